@@ -1,0 +1,21 @@
+#pragma once
+
+#include "toolkit/tform.h"
+#include "ui_TForm2.h"
+
+#include <cstdint>
+
+// The difficulty dialog: how large the numbers of the number drills may be.
+class TForm2 : public TForm, public Ui::TForm2 {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+    // The level, one of 20, 50, 100, 500, 1000; the drills read it when they
+    // make a task. Only "&Ok" changes it.
+    std::int32_t Schw = 50;
+
+private:
+    void FormCreate();
+    void BitBtn1Click();
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "toolkit/tform.h"
+#include "ui_TForm4.h"
+
+// The score table: tasks set, right and wrong answers per drill family.
+class TForm4 : public TForm, public Ui::TForm4 {
+    Q_OBJECT
+public:
+    explicit TForm4(QWidget* parent = nullptr);
+
+    // Adds 1 to the count in column I, row J of ausw. The cell is read with the
+    // strict integer conversion, so a cell without a number raises the
+    // conversion error instead of silently restarting at 1.
+    void Erh(int I, int J);
+
+private:
+    void FormCreate();
+};

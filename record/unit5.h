@@ -1,0 +1,15 @@
+#pragma once
+
+#include "toolkit/tform.h"
+#include "ui_TForm5.h"
+
+// The error list: one line per wrong answer, appended by the drills.
+class TForm5 : public TForm, public Ui::TForm5 {
+    Q_OBJECT
+public:
+    explicit TForm5(QWidget* parent = nullptr);
+
+    // Appends one complete line at the end of Memo1, after anything the pupil
+    // typed there.
+    void AddLine(const QString& line);
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <string>
+
+// The error raised when typed text has to be a number and is not one. A
+// handler does not catch it itself: runHandler() (handler.h) reports it.
+class EConvertError : public std::exception {
+public:
+    explicit EConvertError(QString message)
+        : m_message(std::move(message)), m_utf8(m_message.toStdString()) {}
+    const QString& message() const noexcept { return m_message; }
+    const char* what() const noexcept override { return m_utf8.c_str(); }
+
+private:
+    QString m_message;
+    std::string m_utf8;
+};
+
+// Strict integer reading: leading blanks and tabs are skipped, then an
+// optional sign and decimal digits that fill the rest of the text, within the
+// 32-bit range. Anything else raises EConvertError naming the text.
+int StrToIntStrict(const QString& text);
+
+// Lenient real reading: leading blanks and tabs, an optional sign, digits with
+// an optional point (digits before and/or after it), an optional exponent
+// (e or E, optional sign, digits), nothing left over. Any other text - empty,
+// a comma, a trailing blank, letters - reads as 0 without a message.
+double StrToRealLenient(const QString& text);
+
+// The same grammar with the given decimal separator; false when the text does
+// not match it or the value is out of the double range.
+bool TryStrToReal(const QString& text, QChar separator, double& value);
+
+// Reads a real written with a point; failing that, with the system's decimal
+// separator; failing both, raises EConvertError naming the text.
+double StrToRealPointThenSystem(const QString& text);

@@ -1,0 +1,11 @@
+#include "runtime/handler.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+void ReportHandlerError(QWidget* window, const QString& message) noexcept {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), message, QMessageBox::Ok,
+                    window);
+    box.setObjectName(QStringLiteral("conversionErrorBox"));
+    box.exec();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "runtime/conversion.h"
+
+#include <QString>
+#include <exception>
+#include <new>
+
+class QWidget;
+
+// Shows a failed handler's message in a German message box parented to the
+// window in which it happened.
+void ReportHandlerError(QWidget* window, const QString& message) noexcept;
+
+// Every event handler body runs inside this. Qt's GUI libraries are built
+// without exception support, so nothing may unwind through a Qt frame: the
+// handler stops at the failing step, the steps already done stay done, the
+// pupil reads what went wrong and the program goes on.
+template <class Body> void runHandler(QWidget* window, Body&& body) noexcept {
+    try {
+        body();
+    } catch (const EConvertError& e) {
+        ReportHandlerError(window, e.message());
+    } catch (const std::bad_alloc&) {
+        ReportHandlerError(window, QStringLiteral("Nicht genügend Arbeitsspeicher."));
+    } catch (const std::exception& e) {
+        ReportHandlerError(window, QString::fromUtf8(e.what()));
+    } catch (...) {
+        ReportHandlerError(window, QStringLiteral("Unbekannter Fehler."));
+    }
+}

@@ -1,0 +1,75 @@
+#include "runtime/numbertext.h"
+
+#include <QLocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+QString IntToStr(std::int64_t value) { return QString::number(value); }
+
+QChar SystemDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point.front();
+}
+
+QString FloatToStrWith(double value, QChar separator) {
+    if (std::isnan(value))
+        return QStringLiteral("Nan");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("+Inf") : QStringLiteral("-Inf");
+    if (value == 0.0)
+        return QStringLiteral("0");
+
+    // %.14e rounds correctly to 15 significant digits: d.dddddddddddddde±x.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", value);
+    const std::string text(buf);
+    const bool negative = text.front() == '-';
+    const std::size_t start = negative ? 1 : 0;
+    const std::size_t epos = text.find('e');
+    std::string digits;
+    for (std::size_t i = start; i < epos; ++i)
+        if (text[i] != '.')
+            digits.push_back(text[i]);
+    int exponent = std::atoi(text.c_str() + epos + 1);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string out = negative ? "-" : "";
+    const char sep = separator.toLatin1() ? separator.toLatin1() : '.';
+    if (exponent >= -5 && exponent < 15) {
+        if (exponent < 0) {
+            out += "0";
+            out += sep;
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out += digits;
+        } else {
+            const auto whole = static_cast<std::size_t>(exponent) + 1;
+            if (digits.size() <= whole) {
+                out += digits;
+                out.append(whole - digits.size(), '0');
+            } else {
+                out += digits.substr(0, whole);
+                out += sep;
+                out += digits.substr(whole);
+            }
+        }
+    } else {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) {
+            out += sep;
+            out += digits.substr(1);
+        }
+        out += 'E';
+        out += std::to_string(exponent);
+    }
+    QString result = QString::fromLatin1(out.c_str());
+    if (!separator.toLatin1())
+        result.replace(u'.', separator);
+    return result;
+}
+
+QString FloatToStr(double value) { return FloatToStrWith(value, SystemDecimalSeparator()); }
+
+QString FloatToStrPoint(double value) { return FloatToStrWith(value, u'.'); }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+// The one pseudo-random generator of the program. Every draw of every drill
+// goes through Random(), so a test can script exactly the numbers a task sees.
+
+// A uniform integer in 0 ... n - 1; Random(0) (and any n below 1) gives 0.
+int Random(int n);
+
+// Seeds the generator from the clock.
+void Randomize();
+
+namespace randomscript {
+
+// Queues draws for tests: while the queue is not empty, Random(n) returns its
+// next value instead of drawing (taken modulo n, so a script never yields a
+// number outside the range the caller asked for). Randomize() leaves it alone.
+void push(const std::vector<int>& draws);
+void clear();
+int remaining();
+
+// The ranges n of the draws made since the last clear(), in order. Lets a test
+// check which draws a handler asks for.
+const std::vector<int>& requested();
+
+} // namespace randomscript

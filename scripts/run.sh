@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and starts the trainer.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+ensure_packages "${RUN_PACKAGES[@]}"
+configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "zifferion: Keine grafische Oberfläche gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)." >&2
+    exit 1
+fi
+exec "$ROOT/build/zifferion"

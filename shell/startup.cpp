@@ -1,0 +1,48 @@
+#include "shell/startup.h"
+
+#include "drills/arithmetic/unit3.h"
+#include "record/unit2.h"
+#include "record/unit4.h"
+#include "record/unit5.h"
+#include "shell/forms.h"
+#include "shell/unit1.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+void RegisterAppIcon(QApplication& app) {
+    Q_INIT_RESOURCE(zifferion);
+    app.setWindowIcon(QIcon(QStringLiteral(":/MAINICON.ico")));
+}
+
+void LoadGermanQtTexts(QApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_de"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+void CreateForms() {
+    Form1 = new TForm1;
+    Form2 = new TForm2;
+    Form3 = new TForm3;
+    Form4 = new TForm4;
+    Form5 = new TForm5;
+}
+
+template <class T> static void destroy(T*& form) {
+    delete form;
+    form = nullptr;
+}
+
+void DestroyForms() {
+    destroy(Form5);
+    destroy(Form4);
+    destroy(Form3);
+    destroy(Form2);
+    destroy(Form1);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui_TForm1.h"
+
+#include <QMainWindow>
+
+// The main window: nothing but the menu. Every command prepares its target
+// window (caption, visible controls, a first task where it makes one) and
+// shows it modally; the main window waits until the pupil closes it.
+class TForm1 : public QMainWindow, public Ui::TForm1 {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+private:
+    // Connects a menu command to its handler; the handler runs inside the one
+    // reporting helper, so nothing a window does can take the menu down.
+    template <class Handler> void bind(QAction* action, Handler handler);
+
+    void schwierigkeitsgradClick();
+    void addieren1Click();
+    void subtrahieren1Click();
+    void gemischt1Click();
+    void addieren2Click();
+    void subtrahieren2Click();
+    void gemischt2Click();
+    void GesamtauswertungClick();
+    void FehlerlisteClick();
+
+    // The common steps of the six signed-arithmetic commands.
+    void openSignedDrill(const QString& caption, const QString& operatorText);
+};

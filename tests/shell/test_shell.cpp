@@ -1,0 +1,95 @@
+// Start-up, the main menu and the modal protocol, driven as a pupil drives them.
+
+#include "tests/support/app.h"
+
+#include "drills/arithmetic/unit3.h"
+#include "record/unit2.h"
+#include "record/unit4.h"
+#include "record/unit5.h"
+#include "shell/forms.h"
+#include "shell/unit1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+class TestShell : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { support::startProgram(); }
+
+    // The whole menu tree in display order: caption and visibility of every item.
+    void menuTree() {
+        QStringList seen;
+        std::function<void(QMenu*, int)> walk = [&](QMenu* menu, int level) {
+            for (QAction* action : menu->actions()) {
+                const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
+                seen << QStringLiteral("%1 %2 %3%4")
+                            .arg(level)
+                            .arg(name, action->text(), action->isVisible() ? QString() : QStringLiteral(" (hidden)"));
+                if (action->menu())
+                    walk(action->menu(), level + 1);
+            }
+        };
+        for (QAction* top : Form1->MainMenu1->actions()) {
+            seen << QStringLiteral("1 %1 %2").arg(top->menu()->objectName(), top->text());
+            walk(top->menu(), 2);
+        }
+        const QStringList expected = {
+            "1 voreinstellungen Voreinstellungen",
+            "2 schwierigkeitsgrad Schwierigkeitsgrad",
+            "1 klasse5 Klasse 5",
+            "2 MenuItem5 Grund&rechenarten",
+            "3 addieren1 &Addieren",
+            "3 subtrahieren1 &Subtrahieren",
+            "3 gemischt1 &Gemischt",
+            "3 MenuItem13 &Kettenrechnungen (hidden)",
+            "2 MenuItem15 &Schriftliches Rechnen",
+            "3 MenuItem16 &Mehrfaches Subtrahieren",
+            "2 MenuItem6 &Geschickes Rechnen",
+            "2 MenuItem4 &Negative Zahlen",
+            "3 addieren2 &Addieren",
+            "3 subtrahieren2 &Subtrahieren",
+            "3 gemischt2 &Gemischt",
+            "3 klammern Mit &Klammern rechnen",
+            "2 MenuItem7 &Geometrie",
+            "3 flaechenumrechnungen &Umrechnungen",
+            "3 Flaechen &Flächenberechungen",
+            "3 Flaechenberechnungen1 Flaechen&berechnungen1",
+            "3 MenuItem17 &Volumenumrechnungen",
+            "3 RZeichnen &Räumliches Zeichnen",
+            "3 geraden &Geraden zeichnen",
+            "2 Bruchrechnung &Bruchrechnung",
+            "3 Anteile &Flächenanteile",
+            "3 Kuerzen Kürzen",
+            "3 Erweitern &Erweitern",
+            "3 Vergleichen &Vergleichen",
+            "1 MenuItem1 Klasse 6",
+            "2 MenuItem2 &Dezimalzahlen",
+            "3 MenuItem3 &Dividieren",
+            "2 MenuItem8 &Geometrie",
+            "3 MenuItem9 &Achsenspiegelung",
+            "3 MenuItem10 &Punktspiegelung",
+            "3 MenuItem12 &Spiegelgerade suchen",
+            "3 MenuItem14 S&uche den Spiegelpunkt",
+            "3 MenuItem11 &Winkelarten",
+            "1 Auswertungen Auswertungen",
+            "2 Gesamtauswertung Gesamtauswertung",
+            "2 Fehlerliste Fehlerliste",
+        };
+        QCOMPARE(seen, expected);
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Mein Zifferion"));
+    }
+
+    // Commands that carry no action open nothing.
+    void actionlessCommandsOpenNothing() {
+        support::menuCommand("Anteile")->trigger();
+        QTest::qWait(20);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+};
+
+QTEST_MAIN(TestShell)
+#include "test_shell.moc"

@@ -1,0 +1,157 @@
+#include "tests/support/app.h"
+
+#include "record/unit2.h"
+#include "record/unit4.h"
+#include "record/unit5.h"
+#include "runtime/random.h"
+#include "shell/forms.h"
+#include "shell/startup.h"
+#include "shell/unit1.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace support {
+
+void startProgram() {
+    if (Form1)
+        return;
+    CreateForms();
+    Form1->show();
+    QTest::qWait(1);
+}
+
+QAction* menuCommand(const char* objectName) {
+    auto* action = Form1->findChild<QAction*>(QString::fromLatin1(objectName));
+    if (!action)
+        QTest::qFail(qPrintable(QStringLiteral("no menu command %1").arg(QLatin1String(objectName))),
+                     __FILE__, __LINE__);
+    return action;
+}
+
+namespace {
+
+// Polls for a new modal widget of the wanted kind, then runs the callback on
+// it from the event loop that shows it.
+template <class Widget>
+void whenModal(const std::function<void(Widget*)>& callback, int timeoutMs, bool* seen,
+               QWidget* before) {
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [=] {
+        auto* widget = qobject_cast<Widget*>(QApplication::activeModalWidget());
+        if (widget && widget != before && widget->isVisible()) {
+            *seen = true;
+            callback(widget);
+            return;
+        }
+        if (timer->elapsed() < timeoutMs)
+            QTimer::singleShot(5, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+} // namespace
+
+bool openFromMenu(const char* objectName, const std::function<void(QDialog*)>& body,
+                  int timeoutMs) {
+    QAction* action = menuCommand(objectName);
+    if (!action)
+        return false;
+    bool seen = false;
+    whenModal<QDialog>(
+        [body](QDialog* dialog) {
+            QPointer<QDialog> guard(dialog);
+            body(dialog);
+            if (guard && guard->isVisible())
+                guard->close();
+        },
+        timeoutMs, &seen, QApplication::activeModalWidget());
+    action->trigger();
+    return seen;
+}
+
+QString expectMessageBox(const std::function<void()>& action, int timeoutMs) {
+    QString text;
+    bool seen = false;
+    whenModal<QMessageBox>(
+        [&text](QMessageBox* box) {
+            text = box->text();
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->close();
+        },
+        timeoutMs, &seen, QApplication::activeModalWidget());
+    action();
+    QElapsedTimer waited;
+    waited.start();
+    while (!seen && waited.elapsed() < timeoutMs)
+        QTest::qWait(5);
+    return text;
+}
+
+void click(QAbstractButton* button) {
+    QVERIFY2(button, "no button");
+    QVERIFY2(button->isVisible(), qPrintable(button->objectName() + QStringLiteral(" is hidden")));
+    QVERIFY2(button->isEnabled(), qPrintable(button->objectName() + QStringLiteral(" is disabled")));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void typeInto(QWidget* edit, const QString& text) {
+    edit->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(edit))
+        line->selectAll();
+    else
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(edit, Qt::Key_Delete);
+        return;
+    }
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(edit, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void chooseDifficulty(int level) {
+    openFromMenu("schwierigkeitsgrad", [level](QDialog*) {
+        QRadioButton* buttons[] = {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3,
+                                   Form2->RadioButton4, Form2->RadioButton5};
+        const int levels[] = {20, 50, 100, 500, 1000};
+        for (int i = 0; i < 5; ++i)
+            if (levels[i] == level)
+                QTest::mouseClick(buttons[i], Qt::LeftButton);
+        QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
+    });
+}
+
+int score(int column, int row) { return Form4->ausw->Cells(column, row).toInt(); }
+
+QStringList errorLines() {
+    const QString text = Form5->Memo1->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
+
+void script(const std::vector<int>& draws) {
+    randomscript::clear();
+    randomscript::push(draws);
+}
+
+void useGermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+void useCLocale() { QLocale::setDefault(QLocale::c()); }
+
+} // namespace support

@@ -1,0 +1,63 @@
+#pragma once
+
+// What every window test shares: the real window set built as start-up builds
+// it, menu commands, modal windows driven from a timer, typing as a pupil
+// types, and the message box a failed conversion shows.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QAbstractButton;
+class QDialog;
+class QWidget;
+
+namespace support {
+
+// Creates the thirteen windows once per test program, exactly as start-up
+// does (later calls do nothing), and shows the main window.
+void startProgram();
+
+// The main menu's command with the given object name; fails the test if there
+// is none.
+QAction* menuCommand(const char* objectName);
+
+// Triggers a menu command that opens a window modally, waits for that window,
+// runs body on it and closes it with the title-bar close box if body left it
+// open. Returns false (and lets the test fail) if no modal window appeared
+// within the time-out.
+bool openFromMenu(const char* objectName, const std::function<void(QDialog*)>& body,
+                  int timeoutMs = 10000);
+
+// Runs action (a click, a key) that is expected to show a modal message box;
+// returns the box's text after pressing its OK button, or an empty text if no
+// box appeared.
+QString expectMessageBox(const std::function<void()>& action, int timeoutMs = 10000);
+
+// Clicks a button with the left mouse button, as a pupil does; fails the test
+// when the button is hidden or disabled (a pupil could not click it).
+void click(QAbstractButton* button);
+
+// Replaces the text of an edit by typing: focus, select all, then one key per
+// character (umlauts and superscripts included).
+void typeInto(QWidget* edit, const QString& text);
+
+// Sets the caption-dependent difficulty quickly through the real dialog.
+void chooseDifficulty(int level);
+
+// A score-table cell as an integer.
+int score(int column, int row);
+
+// The error list's lines.
+QStringList errorLines();
+
+// Queues scripted draws for the next Random() calls (clears earlier ones).
+void script(const std::vector<int>& draws);
+
+// Switches the locale whose decimal separator the program uses.
+void useGermanLocale();
+void useCLocale();
+
+} // namespace support

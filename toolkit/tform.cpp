@@ -1,0 +1,87 @@
+#include "toolkit/tform.h"
+
+#include "runtime/handler.h"
+#include "toolkit/tbitbtn.h"
+#include "toolkit/tlabel.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+// Layouts give font heights in pixels; Designer stores only point sizes, so
+// the layout carries them as the dynamic property "fontPixelSize".
+void applyPixelFont(QWidget* widget) {
+    const QVariant size = widget->property("fontPixelSize");
+    if (!size.isValid())
+        return;
+    QFont font = widget->font();
+    font.setPixelSize(size.toInt());
+    widget->setFont(font);
+}
+
+} // namespace
+
+TForm::TForm(QWidget* parent) : QDialog(parent) {}
+
+int TForm::ShowModal() { return exec(); }
+
+void TForm::done(int result) {
+    runHandler(this, [&] { FormClose(); });
+    QDialog::done(result);
+}
+
+void TForm::finishLayout() {
+    applyPixelFont(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        applyPixelFont(child);
+
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (!button->isDefault())
+            button->setAutoDefault(false);
+    }
+    for (TBitBtn* button : findChildren<TBitBtn*>()) {
+        button->applyKind();
+        connect(button, &QPushButton::clicked, this, [this, button] {
+            if (button->modalResult() != 0)
+                done(button->modalResult());
+            else if (button->kind() == TBitBtn::Kind::Close)
+                close();
+        });
+    }
+    // Every text this program shows is plain text, never markup.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    for (TLabel* label : findChildren<TLabel*>())
+        label->setText(label->text());
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~(Qt::KeypadModifier)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        for (QPushButton* button : findChildren<QPushButton*>()) {
+            if (button->property("cancel").toBool() && button->isVisible() && button->isEnabled()) {
+                button->click();
+                break;
+            }
+        }
+        event->accept();
+        return;
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        for (QPushButton* button : findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                button->click();
+                break;
+            }
+        }
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}

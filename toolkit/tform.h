@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+// The base of every window besides the main one. A window is created once,
+// hidden between showings and shown modally from the main menu.
+//
+// Keyboard roles follow the window's layout, not QDialog's habits: Escape
+// presses the button marked as cancel button (property "cancel") and nothing
+// else; Enter presses the layout's default button, if there is one. No push
+// button becomes default just because it has the focus.
+class TForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+
+    // Shows the window modally and returns its modal result once it closes.
+    int ShowModal();
+
+    // Every way of closing the window ends here: a button's modal result, a
+    // Close-kind button, the title-bar close box, Escape on a cancel button.
+    void done(int result) override;
+
+protected:
+    // Call at the end of the constructor, after setupUi() and after the
+    // window's own handlers are connected: applies the layout's pixel font
+    // heights, the button roles and glyphs, and makes buttons with a modal
+    // result close the window after their own click handler has run.
+    void finishLayout();
+
+    // Runs on every closing of the window, before it is hidden.
+    virtual void FormClose() {}
+
+    void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,220 @@
+#include "toolkit/timage.h"
+
+#include "runtime/handler.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtMath>
+
+namespace {
+
+QPen makePen(const TCanvas::PenSettings& pen) {
+    QPen qpen(pen.Color);
+    qpen.setWidth(1);
+    // A flat cap leaves out a line's last pixel, as the drills expect.
+    qpen.setCapStyle(Qt::FlatCap);
+    qpen.setJoinStyle(Qt::MiterJoin);
+    if (pen.Style == TCanvas::PenStyle::Dot)
+        qpen.setDashPattern({2.0, 2.0});
+    return qpen;
+}
+
+void preparePainter(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+} // namespace
+
+void TCanvas::LineTo(int x, int y) {
+    QPainter painter(&m_owner.Bitmap());
+    preparePainter(painter);
+    painter.setPen(makePen(Pen));
+    if (QPoint(x, y) != m_penPos)
+        painter.drawLine(m_penPos, QPoint(x, y));
+    m_penPos = QPoint(x, y);
+    m_owner.Changed();
+}
+
+void TCanvas::Line(int x1, int y1, int x2, int y2) {
+    MoveTo(x1, y1);
+    LineTo(x2, y2);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    if (x2 - x1 < 1 || y2 - y1 < 1)
+        return;
+    QPainter painter(&m_owner.Bitmap());
+    preparePainter(painter);
+    if (Brush.Style == BrushStyle::Solid)
+        painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), Brush.Color);
+    QPen pen = makePen(Pen);
+    pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    m_owner.Changed();
+}
+
+void TCanvas::FillRect(int x1, int y1, int x2, int y2) {
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    QPainter painter(&m_owner.Bitmap());
+    preparePainter(painter);
+    painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), Brush.Color);
+    m_owner.Changed();
+}
+
+void TCanvas::Polygon(const QPolygon& points) {
+    if (points.isEmpty())
+        return;
+    QPainter painter(&m_owner.Bitmap());
+    preparePainter(painter);
+    QPen pen = makePen(Pen);
+    pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    painter.setBrush(Brush.Style == BrushStyle::Solid ? QBrush(Brush.Color) : QBrush(Qt::NoBrush));
+    painter.drawPolygon(points);
+    m_owner.Changed();
+}
+
+void TCanvas::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) {
+    const QRectF box(QPointF(x1, y1), QPointF(x2, y2));
+    const QPointF centre = box.center();
+    // Screen y grows downwards; Qt's arc angles grow anticlockwise on screen.
+    const double start = qRadiansToDegrees(std::atan2(-(sy - centre.y()), sx - centre.x()));
+    const double end = qRadiansToDegrees(std::atan2(-(ey - centre.y()), ex - centre.x()));
+    double span = std::fmod(end - start + 720.0, 360.0);
+    if (span <= 0.0)
+        span = 360.0;
+    QPainter painter(&m_owner.Bitmap());
+    preparePainter(painter);
+    painter.setPen(makePen(Pen));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), qRound(start * 16), qRound(span * 16));
+    m_owner.Changed();
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text) {
+    QPainter painter(&m_owner.Bitmap());
+    preparePainter(painter);
+    QFont font = m_owner.font();
+    if (Font.PixelSize > 0)
+        font.setPixelSize(Font.PixelSize);
+    else if (Font.Size > 0)
+        font.setPointSize(Font.Size);
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    painter.setPen(Font.Color);
+    const QFontMetrics metrics(font);
+    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+    m_owner.Changed();
+}
+
+void TCanvas::Fill(const QColor& color) {
+    m_owner.Bitmap().fill(color);
+    m_owner.Changed();
+}
+
+QColor TCanvas::Pixel(int x, int y) const {
+    const QImage& image = m_owner.Bitmap();
+    const qreal ratio = image.devicePixelRatio();
+    const QPoint device(qFloor(x * ratio), qFloor(y * ratio));
+    if (!image.rect().contains(device))
+        return QColor();
+    return image.pixelColor(device);
+}
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+qreal TImage::pixelRatio() const { return qMax<qreal>(1.0, devicePixelRatioF()); }
+
+QImage& TImage::Bitmap() {
+    const qreal ratio = pixelRatio();
+    const QSize wanted = (QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1));
+    if (m_bitmap.isNull() || m_bitmap.devicePixelRatio() != ratio ||
+        m_bitmap.width() < wanted.width() || m_bitmap.height() < wanted.height()) {
+        QImage fresh(wanted.expandedTo(m_bitmap.size()), QImage::Format_ARGB32_Premultiplied);
+        fresh.setDevicePixelRatio(ratio);
+        fresh.fill(Qt::white);
+        if (!m_bitmap.isNull()) {
+            QPainter painter(&fresh);
+            painter.drawImage(QPoint(0, 0), m_bitmap);
+        }
+        m_bitmap = fresh;
+        m_shownValid = false;
+    }
+    return m_bitmap;
+}
+
+void TImage::ReleaseBitmap() {
+    m_bitmap = QImage();
+    m_shown = QImage();
+    m_shownValid = false;
+    update();
+}
+
+void TImage::setTransparentColor(const QColor& color) {
+    m_transparent = true;
+    m_transparentColor = color;
+    Changed();
+}
+
+void TImage::clearTransparentColor() {
+    m_transparent = false;
+    Changed();
+}
+
+void TImage::Changed() {
+    m_shownValid = false;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    if (m_bitmap.isNull())
+        return;
+    QPainter painter(this);
+    if (!m_transparent) {
+        painter.drawImage(QPoint(0, 0), m_bitmap);
+        return;
+    }
+    if (!m_shownValid) {
+        m_shown = m_bitmap.convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = m_transparentColor.rgb() | 0xff000000u;
+        for (int y = 0; y < m_shown.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(m_shown.scanLine(y));
+            for (int x = 0; x < m_shown.width(); ++x)
+                if (line[x] == key)
+                    line[x] = 0;
+        }
+        m_shownValid = true;
+    }
+    painter.drawImage(QPoint(0, 0), m_shown);
+}
+
+void TImage::MouseDown(Qt::MouseButton button, int x, int y) { emit mouseDown(button, x, y); }
+
+void TImage::MouseMove(Qt::MouseButtons buttons, int x, int y) { emit mouseMove(buttons, x, y); }
+
+void TImage::MouseUp(Qt::MouseButton button, int x, int y) { emit mouseUp(button, x, y); }
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    runHandler(window(), [&] { MouseDown(event->button(), p.x(), p.y()); });
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    runHandler(window(), [&] { MouseMove(event->buttons(), p.x(), p.y()); });
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    runHandler(window(), [&] { MouseUp(event->button(), p.x(), p.y()); });
+}
