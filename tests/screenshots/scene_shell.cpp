@@ -1,0 +1,75 @@
+// Screenshots of the main window, the difficulty dialog, the score table, the
+// error list and the signed-arithmetic drill.
+
+#include "tests/screenshots/scenes.h"
+#include "tests/support/app.h"
+
+#include "drills/arithmetic/unit3.h"
+#include "record/unit2.h"
+#include "shell/forms.h"
+#include "shell/unit1.h"
+
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+// The main window with "Klasse 5" and its "Grundrechenarten" submenu open,
+// composed into one picture since popups are windows of their own.
+screenshots::Scene mainMenu("01-hauptfenster", [](const QString& folder) {
+    QMenu* klasse5 = Form1->klasse5;
+    QMenu* grund = Form1->MenuItem5;
+    const QPoint at = Form1->MainMenu1->actionGeometry(klasse5->menuAction()).bottomLeft();
+    klasse5->popup(Form1->mapToGlobal(at + Form1->MainMenu1->pos()));
+    QTest::qWait(50);
+    grund->popup(klasse5->mapToGlobal(klasse5->actionGeometry(grund->menuAction()).topRight()));
+    QTest::qWait(50);
+    QImage picture = Form1->grab().toImage();
+    QPainter painter(&picture);
+    painter.drawPixmap(Form1->mapFromGlobal(klasse5->pos()), klasse5->grab());
+    painter.drawPixmap(Form1->mapFromGlobal(grund->pos()), grund->grab());
+    painter.end();
+    grund->hide();
+    klasse5->hide();
+    picture.save(folder + QStringLiteral("/01-hauptfenster.png"));
+});
+
+screenshots::Scene difficulty("02-schwierigkeitsgrad", [](const QString& folder) {
+    support::openFromMenu("schwierigkeitsgrad", [&](QDialog* dialog) {
+        screenshots::save(dialog, folder, QStringLiteral("02-schwierigkeitsgrad.png"));
+    });
+});
+
+screenshots::Scene signedDrill("03-vorzeichen", [](const QString& folder) {
+    support::openFromMenu("gemischt2", [&](QDialog* dialog) {
+        screenshots::save(dialog, folder, QStringLiteral("03-vorzeichen-1-leer.png"));
+        support::script({1, 1, 0, 7, 0});
+        support::click(Form3->Button1);
+        screenshots::save(dialog, folder, QStringLiteral("03-vorzeichen-2-aufgabe.png"));
+        support::typeInto(Form3->Edit1, QStringLiteral("30"));
+        support::click(Form3->Button2);
+        screenshots::save(dialog, folder, QStringLiteral("03-vorzeichen-3-falsch.png"));
+        support::script({0, 0, 0, 12, 0});
+        support::click(Form3->Button1);
+        support::typeInto(Form3->Edit1, QStringLiteral("47"));
+        support::click(Form3->Button2);
+        screenshots::save(dialog, folder, QStringLiteral("03-vorzeichen-4-richtig.png"));
+    });
+});
+
+screenshots::Scene scoreTable("90-gesamtauswertung", [](const QString& folder) {
+    support::openFromMenu("Gesamtauswertung", [&](QDialog* dialog) {
+        screenshots::save(dialog, folder, QStringLiteral("90-gesamtauswertung.png"));
+    });
+});
+
+screenshots::Scene errorList("91-fehlerliste", [](const QString& folder) {
+    support::openFromMenu("Fehlerliste", [&](QDialog* dialog) {
+        screenshots::save(dialog, folder, QStringLiteral("91-fehlerliste.png"));
+    });
+});
+
+} // namespace

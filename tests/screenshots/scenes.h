@@ -1,0 +1,22 @@
+#pragma once
+
+// Screenshots of the windows as a pupil sees them. Every scene_*.cpp file of
+// this folder registers its scenes with a static Scene; the program runs them
+// in name order against the real window set and writes PNG files.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace screenshots {
+
+struct Scene {
+    // shoot receives the output folder and saves its pictures there.
+    Scene(const char* name, std::function<void(const QString& folder)> shoot);
+};
+
+// Saves what the widget shows (with its children) as folder/file.
+void save(QWidget* widget, const QString& folder, const QString& file);
+
+} // namespace screenshots
