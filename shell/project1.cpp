@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zifferion"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zifferion"));
-    QApplication::setDesktopFileName(QStringLiteral("zifferion"));
+    QApplication::setDesktopFileName(QStringLiteral("de.zifferion.Zifferion"));
     RegisterAppIcon(app);
     LoadGermanQtTexts(app);
     CreateForms();

@@ -45,20 +45,23 @@ namespace {
 template <class Widget>
 void whenModal(const std::function<void(Widget*)>& callback, int timeoutMs, bool* seen,
                QWidget* before) {
-    auto timer = std::make_shared<QElapsedTimer>();
-    timer->start();
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [=] {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(timer, &QTimer::timeout, [=] {
         auto* widget = qobject_cast<Widget*>(QApplication::activeModalWidget());
-        if (widget && widget != before && widget->isVisible()) {
+        const bool found = widget && widget != before && widget->isVisible();
+        if (!found && clock.elapsed() < timeoutMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (found) {
             *seen = true;
             callback(widget);
-            return;
         }
-        if (timer->elapsed() < timeoutMs)
-            QTimer::singleShot(5, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    });
+    timer->start();
 }
 
 } // namespace
