@@ -26,6 +26,16 @@ void LoadGermanQtTexts(QApplication& app) {
         delete translator;
 }
 
+void StartProgram(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("zifferion"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zifferion"));
+    QApplication::setDesktopFileName(QStringLiteral("de.zifferion.Zifferion"));
+    RegisterAppIcon(app);
+    LoadGermanQtTexts(app);
+    CreateForms();
+    Form1->show();
+}
+
 void CreateForms() {
     Form1 = new TForm1;
     Form2 = new TForm2;
