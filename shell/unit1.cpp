@@ -1,6 +1,7 @@
 #include "shell/unit1.h"
 
 #include "drills/arithmetic/unit3.h"
+#include "drills/arithmetic/unit9.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -16,6 +17,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bind(addieren2, &TForm1::addieren2Click);
     bind(subtrahieren2, &TForm1::subtrahieren2Click);
     bind(gemischt2, &TForm1::gemischt2Click);
+    bind(klammern, &TForm1::klammernClick);
     bind(Gesamtauswertung, &TForm1::GesamtauswertungClick);
     bind(Fehlerliste, &TForm1::FehlerlisteClick);
 }
@@ -57,6 +59,8 @@ void TForm1::subtrahieren2Click() {
 void TForm1::gemischt2Click() {
     openSignedDrill(QStringLiteral("Addieren und Subtrahieren mit negativen Zahlen"), QString());
 }
+
+void TForm1::klammernClick() { Form9->ShowModal(); }
 
 void TForm1::GesamtauswertungClick() { Form4->ShowModal(); }
 

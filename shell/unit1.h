@@ -24,6 +24,7 @@ private:
     void addieren2Click();
     void subtrahieren2Click();
     void gemischt2Click();
+    void klammernClick();
     void GesamtauswertungClick();
     void FehlerlisteClick();
 
