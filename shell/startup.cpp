@@ -1,6 +1,8 @@
 #include "shell/startup.h"
 
 #include "drills/arithmetic/unit3.h"
+#include "drills/arithmetic/unit6.h"
+#include "drills/arithmetic/unit9.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -42,6 +44,8 @@ void CreateForms() {
     Form3 = new TForm3;
     Form4 = new TForm4;
     Form5 = new TForm5;
+    Form6 = new TForm6;
+    Form9 = new TForm9;
 }
 
 template <class T> static void destroy(T*& form) {
@@ -50,6 +54,8 @@ template <class T> static void destroy(T*& form) {
 }
 
 void DestroyForms() {
+    destroy(Form9);
+    destroy(Form6);
     destroy(Form5);
     destroy(Form4);
     destroy(Form3);

@@ -1,6 +1,8 @@
 #include "shell/unit1.h"
 
 #include "drills/arithmetic/unit3.h"
+#include "drills/arithmetic/unit6.h"
+#include "drills/arithmetic/unit9.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -13,9 +15,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bind(addieren1, &TForm1::addieren1Click);
     bind(subtrahieren1, &TForm1::subtrahieren1Click);
     bind(gemischt1, &TForm1::gemischt1Click);
+    bind(MenuItem6, &TForm1::MenuItem6Click);
     bind(addieren2, &TForm1::addieren2Click);
     bind(subtrahieren2, &TForm1::subtrahieren2Click);
     bind(gemischt2, &TForm1::gemischt2Click);
+    bind(klammern, &TForm1::klammernClick);
     bind(Gesamtauswertung, &TForm1::GesamtauswertungClick);
     bind(Fehlerliste, &TForm1::FehlerlisteClick);
 }
@@ -46,6 +50,8 @@ void TForm1::gemischt1Click() {
     openSignedDrill(QStringLiteral("Addieren und Subtrahieren"), QString());
 }
 
+void TForm1::MenuItem6Click() { Form6->ShowModal(); }
+
 void TForm1::addieren2Click() {
     openSignedDrill(QStringLiteral("Addieren mit negativen Zahlen"), QStringLiteral("+"));
 }
@@ -57,6 +63,8 @@ void TForm1::subtrahieren2Click() {
 void TForm1::gemischt2Click() {
     openSignedDrill(QStringLiteral("Addieren und Subtrahieren mit negativen Zahlen"), QString());
 }
+
+void TForm1::klammernClick() { Form9->ShowModal(); }
 
 void TForm1::GesamtauswertungClick() { Form4->ShowModal(); }
 
