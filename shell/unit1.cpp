@@ -1,6 +1,7 @@
 #include "shell/unit1.h"
 
 #include "drills/arithmetic/unit3.h"
+#include "drills/fractions/unit11.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -16,6 +17,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bind(addieren2, &TForm1::addieren2Click);
     bind(subtrahieren2, &TForm1::subtrahieren2Click);
     bind(gemischt2, &TForm1::gemischt2Click);
+    bind(Kuerzen, &TForm1::KuerzenClick);
+    bind(Erweitern, &TForm1::ErweiternClick);
     bind(Gesamtauswertung, &TForm1::GesamtauswertungClick);
     bind(Fehlerliste, &TForm1::FehlerlisteClick);
 }
@@ -56,6 +59,32 @@ void TForm1::subtrahieren2Click() {
 
 void TForm1::gemischt2Click() {
     openSignedDrill(QStringLiteral("Addieren und Subtrahieren mit negativen Zahlen"), QString());
+}
+
+void TForm1::KuerzenClick() {
+    Form11->Label6->hide();
+    Form11->Edit4->hide();
+    Form11->Label5->show();
+    Form11->Edit3->show();
+    Form11->Button1->hide();
+    Form11->Button2->show();
+    Form11->setCaption(QStringLiteral("Kürzen"));
+    Form11->Clear();
+    Form11->Aufgk();
+    Form11->ShowModal();
+}
+
+void TForm1::ErweiternClick() {
+    Form11->Label6->show();
+    Form11->Edit4->show();
+    Form11->Label5->hide();
+    Form11->Edit3->hide();
+    Form11->Button1->hide();
+    Form11->Button2->show();
+    Form11->setCaption(QStringLiteral("Erweitern"));
+    Form11->Clear();
+    Form11->Aufge();
+    Form11->ShowModal();
 }
 
 void TForm1::GesamtauswertungClick() { Form4->ShowModal(); }

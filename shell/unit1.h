@@ -24,6 +24,8 @@ private:
     void addieren2Click();
     void subtrahieren2Click();
     void gemischt2Click();
+    void KuerzenClick();
+    void ErweiternClick();
     void GesamtauswertungClick();
     void FehlerlisteClick();
 
