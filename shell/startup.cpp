@@ -2,6 +2,7 @@
 
 #include "drills/arithmetic/unit3.h"
 #include "drills/fractions/unit11.h"
+#include "drills/fractions/unit12.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -34,6 +35,7 @@ void CreateForms() {
     Form4 = new TForm4;
     Form5 = new TForm5;
     Form11 = new TForm11;
+    Form12 = new TForm12;
 }
 
 template <class T> static void destroy(T*& form) {
@@ -42,6 +44,7 @@ template <class T> static void destroy(T*& form) {
 }
 
 void DestroyForms() {
+    destroy(Form12);
     destroy(Form11);
     destroy(Form5);
     destroy(Form4);

@@ -2,6 +2,7 @@
 
 #include "drills/arithmetic/unit3.h"
 #include "drills/fractions/unit11.h"
+#include "drills/fractions/unit12.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -19,6 +20,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bind(gemischt2, &TForm1::gemischt2Click);
     bind(Kuerzen, &TForm1::KuerzenClick);
     bind(Erweitern, &TForm1::ErweiternClick);
+    bind(Vergleichen, &TForm1::VergleichenClick);
     bind(Gesamtauswertung, &TForm1::GesamtauswertungClick);
     bind(Fehlerliste, &TForm1::FehlerlisteClick);
 }
@@ -85,6 +87,14 @@ void TForm1::ErweiternClick() {
     Form11->Clear();
     Form11->Aufge();
     Form11->ShowModal();
+}
+
+void TForm1::VergleichenClick() {
+    Form12->Button1->hide();
+    Form12->Button2->show();
+    Form12->Clear();
+    Form12->Aufg();
+    Form12->ShowModal();
 }
 
 void TForm1::GesamtauswertungClick() { Form4->ShowModal(); }

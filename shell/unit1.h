@@ -26,6 +26,7 @@ private:
     void gemischt2Click();
     void KuerzenClick();
     void ErweiternClick();
+    void VergleichenClick();
     void GesamtauswertungClick();
     void FehlerlisteClick();
 
