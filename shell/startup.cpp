@@ -3,6 +3,8 @@
 #include "drills/arithmetic/unit3.h"
 #include "drills/arithmetic/unit6.h"
 #include "drills/arithmetic/unit9.h"
+#include "drills/fractions/unit11.h"
+#include "drills/fractions/unit12.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -46,6 +48,8 @@ void CreateForms() {
     Form5 = new TForm5;
     Form6 = new TForm6;
     Form9 = new TForm9;
+    Form11 = new TForm11;
+    Form12 = new TForm12;
 }
 
 template <class T> static void destroy(T*& form) {
@@ -54,6 +58,8 @@ template <class T> static void destroy(T*& form) {
 }
 
 void DestroyForms() {
+    destroy(Form12);
+    destroy(Form11);
     destroy(Form9);
     destroy(Form6);
     destroy(Form5);

@@ -3,6 +3,8 @@
 #include "drills/arithmetic/unit3.h"
 #include "drills/arithmetic/unit6.h"
 #include "drills/arithmetic/unit9.h"
+#include "drills/fractions/unit11.h"
+#include "drills/fractions/unit12.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -20,6 +22,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bind(subtrahieren2, &TForm1::subtrahieren2Click);
     bind(gemischt2, &TForm1::gemischt2Click);
     bind(klammern, &TForm1::klammernClick);
+    bind(Kuerzen, &TForm1::KuerzenClick);
+    bind(Erweitern, &TForm1::ErweiternClick);
+    bind(Vergleichen, &TForm1::VergleichenClick);
     bind(Gesamtauswertung, &TForm1::GesamtauswertungClick);
     bind(Fehlerliste, &TForm1::FehlerlisteClick);
 }
@@ -65,6 +70,39 @@ void TForm1::gemischt2Click() {
 }
 
 void TForm1::klammernClick() { Form9->ShowModal(); }
+void TForm1::KuerzenClick() {
+    Form11->Label6->hide();
+    Form11->Edit4->hide();
+    Form11->Label5->show();
+    Form11->Edit3->show();
+    Form11->Button1->hide();
+    Form11->Button2->show();
+    Form11->setCaption(QStringLiteral("Kürzen"));
+    Form11->Clear();
+    Form11->Aufgk();
+    Form11->ShowModal();
+}
+
+void TForm1::ErweiternClick() {
+    Form11->Label6->show();
+    Form11->Edit4->show();
+    Form11->Label5->hide();
+    Form11->Edit3->hide();
+    Form11->Button1->hide();
+    Form11->Button2->show();
+    Form11->setCaption(QStringLiteral("Erweitern"));
+    Form11->Clear();
+    Form11->Aufge();
+    Form11->ShowModal();
+}
+
+void TForm1::VergleichenClick() {
+    Form12->Button1->hide();
+    Form12->Button2->show();
+    Form12->Clear();
+    Form12->Aufg();
+    Form12->ShowModal();
+}
 
 void TForm1::GesamtauswertungClick() { Form4->ShowModal(); }
 

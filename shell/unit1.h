@@ -26,6 +26,9 @@ private:
     void subtrahieren2Click();
     void gemischt2Click();
     void klammernClick();
+    void KuerzenClick();
+    void ErweiternClick();
+    void VergleichenClick();
     void GesamtauswertungClick();
     void FehlerlisteClick();
 
