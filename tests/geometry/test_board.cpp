@@ -89,9 +89,13 @@ QRadioButton* answerButton(int i) {
     return buttons[i];
 }
 
-void pressAnswer(int i, Qt::MouseButton button = Qt::LeftButton) {
+// Presses an answer and returns the verdict shown while the button is still
+// held down, then releases it.
+QString pressAnswer(int i, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mousePress(answerButton(i), button);
+    const QString verdict = Form10->Label2->text();
     QTest::mouseRelease(answerButton(i), button);
+    return verdict;
 }
 
 } // namespace
@@ -435,11 +439,11 @@ class TestBoard : public QObject {
         QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog*) {
             QCOMPARE(Form10->Label2->text(), QString());
             for (int i = 0; i < 5; ++i) {
-                pressAnswer(i);
-                QCOMPARE(Form10->Label2->text(), i == right ? Right : Wrong);
+                QCOMPARE(pressAnswer(i), i == right ? Right : Wrong);
+                QVERIFY(answerButton(i)->isChecked());
                 // the same button again, now selected, and with the right button
                 Form10->Label2->setText(QString());
-                pressAnswer(i, Qt::RightButton);
+                QCOMPARE(pressAnswer(i, Qt::RightButton), i == right ? Right : Wrong);
                 QCOMPARE(Form10->Label2->text(), i == right ? Right : Wrong);
             }
         }));
@@ -465,8 +469,7 @@ class TestBoard : public QObject {
             QCOMPARE(board(), task);
 
             // choosing an answer with the keyboard gives no verdict
-            pressAnswer(0);
-            QCOMPARE(Form10->Label2->text(), Right);
+            QCOMPARE(pressAnswer(0), Right);
             Form10->RadioButton4->setFocus();
             QTest::keyClick(Form10->RadioButton4, Qt::Key_Down);
             QVERIFY(Form10->RadioButton5->isChecked());
