@@ -10,6 +10,7 @@
 
 #include <QEvent>
 #include <QPolygon>
+#include <algorithm>
 
 using boardtasks::Task;
 using boardtools::Black;
@@ -50,6 +51,10 @@ TForm10::TForm10(QWidget* parent) : TForm(parent) {
         runHandler(this, [&] { Image1MouseUp(button, x, y); });
     });
     finishLayout();
+    // Radio buttons size themselves to their captions, so no answer and no
+    // tool name is ever cut off, whatever font the desktop gives them.
+    for (QRadioButton* radio : findChildren<QRadioButton*>())
+        radio->resize(std::max(radio->width(), radio->sizeHint().width()), radio->height());
     Button1->setFocus();
     runHandler(this, [this] { FormCreate(); });
 }

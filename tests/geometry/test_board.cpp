@@ -114,6 +114,9 @@ class TestBoard : public QObject {
         QCOMPARE(count(QRect(0, 0, 832, 555), White), 832 * 555);
         QVERIFY(!Form10->Shape1->isVisibleTo(Form10));
         QCOMPARE(Form10->Button6->text(), QStringLiteral("&Geodreieck an"));
+        // no tool name or answer is cut off
+        for (QRadioButton* radio : Form10->findChildren<QRadioButton*>())
+            QVERIFY2(radio->width() >= radio->sizeHint().width(), qPrintable(radio->text()));
     }
 
     void toolsPerTask_data() {
