@@ -5,6 +5,7 @@
 #include "drills/arithmetic/unit9.h"
 #include "drills/fractions/unit11.h"
 #include "drills/fractions/unit12.h"
+#include "geometry/unit10.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -48,6 +49,7 @@ void CreateForms() {
     Form5 = new TForm5;
     Form6 = new TForm6;
     Form9 = new TForm9;
+    Form10 = new TForm10;
     Form11 = new TForm11;
     Form12 = new TForm12;
 }
@@ -60,6 +62,7 @@ template <class T> static void destroy(T*& form) {
 void DestroyForms() {
     destroy(Form12);
     destroy(Form11);
+    destroy(Form10);
     destroy(Form9);
     destroy(Form6);
     destroy(Form5);

@@ -5,6 +5,7 @@
 #include "drills/arithmetic/unit9.h"
 #include "drills/fractions/unit11.h"
 #include "drills/fractions/unit12.h"
+#include "geometry/unit10.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -25,6 +26,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bind(Kuerzen, &TForm1::KuerzenClick);
     bind(Erweitern, &TForm1::ErweiternClick);
     bind(Vergleichen, &TForm1::VergleichenClick);
+    bind(RZeichnen, &TForm1::RZeichnenClick);
+    bind(geraden, &TForm1::geradenClick);
+    bind(MenuItem9, &TForm1::MenuItem9Click);
+    bind(MenuItem10, &TForm1::MenuItem10Click);
+    bind(MenuItem12, &TForm1::MenuItem12Click);
+    bind(MenuItem14, &TForm1::MenuItem14Click);
+    bind(MenuItem11, &TForm1::MenuItem11Click);
     bind(Gesamtauswertung, &TForm1::GesamtauswertungClick);
     bind(Fehlerliste, &TForm1::FehlerlisteClick);
 }
@@ -102,6 +110,70 @@ void TForm1::VergleichenClick() {
     Form12->Clear();
     Form12->Aufg();
     Form12->ShowModal();
+}
+
+void TForm1::RZeichnenClick() {
+    Form10->setCaption(QStringLiteral("Räumliches Zeichnen"));
+    Form10->Leeren();
+    Form10->Button2->show();
+    Form10->Button3->show();
+    Form10->Button4->show();
+    Form10->Button5->hide();
+    Form10->Panel1->hide();
+    Form10->RadioButton1->hide();
+    Form10->RadioButton2->hide();
+    Form10->RadioButton3->hide();
+    Form10->ShowModal();
+}
+
+void TForm1::geradenClick() {
+    Form10->setCaption(QStringLiteral("Geraden zeichnen"));
+    Form10->Button2->hide();
+    Form10->Button3->show();
+    Form10->Button4->show();
+    Form10->Button5->hide();
+    Form10->Panel1->hide();
+    Form10->RadioButton1->hide();
+    Form10->RadioButton2->hide();
+    Form10->RadioButton3->hide();
+    Form10->Leeren();
+    Form10->ShowModal();
+}
+
+void TForm1::openReflectionTask(const QString& caption) {
+    Form10->setCaption(caption);
+    Form10->Button2->hide();
+    Form10->Button3->hide();
+    Form10->Button4->hide();
+    Form10->Panel1->hide();
+    Form10->Button5->show();
+    Form10->RadioButton1->show();
+    Form10->RadioButton2->show();
+    Form10->RadioButton3->show();
+    Form10->Leeren();
+    Form10->ShowModal();
+}
+
+void TForm1::MenuItem9Click() { openReflectionTask(QStringLiteral("Achsenspiegelung")); }
+
+void TForm1::MenuItem10Click() { openReflectionTask(QStringLiteral("Punktspiegelung")); }
+
+void TForm1::MenuItem12Click() { openReflectionTask(QStringLiteral("Spiegelgerade suchen")); }
+
+void TForm1::MenuItem14Click() { openReflectionTask(QStringLiteral("Suche den Spiegelpunkt")); }
+
+void TForm1::MenuItem11Click() {
+    Form10->setCaption(QStringLiteral("Winkelarten"));
+    Form10->Button2->hide();
+    Form10->Button3->hide();
+    Form10->Button4->hide();
+    Form10->Button5->show();
+    Form10->RadioButton1->show();
+    Form10->RadioButton2->show();
+    Form10->RadioButton3->show();
+    Form10->Panel1->show();
+    Form10->Leeren();
+    Form10->ShowModal();
 }
 
 void TForm1::GesamtauswertungClick() { Form4->ShowModal(); }

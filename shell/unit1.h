@@ -29,9 +29,18 @@ private:
     void KuerzenClick();
     void ErweiternClick();
     void VergleichenClick();
+    void RZeichnenClick();
+    void geradenClick();
+    void MenuItem9Click();
+    void MenuItem10Click();
+    void MenuItem12Click();
+    void MenuItem14Click();
+    void MenuItem11Click();
     void GesamtauswertungClick();
     void FehlerlisteClick();
 
     // The common steps of the six signed-arithmetic commands.
     void openSignedDrill(const QString& caption, const QString& operatorText);
+    // The common steps of the four reflection commands.
+    void openReflectionTask(const QString& caption);
 };

@@ -1,0 +1,3 @@
+#include "toolkit/tshape.h"
+
+TShape::TShape(QWidget* parent) : QWidget(parent) {}
