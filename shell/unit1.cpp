@@ -1,6 +1,7 @@
 #include "shell/unit1.h"
 
 #include "drills/arithmetic/unit3.h"
+#include "drills/written/unit13.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -13,9 +14,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bind(addieren1, &TForm1::addieren1Click);
     bind(subtrahieren1, &TForm1::subtrahieren1Click);
     bind(gemischt1, &TForm1::gemischt1Click);
+    bind(MenuItem16, &TForm1::MenuItem16Click);
     bind(addieren2, &TForm1::addieren2Click);
     bind(subtrahieren2, &TForm1::subtrahieren2Click);
     bind(gemischt2, &TForm1::gemischt2Click);
+    bind(MenuItem3, &TForm1::MenuItem3Click);
     bind(Gesamtauswertung, &TForm1::GesamtauswertungClick);
     bind(Fehlerliste, &TForm1::FehlerlisteClick);
 }
@@ -46,6 +49,15 @@ void TForm1::gemischt1Click() {
     openSignedDrill(QStringLiteral("Addieren und Subtrahieren"), QString());
 }
 
+void TForm1::MenuItem16Click() {
+    Form13->setCaption(QStringLiteral("Schriftliches Rechnen - Geschicktes Subtrahieren"));
+    Form13->StringGrid1->setColCount(16);
+    Form13->StringGrid1->setRowCount(10);
+    Form13->BitBtn3->show();
+    Form13->BitBtn2->hide();
+    Form13->ShowModal();
+}
+
 void TForm1::addieren2Click() {
     openSignedDrill(QStringLiteral("Addieren mit negativen Zahlen"), QStringLiteral("+"));
 }
@@ -56,6 +68,15 @@ void TForm1::subtrahieren2Click() {
 
 void TForm1::gemischt2Click() {
     openSignedDrill(QStringLiteral("Addieren und Subtrahieren mit negativen Zahlen"), QString());
+}
+
+void TForm1::MenuItem3Click() {
+    Form13->setCaption(QStringLiteral("Division mit Dezimalzahlen"));
+    Form13->StringGrid1->setColCount(20);
+    Form13->StringGrid1->setRowCount(15);
+    Form13->BitBtn3->show();
+    Form13->BitBtn2->hide();
+    Form13->ShowModal();
 }
 
 void TForm1::GesamtauswertungClick() { Form4->ShowModal(); }

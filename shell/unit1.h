@@ -21,9 +21,11 @@ private:
     void addieren1Click();
     void subtrahieren1Click();
     void gemischt1Click();
+    void MenuItem16Click();
     void addieren2Click();
     void subtrahieren2Click();
     void gemischt2Click();
+    void MenuItem3Click();
     void GesamtauswertungClick();
     void FehlerlisteClick();
 
