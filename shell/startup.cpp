@@ -5,6 +5,7 @@
 #include "drills/arithmetic/unit9.h"
 #include "drills/fractions/unit11.h"
 #include "drills/fractions/unit12.h"
+#include "drills/written/unit13.h"
 #include "geometry/unit10.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
@@ -52,6 +53,7 @@ void CreateForms() {
     Form10 = new TForm10;
     Form11 = new TForm11;
     Form12 = new TForm12;
+    Form13 = new TForm13;
 }
 
 template <class T> static void destroy(T*& form) {
@@ -60,6 +62,7 @@ template <class T> static void destroy(T*& form) {
 }
 
 void DestroyForms() {
+    destroy(Form13);
     destroy(Form12);
     destroy(Form11);
     destroy(Form10);

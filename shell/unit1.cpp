@@ -6,6 +6,7 @@
 #include "drills/fractions/unit11.h"
 #include "drills/fractions/unit12.h"
 #include "geometry/unit10.h"
+#include "drills/written/unit13.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -18,16 +19,18 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bind(addieren1, &TForm1::addieren1Click);
     bind(subtrahieren1, &TForm1::subtrahieren1Click);
     bind(gemischt1, &TForm1::gemischt1Click);
+    bind(MenuItem16, &TForm1::MenuItem16Click);
     bind(MenuItem6, &TForm1::MenuItem6Click);
     bind(addieren2, &TForm1::addieren2Click);
     bind(subtrahieren2, &TForm1::subtrahieren2Click);
     bind(gemischt2, &TForm1::gemischt2Click);
     bind(klammern, &TForm1::klammernClick);
+    bind(RZeichnen, &TForm1::RZeichnenClick);
+    bind(geraden, &TForm1::geradenClick);
     bind(Kuerzen, &TForm1::KuerzenClick);
     bind(Erweitern, &TForm1::ErweiternClick);
     bind(Vergleichen, &TForm1::VergleichenClick);
-    bind(RZeichnen, &TForm1::RZeichnenClick);
-    bind(geraden, &TForm1::geradenClick);
+    bind(MenuItem3, &TForm1::MenuItem3Click);
     bind(MenuItem9, &TForm1::MenuItem9Click);
     bind(MenuItem10, &TForm1::MenuItem10Click);
     bind(MenuItem12, &TForm1::MenuItem12Click);
@@ -64,6 +67,14 @@ void TForm1::gemischt1Click() {
 }
 
 void TForm1::MenuItem6Click() { Form6->ShowModal(); }
+void TForm1::MenuItem16Click() {
+    Form13->setCaption(QStringLiteral("Schriftliches Rechnen - Geschicktes Subtrahieren"));
+    Form13->StringGrid1->setColCount(16);
+    Form13->StringGrid1->setRowCount(10);
+    Form13->BitBtn3->show();
+    Form13->BitBtn2->hide();
+    Form13->ShowModal();
+}
 
 void TForm1::addieren2Click() {
     openSignedDrill(QStringLiteral("Addieren mit negativen Zahlen"), QStringLiteral("+"));
@@ -174,6 +185,15 @@ void TForm1::MenuItem11Click() {
     Form10->Panel1->show();
     Form10->Leeren();
     Form10->ShowModal();
+}
+
+void TForm1::MenuItem3Click() {
+    Form13->setCaption(QStringLiteral("Division mit Dezimalzahlen"));
+    Form13->StringGrid1->setColCount(20);
+    Form13->StringGrid1->setRowCount(15);
+    Form13->BitBtn3->show();
+    Form13->BitBtn2->hide();
+    Form13->ShowModal();
 }
 
 void TForm1::GesamtauswertungClick() { Form4->ShowModal(); }
