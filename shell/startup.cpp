@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "drills/arithmetic/unit3.h"
+#include "drills/measurement/unit7.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -32,6 +33,7 @@ void CreateForms() {
     Form3 = new TForm3;
     Form4 = new TForm4;
     Form5 = new TForm5;
+    Form7 = new TForm7;
 }
 
 template <class T> static void destroy(T*& form) {
@@ -40,6 +42,7 @@ template <class T> static void destroy(T*& form) {
 }
 
 void DestroyForms() {
+    destroy(Form7);
     destroy(Form5);
     destroy(Form4);
     destroy(Form3);

@@ -1,6 +1,7 @@
 #include "shell/unit1.h"
 
 #include "drills/arithmetic/unit3.h"
+#include "drills/measurement/unit7.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -16,6 +17,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bind(addieren2, &TForm1::addieren2Click);
     bind(subtrahieren2, &TForm1::subtrahieren2Click);
     bind(gemischt2, &TForm1::gemischt2Click);
+    bind(Flaechen, &TForm1::FlaechenClick);
+    bind(Flaechenberechnungen1, &TForm1::Flaechenberechnungen1Click);
     bind(Gesamtauswertung, &TForm1::GesamtauswertungClick);
     bind(Fehlerliste, &TForm1::FehlerlisteClick);
 }
@@ -56,6 +59,18 @@ void TForm1::subtrahieren2Click() {
 
 void TForm1::gemischt2Click() {
     openSignedDrill(QStringLiteral("Addieren und Subtrahieren mit negativen Zahlen"), QString());
+}
+
+// The two area commands set only the caption: the figure, the typed area and
+// a pending check stay as the last visit left them.
+void TForm1::FlaechenClick() {
+    Form7->setCaption(QStringLiteral("Flächenberechnungen"));
+    Form7->ShowModal();
+}
+
+void TForm1::Flaechenberechnungen1Click() {
+    Form7->setCaption(QStringLiteral("Flächenberechnungen1"));
+    Form7->ShowModal();
 }
 
 void TForm1::GesamtauswertungClick() { Form4->ShowModal(); }

@@ -24,6 +24,8 @@ private:
     void addieren2Click();
     void subtrahieren2Click();
     void gemischt2Click();
+    void FlaechenClick();
+    void Flaechenberechnungen1Click();
     void GesamtauswertungClick();
     void FehlerlisteClick();
 
