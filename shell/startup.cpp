@@ -2,6 +2,7 @@
 
 #include "drills/arithmetic/unit3.h"
 #include "drills/measurement/unit7.h"
+#include "drills/measurement/unit8.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -34,6 +35,7 @@ void CreateForms() {
     Form4 = new TForm4;
     Form5 = new TForm5;
     Form7 = new TForm7;
+    Form8 = new TForm8;
 }
 
 template <class T> static void destroy(T*& form) {
@@ -42,6 +44,7 @@ template <class T> static void destroy(T*& form) {
 }
 
 void DestroyForms() {
+    destroy(Form8);
     destroy(Form7);
     destroy(Form5);
     destroy(Form4);

@@ -2,6 +2,7 @@
 
 #include "drills/arithmetic/unit3.h"
 #include "drills/measurement/unit7.h"
+#include "drills/measurement/unit8.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -17,8 +18,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bind(addieren2, &TForm1::addieren2Click);
     bind(subtrahieren2, &TForm1::subtrahieren2Click);
     bind(gemischt2, &TForm1::gemischt2Click);
+    bind(flaechenumrechnungen, &TForm1::flaechenumrechnungenClick);
     bind(Flaechen, &TForm1::FlaechenClick);
     bind(Flaechenberechnungen1, &TForm1::Flaechenberechnungen1Click);
+    bind(MenuItem17, &TForm1::MenuItem17Click);
     bind(Gesamtauswertung, &TForm1::GesamtauswertungClick);
     bind(Fehlerliste, &TForm1::FehlerlisteClick);
 }
@@ -61,6 +64,17 @@ void TForm1::gemischt2Click() {
     openSignedDrill(QStringLiteral("Addieren und Subtrahieren mit negativen Zahlen"), QString());
 }
 
+void TForm1::openConversionDrill(const QString& caption) {
+    Form8->setCaption(caption);
+    Form8->Button1->show();
+    Form8->Button2->hide();
+    Form8->ShowModal();
+}
+
+void TForm1::flaechenumrechnungenClick() {
+    openConversionDrill(QStringLiteral("Flächenumrechnungen"));
+}
+
 // The two area commands set only the caption: the figure, the typed area and
 // a pending check stay as the last visit left them.
 void TForm1::FlaechenClick() {
@@ -72,6 +86,8 @@ void TForm1::Flaechenberechnungen1Click() {
     Form7->setCaption(QStringLiteral("Flächenberechnungen1"));
     Form7->ShowModal();
 }
+
+void TForm1::MenuItem17Click() { openConversionDrill(QStringLiteral("Volumenumrechnungen")); }
 
 void TForm1::GesamtauswertungClick() { Form4->ShowModal(); }
 

@@ -24,11 +24,15 @@ private:
     void addieren2Click();
     void subtrahieren2Click();
     void gemischt2Click();
+    void flaechenumrechnungenClick();
     void FlaechenClick();
     void Flaechenberechnungen1Click();
+    void MenuItem17Click();
     void GesamtauswertungClick();
     void FehlerlisteClick();
 
     // The common steps of the six signed-arithmetic commands.
     void openSignedDrill(const QString& caption, const QString& operatorText);
+    // The common steps of the two unit-conversion commands.
+    void openConversionDrill(const QString& caption);
 };
