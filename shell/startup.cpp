@@ -5,6 +5,8 @@
 #include "drills/arithmetic/unit9.h"
 #include "drills/fractions/unit11.h"
 #include "drills/fractions/unit12.h"
+#include "drills/measurement/unit7.h"
+#include "drills/measurement/unit8.h"
 #include "drills/written/unit13.h"
 #include "geometry/unit10.h"
 #include "record/unit2.h"
@@ -49,6 +51,8 @@ void CreateForms() {
     Form4 = new TForm4;
     Form5 = new TForm5;
     Form6 = new TForm6;
+    Form7 = new TForm7;
+    Form8 = new TForm8;
     Form9 = new TForm9;
     Form10 = new TForm10;
     Form11 = new TForm11;
@@ -67,6 +71,8 @@ void DestroyForms() {
     destroy(Form11);
     destroy(Form10);
     destroy(Form9);
+    destroy(Form8);
+    destroy(Form7);
     destroy(Form6);
     destroy(Form5);
     destroy(Form4);

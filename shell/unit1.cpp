@@ -7,6 +7,8 @@
 #include "drills/fractions/unit12.h"
 #include "geometry/unit10.h"
 #include "drills/written/unit13.h"
+#include "drills/measurement/unit7.h"
+#include "drills/measurement/unit8.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -25,6 +27,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bind(subtrahieren2, &TForm1::subtrahieren2Click);
     bind(gemischt2, &TForm1::gemischt2Click);
     bind(klammern, &TForm1::klammernClick);
+    bind(flaechenumrechnungen, &TForm1::flaechenumrechnungenClick);
+    bind(Flaechen, &TForm1::FlaechenClick);
+    bind(Flaechenberechnungen1, &TForm1::Flaechenberechnungen1Click);
+    bind(MenuItem17, &TForm1::MenuItem17Click);
     bind(RZeichnen, &TForm1::RZeichnenClick);
     bind(geraden, &TForm1::geradenClick);
     bind(Kuerzen, &TForm1::KuerzenClick);
@@ -195,6 +201,30 @@ void TForm1::MenuItem3Click() {
     Form13->BitBtn2->hide();
     Form13->ShowModal();
 }
+void TForm1::openConversionDrill(const QString& caption) {
+    Form8->setCaption(caption);
+    Form8->Button1->show();
+    Form8->Button2->hide();
+    Form8->ShowModal();
+}
+
+void TForm1::flaechenumrechnungenClick() {
+    openConversionDrill(QStringLiteral("Flächenumrechnungen"));
+}
+
+// The two area commands set only the caption: the figure, the typed area and
+// a pending check stay as the last visit left them.
+void TForm1::FlaechenClick() {
+    Form7->setCaption(QStringLiteral("Flächenberechnungen"));
+    Form7->ShowModal();
+}
+
+void TForm1::Flaechenberechnungen1Click() {
+    Form7->setCaption(QStringLiteral("Flächenberechnungen1"));
+    Form7->ShowModal();
+}
+
+void TForm1::MenuItem17Click() { openConversionDrill(QStringLiteral("Volumenumrechnungen")); }
 
 void TForm1::GesamtauswertungClick() { Form4->ShowModal(); }
 

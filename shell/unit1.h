@@ -27,6 +27,10 @@ private:
     void subtrahieren2Click();
     void gemischt2Click();
     void klammernClick();
+    void flaechenumrechnungenClick();
+    void FlaechenClick();
+    void Flaechenberechnungen1Click();
+    void MenuItem17Click();
     void RZeichnenClick();
     void geradenClick();
     void KuerzenClick();
@@ -45,4 +49,6 @@ private:
     void openSignedDrill(const QString& caption, const QString& operatorText);
     // The common steps of the four reflection commands.
     void openReflectionTask(const QString& caption);
+    // The common steps of the two unit-conversion commands.
+    void openConversionDrill(const QString& caption);
 };
