@@ -38,6 +38,9 @@ void StartProgram(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("zifferion"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zifferion"));
     QApplication::setDesktopFileName(QStringLiteral("de.zifferion.Zifferion"));
+    // The menu lives in the window, as in every drill's screenshots; asking
+    // the desktop for a global menu bar would only slow start-up down.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     RegisterAppIcon(app);
     LoadGermanQtTexts(app);
     CreateForms();

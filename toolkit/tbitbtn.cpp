@@ -1,6 +1,66 @@
 #include "toolkit/tbitbtn.h"
 
-#include <QStyle>
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace {
+
+// The glyphs of the standard kinds are drawn here rather than looked up in
+// the desktop's icon theme: they look the same on every desktop, and the
+// theme lookup would cost a noticeable part of start-up.
+QPixmap drawGlyph(TBitBtn::Kind kind, int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 16.0, size / 16.0);
+    QPen pen;
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setWidthF(2.4);
+    switch (kind) {
+    case TBitBtn::Kind::OK: {
+        pen.setColor(QColor(0, 128, 0));
+        p.setPen(pen);
+        QPainterPath tick;
+        tick.moveTo(2.5, 8.5);
+        tick.lineTo(6.5, 12.5);
+        tick.lineTo(13.5, 3.5);
+        p.drawPath(tick);
+        break;
+    }
+    case TBitBtn::Kind::Cancel:
+        pen.setColor(QColor(200, 30, 30));
+        p.setPen(pen);
+        p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+        p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+        break;
+    case TBitBtn::Kind::Close:
+        pen.setColor(QColor(60, 60, 60));
+        pen.setWidthF(1.8);
+        p.setPen(pen);
+        p.drawLine(QPointF(4, 4), QPointF(12, 12));
+        p.drawLine(QPointF(12, 4), QPointF(4, 12));
+        break;
+    case TBitBtn::Kind::Abort:
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 30, 30));
+        p.drawEllipse(QRectF(1, 1, 14, 14));
+        pen.setColor(Qt::white);
+        pen.setWidthF(2.0);
+        p.setPen(pen);
+        p.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
+        p.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
+        break;
+    case TBitBtn::Kind::Custom:
+        break;
+    }
+    return pixmap;
+}
+
+} // namespace
 
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {}
 
@@ -18,22 +78,10 @@ TBitBtn::Kind TBitBtn::kind() const {
 }
 
 void TBitBtn::applyKind() {
-    QStyle::StandardPixmap glyph;
-    switch (kind()) {
-    case Kind::OK:
-        glyph = QStyle::SP_DialogOkButton;
-        break;
-    case Kind::Cancel:
-        glyph = QStyle::SP_DialogCancelButton;
-        break;
-    case Kind::Close:
-        glyph = QStyle::SP_DialogCloseButton;
-        break;
-    case Kind::Abort:
-        glyph = QStyle::SP_BrowserStop;
-        break;
-    default:
+    if (kind() == Kind::Custom)
         return;
-    }
-    setIcon(style()->standardIcon(glyph, nullptr, this));
+    QIcon glyph;
+    for (int size : {16, 32, 48})
+        glyph.addPixmap(drawGlyph(kind(), size));
+    setIcon(glyph);
 }
