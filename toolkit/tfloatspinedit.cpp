@@ -1,0 +1,3 @@
+#include "toolkit/tfloatspinedit.h"
+
+TFloatSpinEdit::TFloatSpinEdit(QWidget* parent) : QDoubleSpinBox(parent) {}
