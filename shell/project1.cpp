@@ -2,7 +2,6 @@
 
 #include "shell/forms.h"
 #include "shell/startup.h"
-#include "shell/unit1.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -29,13 +28,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zifferion"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zifferion"));
-    QApplication::setDesktopFileName(QStringLiteral("zifferion"));
-    RegisterAppIcon(app);
-    LoadGermanQtTexts(app);
-    CreateForms();
-    Form1->show();
+    StartProgram(app);
     const int result = QApplication::exec();
     DestroyForms();
     return result;

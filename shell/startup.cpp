@@ -1,6 +1,11 @@
 #include "shell/startup.h"
 
 #include "drills/arithmetic/unit3.h"
+#include "drills/arithmetic/unit6.h"
+#include "drills/arithmetic/unit9.h"
+#include "drills/fractions/unit11.h"
+#include "drills/fractions/unit12.h"
+#include "geometry/unit10.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -26,12 +31,27 @@ void LoadGermanQtTexts(QApplication& app) {
         delete translator;
 }
 
+void StartProgram(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("zifferion"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zifferion"));
+    QApplication::setDesktopFileName(QStringLiteral("de.zifferion.Zifferion"));
+    RegisterAppIcon(app);
+    LoadGermanQtTexts(app);
+    CreateForms();
+    Form1->show();
+}
+
 void CreateForms() {
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form3 = new TForm3;
     Form4 = new TForm4;
     Form5 = new TForm5;
+    Form6 = new TForm6;
+    Form9 = new TForm9;
+    Form10 = new TForm10;
+    Form11 = new TForm11;
+    Form12 = new TForm12;
 }
 
 template <class T> static void destroy(T*& form) {
@@ -40,6 +60,11 @@ template <class T> static void destroy(T*& form) {
 }
 
 void DestroyForms() {
+    destroy(Form12);
+    destroy(Form11);
+    destroy(Form10);
+    destroy(Form9);
+    destroy(Form6);
     destroy(Form5);
     destroy(Form4);
     destroy(Form3);

@@ -16,3 +16,7 @@ void CreateForms();
 
 // Destroys the windows in reverse order and clears the globals.
 void DestroyForms();
+
+// Everything start-up does before the event loop runs: icon, Qt's German
+// texts, the thirteen windows, the main window shown.
+void StartProgram(QApplication& app);

@@ -1,6 +1,11 @@
 #include "shell/unit1.h"
 
 #include "drills/arithmetic/unit3.h"
+#include "drills/arithmetic/unit6.h"
+#include "drills/arithmetic/unit9.h"
+#include "drills/fractions/unit11.h"
+#include "drills/fractions/unit12.h"
+#include "geometry/unit10.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -13,9 +18,21 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bind(addieren1, &TForm1::addieren1Click);
     bind(subtrahieren1, &TForm1::subtrahieren1Click);
     bind(gemischt1, &TForm1::gemischt1Click);
+    bind(MenuItem6, &TForm1::MenuItem6Click);
     bind(addieren2, &TForm1::addieren2Click);
     bind(subtrahieren2, &TForm1::subtrahieren2Click);
     bind(gemischt2, &TForm1::gemischt2Click);
+    bind(klammern, &TForm1::klammernClick);
+    bind(Kuerzen, &TForm1::KuerzenClick);
+    bind(Erweitern, &TForm1::ErweiternClick);
+    bind(Vergleichen, &TForm1::VergleichenClick);
+    bind(RZeichnen, &TForm1::RZeichnenClick);
+    bind(geraden, &TForm1::geradenClick);
+    bind(MenuItem9, &TForm1::MenuItem9Click);
+    bind(MenuItem10, &TForm1::MenuItem10Click);
+    bind(MenuItem12, &TForm1::MenuItem12Click);
+    bind(MenuItem14, &TForm1::MenuItem14Click);
+    bind(MenuItem11, &TForm1::MenuItem11Click);
     bind(Gesamtauswertung, &TForm1::GesamtauswertungClick);
     bind(Fehlerliste, &TForm1::FehlerlisteClick);
 }
@@ -46,6 +63,8 @@ void TForm1::gemischt1Click() {
     openSignedDrill(QStringLiteral("Addieren und Subtrahieren"), QString());
 }
 
+void TForm1::MenuItem6Click() { Form6->ShowModal(); }
+
 void TForm1::addieren2Click() {
     openSignedDrill(QStringLiteral("Addieren mit negativen Zahlen"), QStringLiteral("+"));
 }
@@ -56,6 +75,105 @@ void TForm1::subtrahieren2Click() {
 
 void TForm1::gemischt2Click() {
     openSignedDrill(QStringLiteral("Addieren und Subtrahieren mit negativen Zahlen"), QString());
+}
+
+void TForm1::klammernClick() { Form9->ShowModal(); }
+void TForm1::KuerzenClick() {
+    Form11->Label6->hide();
+    Form11->Edit4->hide();
+    Form11->Label5->show();
+    Form11->Edit3->show();
+    Form11->Button1->hide();
+    Form11->Button2->show();
+    Form11->setCaption(QStringLiteral("Kürzen"));
+    Form11->Clear();
+    Form11->Aufgk();
+    Form11->ShowModal();
+}
+
+void TForm1::ErweiternClick() {
+    Form11->Label6->show();
+    Form11->Edit4->show();
+    Form11->Label5->hide();
+    Form11->Edit3->hide();
+    Form11->Button1->hide();
+    Form11->Button2->show();
+    Form11->setCaption(QStringLiteral("Erweitern"));
+    Form11->Clear();
+    Form11->Aufge();
+    Form11->ShowModal();
+}
+
+void TForm1::VergleichenClick() {
+    Form12->Button1->hide();
+    Form12->Button2->show();
+    Form12->Clear();
+    Form12->Aufg();
+    Form12->ShowModal();
+}
+
+void TForm1::RZeichnenClick() {
+    Form10->setCaption(QStringLiteral("Räumliches Zeichnen"));
+    Form10->Leeren();
+    Form10->Button2->show();
+    Form10->Button3->show();
+    Form10->Button4->show();
+    Form10->Button5->hide();
+    Form10->Panel1->hide();
+    Form10->RadioButton1->hide();
+    Form10->RadioButton2->hide();
+    Form10->RadioButton3->hide();
+    Form10->ShowModal();
+}
+
+void TForm1::geradenClick() {
+    Form10->setCaption(QStringLiteral("Geraden zeichnen"));
+    Form10->Button2->hide();
+    Form10->Button3->show();
+    Form10->Button4->show();
+    Form10->Button5->hide();
+    Form10->Panel1->hide();
+    Form10->RadioButton1->hide();
+    Form10->RadioButton2->hide();
+    Form10->RadioButton3->hide();
+    Form10->Leeren();
+    Form10->ShowModal();
+}
+
+void TForm1::openReflectionTask(const QString& caption) {
+    Form10->setCaption(caption);
+    Form10->Button2->hide();
+    Form10->Button3->hide();
+    Form10->Button4->hide();
+    Form10->Panel1->hide();
+    Form10->Button5->show();
+    Form10->RadioButton1->show();
+    Form10->RadioButton2->show();
+    Form10->RadioButton3->show();
+    Form10->Leeren();
+    Form10->ShowModal();
+}
+
+void TForm1::MenuItem9Click() { openReflectionTask(QStringLiteral("Achsenspiegelung")); }
+
+void TForm1::MenuItem10Click() { openReflectionTask(QStringLiteral("Punktspiegelung")); }
+
+void TForm1::MenuItem12Click() { openReflectionTask(QStringLiteral("Spiegelgerade suchen")); }
+
+void TForm1::MenuItem14Click() { openReflectionTask(QStringLiteral("Suche den Spiegelpunkt")); }
+
+void TForm1::MenuItem11Click() {
+    Form10->setCaption(QStringLiteral("Winkelarten"));
+    Form10->Button2->hide();
+    Form10->Button3->hide();
+    Form10->Button4->hide();
+    Form10->Button5->show();
+    Form10->RadioButton1->show();
+    Form10->RadioButton2->show();
+    Form10->RadioButton3->show();
+    Form10->Panel1->show();
+    Form10->Leeren();
+    Form10->ShowModal();
 }
 
 void TForm1::GesamtauswertungClick() { Form4->ShowModal(); }

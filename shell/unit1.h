@@ -21,12 +21,26 @@ private:
     void addieren1Click();
     void subtrahieren1Click();
     void gemischt1Click();
+    void MenuItem6Click();
     void addieren2Click();
     void subtrahieren2Click();
     void gemischt2Click();
+    void klammernClick();
+    void KuerzenClick();
+    void ErweiternClick();
+    void VergleichenClick();
+    void RZeichnenClick();
+    void geradenClick();
+    void MenuItem9Click();
+    void MenuItem10Click();
+    void MenuItem12Click();
+    void MenuItem14Click();
+    void MenuItem11Click();
     void GesamtauswertungClick();
     void FehlerlisteClick();
 
     // The common steps of the six signed-arithmetic commands.
     void openSignedDrill(const QString& caption, const QString& operatorText);
+    // The common steps of the four reflection commands.
+    void openReflectionTask(const QString& caption);
 };

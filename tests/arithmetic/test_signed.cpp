@@ -2,49 +2,231 @@
 
 #include "tests/support/app.h"
 
+#include "drills/arithmetic/signeddrill.h"
 #include "drills/arithmetic/unit3.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
+#include "runtime/random.h"
 #include "shell/forms.h"
 
 #include <QDialog>
 #include <QTest>
 
+namespace {
+
+// The task as the pupil reads it, e.g. "-  35+( -   7)".
+QString shownTask() {
+    return Form3->vz1->text() + Form3->z1->text() + Form3->rz->text() + Form3->vz2->text() +
+           Form3->z2->text() + Form3->kl->text();
+}
+
+} // namespace
+
 class TestSigned : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { support::startProgram(); }
+    void init() { randomscript::clear(); }
+    void cleanup() { randomscript::clear(); }
 
-    void additionRightAndWrong() {
-        const int total = support::score(1, 1);
-        const int right = support::score(2, 1);
-        const int wrong = support::score(3, 1);
+    void commaHelper_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("no comma") << "12" << "12";
+        QTest::newRow("one comma") << "12,0" << "12.0";
+        QTest::newRow("last of two") << "1,2,5" << "1,2.5";
+        QTest::newRow("empty") << "" << "";
+    }
+    void commaHelper() {
+        QFETCH(QString, typed);
+        QFETCH(QString, read);
+        QCOMPARE(signeddrill::Komma(typed), read);
+    }
+
+    // Each command: caption, operator shown, which draws a task takes, and
+    // the task and its score row for a scripted draw.
+    void modes_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<std::vector<int>>("draws");
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("answer");
+        // level 50: A = draw + 35, B = draw
+        QTest::newRow("Addieren") << "addieren1" << "Addieren" << std::vector<int>{0, 12}
+                                  << "  35+  12" << 1 << "47";
+        QTest::newRow("Subtrahieren redraws B >= A")
+            << "subtrahieren1" << "Subtrahieren" << std::vector<int>{0, 40, 35, 7} << "  35-   7" << 2
+            << "28";
+        QTest::newRow("Gemischt minus") << "gemischt1" << "Addieren und Subtrahieren"
+                                        << std::vector<int>{3, 49, 20, 1} << "  38-  20" << 2 << "18";
+        QTest::newRow("Gemischt plus") << "gemischt1" << "Addieren und Subtrahieren"
+                                       << std::vector<int>{3, 20, 0} << "  38+  20" << 1 << "58";
+        QTest::newRow("negativ Addieren") << "addieren2" << "Addieren mit negativen Zahlen"
+                                          << std::vector<int>{1, 1, 0, 7} << "-  35+( -   7)" << 1
+                                          << "-42";
+        QTest::newRow("negativ Subtrahieren, B above A")
+            << "subtrahieren2" << "Subtrahieren mit negativen Zahlen" << std::vector<int>{1, 1, 0, 49}
+            << "-  35-( -  49)" << 2 << "14";
+        QTest::newRow("negativ Gemischt")
+            << "gemischt2" << "Addieren und Subtrahieren mit negativen Zahlen"
+            << std::vector<int>{0, 1, 24, 7, 1} << "  59-( -   7)" << 2 << "66";
+        QTest::newRow("zero result, empty answer")
+            << "addieren2" << "Addieren mit negativen Zahlen" << std::vector<int>{1, 0, 5, 40} << "-  40+  40"
+            << 1 << "";
+    }
+    void modes() {
+        QFETCH(QString, command);
+        QFETCH(QString, caption);
+        QFETCH(std::vector<int>, draws);
+        QFETCH(QString, task);
+        QFETCH(int, row);
+        QFETCH(QString, answer);
+        const int total = support::score(1, row);
+        const int right = support::score(2, row);
         const int lines = support::errorLines().size();
-        QVERIFY(support::openFromMenu("addieren1", [&](QDialog*) {
-            QCOMPARE(Form3->windowTitle(), QStringLiteral("Addieren"));
-            QVERIFY(Form3->Button1->isVisible());
-            QVERIFY(!Form3->Button2->isVisible());
-            // level 50: A = draw + 10 + 25, B = draw
-            support::script({0, 12});
+        QVERIFY(support::openFromMenu(command.toLatin1(), [&](QDialog*) {
+            QCOMPARE(Form3->Caption(), caption);
+            QCOMPARE(shownTask(), Form3->rz->text()); // prepared: only the operator, if any
+            support::script(draws);
             support::click(Form3->Button1);
-            QCOMPARE(Form3->z1->text(), QStringLiteral("  35"));
-            QCOMPARE(Form3->z2->text(), QStringLiteral("  12"));
-            QCOMPARE(Form3->rz->text(), QStringLiteral("+"));
-            support::typeInto(Form3->Edit1, QStringLiteral("40"));
-            support::click(Form3->Button2);
-            QCOMPARE(Form3->ergebnis->text(), QStringLiteral("Das Ergebnis ist falsch"));
-            support::script({0, 12});
-            support::click(Form3->Button1);
-            support::typeInto(Form3->Edit1, QStringLiteral("47,0"));
+            QCOMPARE(randomscript::remaining(), 0);
+            QCOMPARE(shownTask(), task);
+            QVERIFY(!Form3->Button1->isVisible());
+            QVERIFY(Form3->Button2->isVisible());
+            support::typeInto(Form3->Edit1, answer);
             support::click(Form3->Button2);
             QCOMPARE(Form3->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
+            QVERIFY(Form3->Button1->isVisible());
+            QVERIFY(!Form3->Button2->isVisible());
         }));
-        QCOMPARE(support::score(1, 1), total + 2);
-        QCOMPARE(support::score(2, 1), right + 1);
-        QCOMPARE(support::score(3, 1), wrong + 1);
+        QCOMPARE(support::score(1, row), total + 1);
+        QCOMPARE(support::score(2, row), right + 1);
+        QCOMPARE(support::errorLines().size(), lines);
+    }
+
+    // Wrong answers: the verdict, one error-list line to the blank, and the count.
+    void wrongAnswers_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<std::vector<int>>("draws");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("-35 + (-7) answered 30")
+            << "addieren2" << std::vector<int>{1, 1, 0, 7} << "30"
+            << "-  35+( -   7)  Falsch: 30   Richtig: -42";
+        QTest::newRow("35 + 12 answered 40")
+            << "addieren1" << std::vector<int>{0, 12} << "40" << "  35+  12  Falsch: 40   Richtig: 47";
+        QTest::newRow("trailing blank reads as 0")
+            << "addieren1" << std::vector<int>{0, 12} << "47 " << "  35+  12  Falsch: 47    Richtig: 47";
+        QTest::newRow("letters")
+            << "subtrahieren1" << std::vector<int>{0, 7} << "achtundzwanzig"
+            << "  35-   7  Falsch: achtundzwanzig   Richtig: 28";
+        QTest::newRow("umlauts and superscripts") << "subtrahieren1" << std::vector<int>{0, 7} << "28²ä"
+                                                  << "  35-   7  Falsch: 28²ä   Richtig: 28";
+        QTest::newRow("empty, result not 0")
+            << "subtrahieren2" << std::vector<int>{1, 1, 0, 7} << "" << "-  35-( -   7)  Falsch:    Richtig: -28";
+    }
+    void wrongAnswers() {
+        QFETCH(QString, command);
+        QFETCH(std::vector<int>, draws);
+        QFETCH(QString, typed);
+        QFETCH(QString, line);
+        const int row = command.startsWith(QLatin1String("sub")) ? 2 : 1;
+        const int wrong = support::score(3, row);
+        const int lines = support::errorLines().size();
+        QVERIFY(support::openFromMenu(command.toLatin1(), [&](QDialog*) {
+            support::script(draws);
+            support::click(Form3->Button1);
+            support::typeInto(Form3->Edit1, typed);
+            QCOMPARE(Form3->Edit1->text(), typed);
+            support::click(Form3->Button2);
+            QCOMPARE(Form3->ergebnis->text(), QStringLiteral("Das Ergebnis ist falsch"));
+        }));
+        QCOMPARE(support::score(3, row), wrong + 1);
         QCOMPARE(support::errorLines().size(), lines + 1);
-        QCOMPARE(support::errorLines().last(), QStringLiteral("  35+  12  Falsch: 40   Richtig: 47"));
+        QCOMPARE(support::errorLines().last(), line);
+    }
+
+    // Ranges per level, over many real draws: A in [half + 10, 2 half + 9],
+    // B in [0, Schw), B < A without negatives in the subtracting modes.
+    void rangesPerLevel_data() {
+        QTest::addColumn<int>("level");
+        for (int level : {20, 50, 100, 500, 1000})
+            QTest::newRow(qPrintable(QString::number(level))) << level;
+    }
+    void rangesPerLevel() {
+        QFETCH(int, level);
+        support::chooseDifficulty(level);
+        const int half = level / 2;
+        for (const char* command : {"gemischt1", "gemischt2"}) {
+            QVERIFY(support::openFromMenu(command, [&](QDialog*) {
+                const bool negatives = Form3->Caption().contains(QLatin1String("negativ"));
+                int minA = 1 << 30, maxA = -1, maxB = -1;
+                for (int i = 0; i < 300; ++i) {
+                    support::click(Form3->Button1);
+                    const int a = Form3->z1->text().toInt();
+                    const int b = Form3->z2->text().toInt();
+                    QCOMPARE(Form3->z1->text().size(), 4);
+                    minA = qMin(minA, a);
+                    maxA = qMax(maxA, a);
+                    maxB = qMax(maxB, b);
+                    QVERIFY(a >= half + 10 && a <= 2 * half + 9);
+                    QVERIFY(b >= 0 && b < level);
+                    if (!negatives) {
+                        QVERIFY(b < a);
+                        QVERIFY(Form3->vz1->text().isEmpty() && Form3->vz2->text().isEmpty());
+                    }
+                    QVERIFY(Form3->rz->text() == "+" || Form3->rz->text() == "-");
+                    QCOMPARE(Form3->kl->text().isEmpty(), Form3->vz2->text().isEmpty());
+                    support::click(Form3->Button2);
+                }
+                if (level == 20)
+                    QVERIFY(minA == 20 && maxA == 29);
+            }));
+        }
+        support::chooseDifficulty(50);
+    }
+
+    // The operator of the mixed modes is drawn anew and its score row follows it.
+    void mixedOperatorCountsItsOwnRow() {
+        const int plus = support::score(1, 1);
+        const int minus = support::score(1, 2);
+        QVERIFY(support::openFromMenu("gemischt1", [&](QDialog*) {
+            support::script({0, 1, 1});
+            support::click(Form3->Button1);
+            QCOMPARE(Form3->rz->text(), QStringLiteral("-"));
+            support::click(Form3->Button2);
+            support::script({0, 1, 0});
+            support::click(Form3->Button1);
+            QCOMPARE(Form3->rz->text(), QStringLiteral("+"));
+        }));
+        QCOMPARE(support::score(1, 1), plus + 1);
+        QCOMPARE(support::score(1, 2), minus + 1);
+    }
+
+    // Closing keeps the task and the typed text; the next command clears it.
+    void reopeningClearsOnlyThroughTheMenu() {
+        QVERIFY(support::openFromMenu("addieren1", [&](QDialog* dialog) {
+            support::script({0, 12});
+            support::click(Form3->Button1);
+            support::typeInto(Form3->Edit1, QStringLiteral("4"));
+            QTest::keyClick(dialog, Qt::Key_Escape); // the cancel button closes it
+            QVERIFY(!dialog->isVisible());
+            QCOMPARE(Form3->z1->text(), QStringLiteral("  35"));
+            QCOMPARE(Form3->Edit1->text(), QStringLiteral("4"));
+        }));
+        QVERIFY(support::openFromMenu("subtrahieren1", [&](QDialog*) {
+            QCOMPARE(Form3->z1->text(), QString());
+            QCOMPARE(Form3->Edit1->text(), QString());
+            QCOMPARE(Form3->rz->text(), QStringLiteral("-"));
+            QVERIFY(Form3->Button1->isVisible());
+            QVERIFY(!Form3->Button2->isVisible());
+            // Enter in the edit presses no button: the layout has no default one.
+            QTest::keyClick(Form3->Edit1, Qt::Key_Return);
+            QVERIFY(Form3->isVisible());
+            QCOMPARE(Form3->z1->text(), QString());
+        }));
     }
 };
 

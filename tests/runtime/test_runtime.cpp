@@ -33,6 +33,8 @@ private slots:
         QTest::newRow("blanks only") << "   " << false << 0;
         QTest::newRow("sign only") << "-" << false << 0;
         QTest::newRow("trailing blank") << "12 " << false << 0;
+        QTest::newRow("trailing line break") << "12\n" << false << 0;
+        QTest::newRow("leading zeros") << "000000000002147483647" << true << 2147483647;
         QTest::newRow("decimal comma") << "12,0" << false << 0;
         QTest::newRow("decimal point") << "12.0" << false << 0;
         QTest::newRow("letter") << "1a" << false << 0;
@@ -82,6 +84,8 @@ private slots:
         QTest::newRow("hex") << "0x10" << 0.0;
         QTest::newRow("overflow") << "1e400" << 0.0;
         QTest::newRow("underflow") << "1e-400" << 0.0;
+        // Small but representable values keep their value instead of reading as 0.
+        QTest::newRow("subnormal") << "1e-320" << 1e-320;
         QTest::newRow("nan") << "nan" << 0.0;
         QTest::newRow("inf") << "inf" << 0.0;
     }

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTest>
+#include <cstdio>
 
 namespace {
 
@@ -34,7 +35,9 @@ screenshots::Scene mainMenu("01-hauptfenster", [](const QString& folder) {
     painter.end();
     grund->hide();
     klasse5->hide();
-    picture.save(folder + QStringLiteral("/01-hauptfenster.png"));
+    const QString path = folder + QStringLiteral("/01-hauptfenster.png");
+    if (picture.save(path))
+        std::printf("%s\n", qPrintable(path));
 });
 
 screenshots::Scene difficulty("02-schwierigkeitsgrad", [](const QString& folder) {

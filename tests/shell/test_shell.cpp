@@ -7,10 +7,15 @@
 #include "record/unit4.h"
 #include "record/unit5.h"
 #include "shell/forms.h"
+#include "shell/startup.h"
 #include "shell/unit1.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <memory>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -81,6 +86,20 @@ private slots:
         };
         QCOMPARE(seen, expected);
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Mein Zifferion"));
+    }
+
+    // Qt's own texts speak German whatever the desktop's language.
+    void qtTextsInGerman() {
+        LoadGermanQtTexts(*qApp);
+        QLineEdit edit;
+        std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts << action->text().section(u'\t', 0, 0);
+        QVERIFY2(texts.contains(QStringLiteral("&Rückgängig")), qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.contains(QStringLiteral("Einf&ügen")), qPrintable(texts.join(u'|')));
+        QMessageBox box(QMessageBox::Critical, QString(), QString(), QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
     }
 
     // Commands that carry no action open nothing.

@@ -42,23 +42,36 @@ namespace {
 
 // Polls for a new modal widget of the wanted kind, then runs the callback on
 // it from the event loop that shows it.
+// The returned timer is gone once it has run the callback or timed out; the
+// caller stops it when the modal widget can no longer come.
 template <class Widget>
-void whenModal(const std::function<void(Widget*)>& callback, int timeoutMs, bool* seen,
-               QWidget* before) {
-    auto timer = std::make_shared<QElapsedTimer>();
-    timer->start();
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [=] {
+QPointer<QTimer> whenModal(const std::function<void(Widget*)>& callback, int timeoutMs, bool* seen,
+                           QWidget* before) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(timer, &QTimer::timeout, [=] {
         auto* widget = qobject_cast<Widget*>(QApplication::activeModalWidget());
-        if (widget && widget != before && widget->isVisible()) {
+        const bool found = widget && widget != before && widget->isVisible();
+        if (!found && clock.elapsed() < timeoutMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (found) {
             *seen = true;
             callback(widget);
-            return;
         }
-        if (timer->elapsed() < timeoutMs)
-            QTimer::singleShot(5, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    });
+    timer->start();
+    return timer;
+}
+
+void cancel(const QPointer<QTimer>& poller) {
+    if (poller) {
+        poller->stop();
+        poller->deleteLater();
+    }
 }
 
 } // namespace
@@ -69,7 +82,7 @@ bool openFromMenu(const char* objectName, const std::function<void(QDialog*)>& b
     if (!action)
         return false;
     bool seen = false;
-    whenModal<QDialog>(
+    const QPointer<QTimer> poller = whenModal<QDialog>(
         [body](QDialog* dialog) {
             QPointer<QDialog> guard(dialog);
             body(dialog);
@@ -77,14 +90,17 @@ bool openFromMenu(const char* objectName, const std::function<void(QDialog*)>& b
                 guard->close();
         },
         timeoutMs, &seen, QApplication::activeModalWidget());
+    // A menu command shows its window modally inside trigger(): when trigger()
+    // returns without one, none will come.
     action->trigger();
+    cancel(poller);
     return seen;
 }
 
 QString expectMessageBox(const std::function<void()>& action, int timeoutMs) {
     QString text;
     bool seen = false;
-    whenModal<QMessageBox>(
+    const QPointer<QTimer> poller = whenModal<QMessageBox>(
         [&text](QMessageBox* box) {
             text = box->text();
             if (QAbstractButton* ok = box->button(QMessageBox::Ok))
@@ -98,6 +114,7 @@ QString expectMessageBox(const std::function<void()>& action, int timeoutMs) {
     waited.start();
     while (!seen && waited.elapsed() < timeoutMs)
         QTest::qWait(5);
+    cancel(poller);
     return text;
 }
 

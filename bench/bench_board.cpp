@@ -1,0 +1,102 @@
+// What the geometry board costs: a new task plus "Prüfen" for each of the
+// seven tasks, and one stroke of the pupil. Prints microseconds per operation,
+// once for the drawing on the board's bitmap alone and once including the
+// repaint of the shown window that the pupil waits for.
+
+#include "geometry/unit10.h"
+#include "runtime/random.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int Rounds = 300;
+
+struct Cost {
+    double drawing;
+    double withRepaint;
+};
+
+Cost microsecondsPer(const std::function<void()>& operation) {
+    operation(); // warm up: the bitmap and the fonts exist from here on
+    QApplication::processEvents();
+    Cost cost{};
+    for (bool repaint : {false, true}) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < Rounds; ++i) {
+            operation();
+            if (repaint)
+                QApplication::processEvents();
+        }
+        (repaint ? cost.withRepaint : cost.drawing) = timer.nsecsElapsed() / 1000.0 / Rounds;
+        QApplication::processEvents();
+    }
+    return cost;
+}
+
+void print(const char* what, Cost cost) {
+    std::printf("%-28s %10.1f %14.1f\n", what, cost.drawing, cost.withRepaint);
+}
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at) {
+    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void strokeOn(TForm10& board) {
+    sendMouse(board.Image1, QEvent::MouseButtonPress, QPoint(120, 480));
+    sendMouse(board.Image1, QEvent::MouseButtonRelease, QPoint(610, 95));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TForm10 board;
+    board.show();
+    Randomize();
+
+    struct Task {
+        const char* caption;
+        void (TForm10::*check)();
+    };
+    const Task tasks[] = {
+        {"Achsenspiegelung", &TForm10::Button5Click},
+        {"Punktspiegelung", &TForm10::Button5Click},
+        {"Spiegelgerade suchen", &TForm10::Button5Click},
+        {"Suche den Spiegelpunkt", &TForm10::Button5Click},
+        {"Winkelarten", &TForm10::RadioButton4MouseDown},
+        {"Räumliches Zeichnen", &TForm10::Button2Click},
+        {"Geraden zeichnen", nullptr},
+    };
+    std::printf("%-28s %10s %14s\n", "us per operation", "drawing", "with repaint");
+    for (const Task& task : tasks) {
+        board.setCaption(QString::fromUtf8(task.caption));
+        print(task.caption, microsecondsPer([&] {
+                  board.Leeren();
+                  if (task.check)
+                      (board.*task.check)();
+              }));
+    }
+
+    board.setCaption(QStringLiteral("Räumliches Zeichnen"));
+    board.Leeren();
+    print("stroke, solid line button", microsecondsPer([&] {
+              board.Button3Click();
+              strokeOn(board);
+          }));
+    board.setCaption(QStringLiteral("Achsenspiegelung"));
+    board.Leeren();
+    board.RadioButton3->setChecked(true);
+    print("stroke, dotted radio tool", microsecondsPer([&] { strokeOn(board); }));
+    return 0;
+}

@@ -1,0 +1,85 @@
+#include "drills/arithmetic/cleveraddition.h"
+
+#include "runtime/conversion.h"
+#include "runtime/numbertext.h"
+#include "runtime/random.h"
+
+#include <QStringList>
+
+namespace cleveraddition {
+
+Numbers drawNumbers(std::int32_t level) {
+    Numbers numbers{};
+    std::int32_t Zwert = 0;
+    std::int32_t Awert = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (i % 2 == 0) {
+            do
+                Zwert = Random(level / 10) * 10;
+            while (Zwert == 0);
+            do
+                Awert = Random(5);
+            while (Awert == 0);
+            numbers[i] = Zwert + Awert;
+        } else {
+            numbers[i] = Zwert - Awert;
+        }
+    }
+    do
+        numbers[4] = Random(level);
+    while (numbers[4] == 0);
+    return numbers;
+}
+
+std::int32_t takeUndealt(Numbers& numbers) {
+    // Trying random places is an unbiased way to pick among the numbers left;
+    // it needs few tries on average, but it can miss every time.
+    int place = -1;
+    for (int attempt = 0; attempt < 50 && place < 0; ++attempt) {
+        const int candidate = Random(5);
+        if (numbers[candidate] != 0)
+            place = candidate;
+    }
+    if (place < 0) {
+        // After fifty misses, pick among the numbers left directly. Handing
+        // out a 0 instead would break one of the pairs the task is about.
+        std::array<int, 5> left{};
+        int count = 0;
+        for (int i = 0; i < 5; ++i)
+            if (numbers[i] != 0)
+                left[count++] = i;
+        if (count == 0)
+            return 0;
+        place = left[Random(count)];
+    }
+    const std::int32_t value = numbers[place];
+    numbers[place] = 0;
+    return value;
+}
+
+std::int32_t sum(const Numbers& values) {
+    std::int32_t total = 0;
+    for (const std::int32_t value : values)
+        total += value;
+    return total;
+}
+
+std::int32_t readSum(const QString& text) {
+    // The final sum is read leniently on purpose: a wrong or missing sum is
+    // judged and logged like any other wrong answer, without a message box.
+    try {
+        return StrToIntStrict(text);
+    } catch (const EConvertError&) {
+        return 0;
+    }
+}
+
+QString errorLine(const Numbers& values, const QString& typed, std::int32_t expected) {
+    QStringList parts;
+    for (const std::int32_t value : values)
+        parts << IntToStr(value);
+    return parts.join(QStringLiteral(" + ")) + QStringLiteral("  Falsch: ") + typed +
+           QStringLiteral("   Richtig: ") + IntToStr(expected);
+}
+
+} // namespace cleveraddition

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "toolkit/timage.h"
+
+#include <QPoint>
+#include <cstdint>
+
+// A number tile of clever addition: a small card with its number drawn on
+// its own canvas, which the pupil drags with the left mouse button into the
+// bracket pattern of the window. The grabbed point stays under the pointer;
+// the tile neither snaps into a gap nor is kept inside the window.
+class TZahl : public TImage {
+    Q_OBJECT
+public:
+    explicit TZahl(QWidget* parent = nullptr);
+
+    // Where inside the tile the left button went down, in tile coordinates.
+    QPoint Mausclpos;
+    // The tile is being dragged.
+    bool Imove = false;
+    // The number on the tile.
+    std::int32_t Wert = 0;
+
+    // Deals the tile one of the task's numbers still waiting in Z, puts it at
+    // home position Nr (0 ... 4) and draws it. Neu sets the tile up the first
+    // time; the parent window is given when the tile is constructed.
+    void Bilden(std::uint16_t Nr, bool Neu);
+
+    static constexpr int TileWidth = 55;
+    static constexpr int TileHeight = 50;
+    // Home position of tile Nr: a row above the bracket pattern.
+    static QPoint homePosition(int Nr) { return QPoint(50 + 70 * Nr, 50); }
+
+protected:
+    void MouseDown(Qt::MouseButton button, int x, int y) override;
+    void MouseMove(Qt::MouseButtons buttons, int x, int y) override;
+    void MouseUp(Qt::MouseButton button, int x, int y) override;
+};

@@ -1,0 +1,82 @@
+#include "drills/arithmetic/unit6.h"
+
+#include "drills/arithmetic/tzahl.h"
+#include "record/unit2.h"
+#include "record/unit4.h"
+#include "record/unit5.h"
+#include "runtime/handler.h"
+#include "runtime/random.h"
+#include "shell/forms.h"
+
+cleveraddition::Numbers Z{};
+std::array<TZahl*, 5> Zahla{};
+
+namespace {
+// The row of clever addition in the score table.
+constexpr int ScoreRow = 3;
+} // namespace
+
+TForm6::TForm6(QWidget* parent) : TForm(parent) {
+    setupUi(this);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { Button2Click(); }); });
+    finishLayout();
+    Edit1->setFocus();
+    runHandler(this, [this] { FormCreate(); });
+}
+
+TForm6::~TForm6() {
+    // The tiles go with the window; nobody may reach them afterwards.
+    Zahla.fill(nullptr);
+}
+
+void TForm6::dealTask(bool Neu) {
+    Randomize();
+    Z = cleveraddition::drawNumbers(Form2->Schw);
+    for (std::uint16_t I = 0; I < 5; ++I) {
+        if (Neu) {
+            auto* Zahl = new TZahl(this);
+            Zahla[I] = Zahl;
+        }
+        Zahla[I]->Bilden(I, Neu);
+    }
+    Button2->show();
+    Button1->hide();
+    ergebnis->clear();
+    Form4->Erh(1, ScoreRow);
+}
+
+void TForm6::FormCreate() {
+    dealTask(true);
+}
+
+void TForm6::Button1Click() {
+    dealTask(false);
+    Clear();
+}
+
+void TForm6::Clear() {
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
+        edit->clear();
+    ergebnis->clear();
+}
+
+void TForm6::Button2Click() {
+    cleveraddition::Numbers values{};
+    for (int I = 0; I < 5; ++I)
+        values[I] = Zahla[I]->Wert;
+    const std::int32_t Erg = cleveraddition::sum(values);
+    const std::int32_t Ergk = cleveraddition::readSum(Edit6->text());
+    if (Ergk == Erg) {
+        ergebnis->setText(QStringLiteral("Das Ergebnis ist richtig"));
+        Form4->Erh(2, ScoreRow);
+    } else {
+        ergebnis->setText(QStringLiteral("Das Ergebnis ist falsch"));
+        Form5->AddLine(cleveraddition::errorLine(values, Edit6->text(), Erg));
+        Form4->Erh(3, ScoreRow);
+    }
+    Button1->show();
+    Button2->hide();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "drills/arithmetic/cleveraddition.h"
+#include "toolkit/tform.h"
+#include "ui_TForm6.h"
+
+#include <array>
+
+class TZahl;
+
+// Clever addition: five number tiles, two pairs of which add up to multiples
+// of twenty, dragged into the pattern ( _ + _ ) + ( _ + _ ) + _. Only the
+// final sum in Edit6 is judged; the other fields are the pupil's own.
+class TForm6 : public TForm, public Ui::TForm6 {
+    Q_OBJECT
+public:
+    explicit TForm6(QWidget* parent = nullptr);
+    ~TForm6() override;
+
+    // Empties the working fields and the verdict.
+    void Clear();
+
+    void Button1Click();
+    void Button2Click();
+
+private:
+    void FormCreate();
+    // Draws five new numbers and deals them to the tiles; Neu when the tiles
+    // are set up for the first time.
+    void dealTask(bool Neu);
+};
+
+// The five numbers of the task until they are dealt; a dealt number is 0.
+extern cleveraddition::Numbers Z;
+// The five tiles, created once with the window; the index is the tile's home
+// position.
+extern std::array<TZahl*, 5> Zahla;

@@ -1,0 +1,57 @@
+#include "drills/arithmetic/unit9.h"
+
+#include "drills/arithmetic/bracketdrill.h"
+#include "record/unit2.h"
+#include "runtime/handler.h"
+#include "runtime/numbertext.h"
+#include "runtime/random.h"
+#include "shell/forms.h"
+
+TForm9::TForm9(QWidget* parent) : TForm(parent) {
+    setupUi(this);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { Button2Click(); }); });
+    finishLayout();
+    Edit1->setFocus();
+    runHandler(this, [this] { FormCreate(); });
+}
+
+void TForm9::FormCreate() {
+    Randomize();
+}
+
+void TForm9::Button1Click() {
+    ergebnis->clear();
+    Edit1->clear();
+    Edit2->clear();
+    Edit3->clear();
+    const bracketdrill::Task task = bracketdrill::draw(Form2->Schw);
+
+    // Row 1 is the task; rows 2 and 3 repeat the parts the pupil copies down,
+    // leaving the third number's sign to be merged into Edit1.
+    const QString first = bracketdrill::signText(task.firstNegative);
+    for (QLabel* text : {vz1, vz6, vz4})
+        text->setText(first);
+    const QString second = bracketdrill::signText(task.secondNegative);
+    vz2->setText(second);
+    vz5->setText(second);
+    vz3->setText(bracketdrill::bracketedSignText(task.thirdNegative));
+    klr3->setText(bracketdrill::bracketCloseText(task.thirdNegative));
+    const QString outer = bracketdrill::operatorText(task.outerMinus);
+    for (QLabel* text : {rz1, rz3, rz4})
+        text->setText(outer);
+    rz2->setText(bracketdrill::operatorText(task.innerMinus));
+    for (QLabel* text : {z4, z7, z1})
+        text->setText(IntToStr(task.W1));
+    z2->setText(IntToStr(task.W2));
+    z5->setText(IntToStr(task.W2));
+    z3->setText(IntToStr(task.W3));
+    z6->setText(IntToStr(task.W3));
+    Erg = bracketdrill::value(task);
+}
+
+void TForm9::Button2Click() {
+    ergebnis->setText(IntToStr(Erg));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "toolkit/tform.h"
+#include "ui_TForm9.h"
+
+#include <cstdint>
+
+// Resolving a bracket with signed numbers in three written steps. The window
+// shows the task and its copies in the step rows; it judges nothing and counts
+// nothing, "&Prüfen" only shows the value.
+class TForm9 : public TForm, public Ui::TForm9 {
+    Q_OBJECT
+public:
+    explicit TForm9(QWidget* parent = nullptr);
+
+    // The value of the task on display; 0 until the first "&Neu".
+    std::int32_t Erg = 0;
+
+    void Button1Click();
+    void Button2Click();
+
+private:
+    void FormCreate();
+};

@@ -1,0 +1,84 @@
+#include "drills/fractions/reduceextend.h"
+
+#include "runtime/conversion.h"
+#include "runtime/numbertext.h"
+#include "runtime/random.h"
+
+#include <algorithm>
+
+namespace reduceextend {
+
+Mode modeOf(const QString& caption) {
+    if (caption.startsWith(u'K'))
+        return Mode::Reduce;
+    if (caption.startsWith(u'E'))
+        return Mode::Extend;
+    return Mode::None;
+}
+
+namespace {
+
+// Both kinds of task take their denominator from half the level and their
+// numerator below it; only the factor's range differs.
+Task draw(int schw, int factorRange) {
+    Task task;
+    task.N = Random(schw / 2 - 1) + 1;
+    task.F = Random(factorRange) + 1;
+    task.M = Random(task.N - 1) + 1;
+    return task;
+}
+
+} // namespace
+
+Task drawReducing(int schw) {
+    return draw(schw, 14);
+}
+
+Task drawExtending(int schw) {
+    return draw(schw, schw);
+}
+
+void Kurz(int& A, int& B, int& P) {
+    const int s = std::min(A, B);
+    for (int I = 2; I <= s; ++I) {
+        while (A % I == 0 && B % I == 0) {
+            A /= I;
+            B /= I;
+            P *= I;
+        }
+    }
+}
+
+QString factorText(int F) {
+    return QStringLiteral("(") + IntToStr(F) + QStringLiteral(")");
+}
+
+bool reducedRight(const QString& numerator, const QString& denominator, const QString& factor,
+                  const Task& lowest) {
+    return StrToIntStrict(numerator) == lowest.M && StrToIntStrict(denominator) == lowest.N &&
+           StrToIntStrict(factor) == lowest.F;
+}
+
+bool extendedRight(const QString& numerator, const QString& denominator, const Task& task) {
+    return StrToIntStrict(numerator) == task.M * task.F &&
+           StrToIntStrict(denominator) == task.N * task.F;
+}
+
+QString reducingLine(const QString& shownNumerator, const QString& shownDenominator,
+                     const QString& typedNumerator, const QString& typedDenominator,
+                     const QString& typedFactor, const Task& lowest) {
+    return shownNumerator + u'/' + shownDenominator + u'=' + typedNumerator + u'/' +
+           typedDenominator + QStringLiteral("  Richtig: ") + IntToStr(lowest.M) + u'/' +
+           IntToStr(lowest.N) + QStringLiteral("  Gekürzt(Eingabe): ") + typedFactor +
+           QStringLiteral("  Richtig gekürzt: ") + IntToStr(lowest.F);
+}
+
+QString extendingLine(const QString& shownNumerator, const QString& shownDenominator,
+                      const QString& typedNumerator, const QString& typedDenominator,
+                      const Task& task) {
+    return shownNumerator + u'/' + shownDenominator + u'=' + typedNumerator + u'/' +
+           typedDenominator + QStringLiteral("  Richtig: ") + IntToStr(task.M * task.F) + u'/' +
+           IntToStr(task.N * task.F) + QStringLiteral("   Erweitert: ") + IntToStr(task.F);
+}
+
+} // namespace reduceextend

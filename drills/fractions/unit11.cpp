@@ -1,0 +1,139 @@
+#include "drills/fractions/unit11.h"
+
+#include "drills/fractions/reduceextend.h"
+#include "record/unit2.h"
+#include "record/unit4.h"
+#include "record/unit5.h"
+#include "runtime/handler.h"
+#include "runtime/numbertext.h"
+#include "runtime/random.h"
+#include "shell/forms.h"
+
+#include <algorithm>
+
+namespace {
+
+// Rows of the score table.
+constexpr int rowReduce = 6;
+constexpr int rowExtend = 7;
+
+const QString verdictRight = QStringLiteral("Das Ergebnis ist richtig");
+const QString verdictWrong = QStringLiteral("Das Ergebnis ist falsch");
+
+} // namespace
+
+using reduceextend::Mode;
+
+TForm11::TForm11(QWidget* parent) : TForm(parent) {
+    setupUi(this);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { Button2Click(); }); });
+    finishLayout();
+    factorBox = Label6->geometry();
+    Label6->setAlignment(Qt::AlignCenter);
+    runHandler(this, [this] { FormCreate(); });
+}
+
+void TForm11::FormCreate() {
+    Randomize();
+}
+
+void TForm11::showEvent(QShowEvent* event) {
+    TForm::showEvent(event);
+    // Every showing starts with a fresh task; the pupil types its numerator first.
+    Edit1->setFocus();
+}
+
+void TForm11::Clear() {
+    Label1->setText(QString());
+    Label2->setText(QString());
+    Edit1->clear();
+    Edit2->clear();
+    Edit3->clear();
+    Edit4->clear();
+    ergebnis->setText(QString());
+}
+
+void TForm11::Aufgk() {
+    const reduceextend::Task task = reduceextend::drawReducing(Form2->Schw);
+    M = task.M;
+    N = task.N;
+    F = task.F;
+    Label1->setText(IntToStr(static_cast<std::int64_t>(M) * F));
+    Label2->setText(IntToStr(static_cast<std::int64_t>(F) * N));
+    Form4->Erh(1, rowReduce);
+}
+
+void TForm11::Aufge() {
+    const reduceextend::Task task = reduceextend::drawExtending(Form2->Schw);
+    M = task.M;
+    N = task.N;
+    F = task.F;
+    Label1->setText(IntToStr(M));
+    Label2->setText(IntToStr(N));
+    Edit4->hide();
+    showFactor();
+    Form4->Erh(1, rowExtend);
+}
+
+void TForm11::showFactor() {
+    Label6->setText(reduceextend::factorText(F));
+    // The layout's box fits a factor of two digits; larger levels give up to
+    // four, so the box grows to both sides and stays centred over the "=".
+    const int width = std::max(factorBox.width(), Label6->sizeHint().width());
+    Label6->setGeometry(factorBox.center().x() - width / 2, factorBox.y(), width,
+                        factorBox.height());
+}
+
+void TForm11::Button1Click() {
+    Clear();
+    Button1->hide();
+    Button2->show();
+    if (reduceextend::modeOf(Caption()) == Mode::Reduce)
+        Aufgk();
+    else
+        Aufge();
+    Edit1->setFocus();
+}
+
+void TForm11::Button2Click() {
+    Button1->show();
+    Button2->hide();
+    switch (reduceextend::modeOf(Caption())) {
+    case Mode::Reduce: {
+        reduceextend::Kurz(M, N, F);
+        if (Edit1->text().isEmpty() || Edit2->text().isEmpty())
+            return;
+        const reduceextend::Task lowest{M, N, F};
+        if (reduceextend::reducedRight(Edit1->text(), Edit2->text(), Edit3->text(), lowest)) {
+            ergebnis->setText(verdictRight);
+            Form4->Erh(2, rowReduce);
+        } else {
+            ergebnis->setText(verdictWrong);
+            Form4->Erh(3, rowReduce);
+            Form5->AddLine(reduceextend::reducingLine(Label1->text(), Label2->text(), Edit1->text(),
+                                                      Edit2->text(), Edit3->text(), lowest));
+        }
+        break;
+    }
+    case Mode::Extend: {
+        if (Edit1->text().isEmpty() || Edit2->text().isEmpty())
+            return;
+        const reduceextend::Task task{M, N, F};
+        if (reduceextend::extendedRight(Edit1->text(), Edit2->text(), task)) {
+            ergebnis->setText(verdictRight);
+            Form4->Erh(2, rowExtend);
+        } else {
+            ergebnis->setText(verdictWrong);
+            Form4->Erh(3, rowExtend);
+            Form5->AddLine(reduceextend::extendingLine(Label1->text(), Label2->text(),
+                                                       Edit1->text(), Edit2->text(), task));
+        }
+        break;
+    }
+    case Mode::None:
+        break;
+    }
+}

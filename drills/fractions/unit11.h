@@ -1,0 +1,41 @@
+#pragma once
+
+#include "toolkit/tform.h"
+#include "ui_TForm11.h"
+
+#include <QRect>
+
+// Reducing and extending fractions on one layout. The mode is the first
+// character of the caption the menu sets ("Kürzen" or "Erweitern").
+class TForm11 : public TForm, public Ui::TForm11 {
+    Q_OBJECT
+public:
+    explicit TForm11(QWidget* parent = nullptr);
+
+    // The task: base numerator, base denominator and factor. Judging a
+    // reduction rewrites them to the lowest terms and the full factor.
+    int M = 0;
+    int N = 0;
+    int F = 0;
+
+    // Empties the shown fraction, the typed answer and the verdict.
+    void Clear();
+    // Draws, shows and counts a reducing task.
+    void Aufgk();
+    // Draws, shows and counts an extending task.
+    void Aufge();
+
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    // Shows the factor in brackets above the equals sign, wide enough for a
+    // four-digit factor.
+    void showFactor();
+
+    QRect factorBox;
+};

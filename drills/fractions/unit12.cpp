@@ -1,0 +1,60 @@
+#include "drills/fractions/unit12.h"
+
+#include "drills/fractions/comparedrill.h"
+#include "runtime/handler.h"
+#include "runtime/numbertext.h"
+#include "runtime/random.h"
+
+TForm12::TForm12(QWidget* parent) : TForm(parent) {
+    setupUi(this);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { Button2Click(); }); });
+    finishLayout();
+    Edit1->setFocus();
+    runHandler(this, [this] { FormCreate(); });
+}
+
+void TForm12::FormCreate() {
+    Randomize();
+}
+
+void TForm12::Clear() {
+    Label1->setText(QString());
+    Label2->setText(QString());
+    Label4->setText(QString());
+    Label5->setText(QString());
+    Edit1->clear();
+    ergebnis->setText(QString());
+}
+
+void TForm12::Aufg() {
+    const comparedrill::Task task = comparedrill::draw();
+    N1 = task.N1;
+    F1 = task.F1;
+    M1 = task.M1;
+    N2 = task.N2;
+    M2 = task.M2;
+    Label1->setText(IntToStr(M1));
+    Label2->setText(IntToStr(F1 * N1));
+    Label4->setText(IntToStr(M2));
+    Label5->setText(IntToStr(F1 * N2));
+}
+
+void TForm12::Button1Click() {
+    Clear();
+    Aufg();
+    Button1->hide();
+    Button2->show();
+    // The next sign goes where the last one was typed.
+    Edit1->setFocus();
+}
+
+void TForm12::Button2Click() {
+    const bool right = comparedrill::signRight(Edit1->text(), {M1, N1, M2, N2, F1});
+    ergebnis->setText(right ? QStringLiteral("Das Ergebnis ist richtig")
+                            : QStringLiteral("Das Ergebnis ist falsch"));
+    Button2->hide();
+    Button1->show();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "toolkit/tform.h"
+#include "ui_TForm12.h"
+
+// Comparing two fractions near one half: the pupil types "<", ">" or "=".
+// Nothing here is counted or logged.
+class TForm12 : public TForm, public Ui::TForm12 {
+    Q_OBJECT
+public:
+    explicit TForm12(QWidget* parent = nullptr);
+
+    // The task: M1/(F1·N1) on the left, M2/(F1·N2) on the right.
+    int M1 = 0;
+    int N1 = 0;
+    int M2 = 0;
+    int N2 = 0;
+    int F1 = 0;
+
+    // Empties both fractions, the typed sign and the verdict.
+    void Clear();
+    // Draws and shows a new pair of fractions.
+    void Aufg();
+
+    void Button1Click();
+    void Button2Click();
+
+private:
+    void FormCreate();
+};

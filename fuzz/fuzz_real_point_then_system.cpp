@@ -1,0 +1,35 @@
+// Reading a real with a point first, then with the system's separator: under
+// the C locale and a German one, any text either reads as the reference says
+// or raises the conversion error naming the text.
+
+#include "fuzz/fuzzcheck.h"
+#include "runtime/conversion.h"
+
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const fuzzcheck::RealGrammar point(u'.');
+    static const fuzzcheck::RealGrammar comma(u',');
+    static const QLocale german(QLocale::German, QLocale::Germany);
+    const QString text = fuzzcheck::textOf(data, size);
+
+    for (const bool isGerman : {false, true}) {
+        QLocale::setDefault(isGerman ? german : QLocale::c());
+        std::optional<double> expected = point.read(text);
+        if (!expected && isGerman)
+            expected = comma.read(text);
+
+        std::optional<double> actual;
+        try {
+            actual = StrToRealPointThenSystem(text);
+        } catch (const EConvertError& e) {
+            FUZZ_CHECK(e.message().contains(QStringLiteral("„") + text + QStringLiteral("“")),
+                       text);
+        }
+        FUZZ_CHECK(actual == expected, text);
+    }
+    return 0;
+}

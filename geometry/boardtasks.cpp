@@ -1,0 +1,122 @@
+#include "geometry/boardtasks.h"
+
+#include "geometry/angles.h"
+#include "runtime/random.h"
+
+#include <numbers>
+
+namespace boardtasks {
+
+Task taskOf(const QString& caption) {
+    if (caption.isEmpty())
+        return Task::None;
+    switch (caption[0].unicode()) {
+    case u'A':
+        return Task::Axis;
+    case u'P':
+        return Task::Point;
+    case u'S':
+        return caption.size() > 1 && caption[1] == u'u' ? Task::FindPoint : Task::FindLine;
+    case u'W':
+        return Task::Angles;
+    case u'R':
+        return Task::Cuboid;
+    case u'G':
+        return Task::Lines;
+    default:
+        return Task::None;
+    }
+}
+
+bool hasTriangle(Task task) {
+    return task == Task::Axis || task == Task::Point || task == Task::FindLine ||
+           task == Task::FindPoint;
+}
+
+bool hasMirrorLine(Task task) {
+    return task == Task::Axis || task == Task::FindLine;
+}
+
+QString startHint() {
+    return QStringLiteral("Klicke mit der linken Maustaste auf den Punkt. Zum Zeichnen von Linien "
+                          "Linientyp anklicken.");
+}
+
+QString taskText(Task task) {
+    switch (task) {
+    case Task::Axis:
+        return QStringLiteral("Spiegele das vorgegebene Dreieck an der Gerade");
+    case Task::Point:
+        return QStringLiteral("Spiegele das vorgegebene Dreieck am Punkt Z");
+    case Task::FindLine:
+        return QStringLiteral("Suche zu den Dreiecken die Spiegelgerade");
+    case Task::FindPoint:
+        return QStringLiteral("Suche zu den Dreiecken den Spiegelpunkt");
+    case Task::Angles:
+        return QStringLiteral("Klicke die richtige Winkelart an");
+    case Task::Cuboid:
+    case Task::Lines:
+    case Task::None:
+        break;
+    }
+    return QString();
+}
+
+QString lineTaskText(bool parallel) {
+    return QStringLiteral("Zeichne eine zur Gerade g ") +
+           (parallel ? QStringLiteral("parallele ") : QStringLiteral("senkrechte ")) +
+           QStringLiteral("Gerade durch den Punkt A");
+}
+
+AngleTask makeAngleTask() {
+    AngleTask task{};
+    task.kind = Random(5);
+    task.w = angles::radiansOf(Random(360));
+    task.ray1End = angles::pointInDirection(angles::Vertex, angles::RayLength, task.w);
+    task.w1 = angles::radiansOf(Random(360));
+    if (task.kind == 2)
+        task.w1 = task.w + std::numbers::pi / 2;
+    if (task.kind == 3)
+        task.w1 = task.w + std::numbers::pi;
+    task.ray2End = angles::pointInDirection(angles::Vertex, angles::RayLength, task.w1);
+    return task;
+}
+
+LineTask makeLineTask() {
+    LineTask task{};
+    task.parallel = Random(2) == 1;
+    // One draw per statement: the order of the draws is part of the task.
+    const int x1 = Random(200);
+    const int y1 = Random(500);
+    const int x2 = 600 + Random(100);
+    const int y2 = Random(500);
+    task.lineFrom = QPoint(x1, y1);
+    task.lineTo = QPoint(x2, y2);
+    const int ax = 500 + Random(100);
+    const int ay = Random(500);
+    task.pointA = QPoint(ax, ay);
+    return task;
+}
+
+Triangle makeTriangle() {
+    const int b = 100 + Random(200);
+    const int c = 150 + Random(200);
+    const int d = 400 + Random(200);
+    const int e = 150 + Random(200);
+    const int f = 100 + Random(500);
+    const int g = 100 + Random(50);
+    return {QPoint(b, c), QPoint(d, e), QPoint(f, g)};
+}
+
+int makeMirrorDirection() {
+    return Random(360);
+}
+
+CuboidTask makeCuboidTask() {
+    const int width = 3 + Random(6);
+    const int depth = 2 * (1 + Random(3));
+    const int height = 1 + Random(5);
+    return {width, depth, height};
+}
+
+} // namespace boardtasks

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+// The seven tasks of the drawing board and the random numbers each one
+// draws. The board knows its task only from its caption, which the menu sets.
+namespace boardtasks {
+
+enum class Task {
+    None,      // a caption that names no task, such as "Form10" at creation
+    Axis,      // "Achsenspiegelung"
+    Point,     // "Punktspiegelung"
+    FindLine,  // "Spiegelgerade suchen"
+    FindPoint, // "Suche den Spiegelpunkt"
+    Angles,    // "Winkelarten"
+    Cuboid,    // "Räumliches Zeichnen"
+    Lines,     // "Geraden zeichnen"
+};
+
+// The task of a caption, told by its first character and, for the two search
+// tasks, by its second ("Su" is the mirror-point search).
+Task taskOf(const QString& caption);
+
+// The four reflection tasks draw a triangle; the tasks with a mirror line
+// draw its direction too.
+bool hasTriangle(Task task);
+bool hasMirrorLine(Task task);
+
+// The hint every new task starts with in Label2.
+QString startHint();
+
+// The fixed task texts of Label1 (empty for the tasks whose text depends on
+// their numbers and for None).
+QString taskText(Task task);
+
+// "Zeichne eine zur Gerade g parallele Gerade durch den Punkt A" or the same
+// with "senkrechte ".
+QString lineTaskText(bool parallel);
+
+// The random set-ups, each drawing with Random() in the order given.
+
+struct AngleTask {
+    int kind;  // 0 ... 4; 2 is a right angle, 3 a straight one
+    double w;  // direction of the first ray, radians
+    double w1; // direction of the second ray, radians
+    QPoint ray1End;
+    QPoint ray2End;
+};
+AngleTask makeAngleTask();
+
+struct LineTask {
+    bool parallel;
+    QPoint lineFrom;
+    QPoint lineTo;
+    QPoint pointA; // where "x A" is written, its top left corner
+};
+LineTask makeLineTask();
+
+// Corner A lies in x 100 ... 299, y 150 ... 349, B in x 400 ... 599,
+// y 150 ... 349, C in x 100 ... 599, y 100 ... 149, above the other two.
+struct Triangle {
+    QPoint a;
+    QPoint b;
+    QPoint c;
+};
+Triangle makeTriangle();
+
+// A whole number 0 ... 359 used as a direction in radians, so its values
+// spread over all directions.
+int makeMirrorDirection();
+
+struct CuboidTask {
+    int width;  // 3 ... 8 cm
+    int depth;  // 2, 4 or 6 cm
+    int height; // 1 ... 5 cm
+};
+CuboidTask makeCuboidTask();
+
+} // namespace boardtasks

@@ -1,0 +1,59 @@
+#include "geometry/cuboid.h"
+
+#include "runtime/numbertext.h"
+
+#include <cstdlib>
+
+namespace cuboid {
+
+std::vector<Segment> gridLines(int mx, int my, int lx, int ly) {
+    std::vector<Segment> lines;
+    for (int i = -13; i <= 13; ++i) {
+        const int x = mx + 30 * i;
+        lines.push_back({QPoint(x, my - ly + 20), QPoint(x, my + ly - 20)});
+        if (std::abs(i) < 9) {
+            const int y = my + 30 * i;
+            lines.push_back({QPoint(mx - lx + 20, y), QPoint(mx + lx - 20, y)});
+        }
+    }
+    return lines;
+}
+
+StartMark startMark(int mx, int my) {
+    const QPoint cross(mx - 395, my + 232);
+    return {cross, cross + QPoint(-8, 8)};
+}
+
+std::array<Segment, 12> solutionEdges(int width, int depth, int height, QPoint boardCentre) {
+    const int mx = boardCentre.x() + 1;
+    const int my = boardCentre.y() - 1;
+    const int x0 = mx - 390;
+    const int y0 = my + 240;
+    const int px = x0 + 60 * width;
+    const int py = y0 - 60 * height;
+    const int d = 30 * depth;
+    const QPoint front[4] = {{x0, y0}, {px, y0}, {px, py}, {x0, py}};
+    const QPoint back[4] = {{x0 + d, y0 - d}, {px + d, y0 - d}, {px + d, py - d}, {x0 + d, py - d}};
+    return {{
+        {front[0], front[1]},
+        {front[1], front[2]},
+        {front[2], front[3]},
+        {front[3], front[0]},
+        {back[0], back[1], true},
+        {back[1], back[2]},
+        {back[2], back[3]},
+        {back[3], back[0], true},
+        {front[0], back[0], true},
+        {front[1], back[1]},
+        {front[2], back[2]},
+        {front[3], back[3]},
+    }};
+}
+
+QString taskText(int width, int depth, int height) {
+    return QStringLiteral("Zeichne vom vorgegebenen Punkt A ein Quader mit Breite = ") +
+           IntToStr(width) + QStringLiteral(" cm,Tiefe = ") + IntToStr(depth) +
+           QStringLiteral(" cm, Höhe = ") + IntToStr(height) + QStringLiteral(" cm");
+}
+
+} // namespace cuboid

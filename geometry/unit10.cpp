@@ -1,0 +1,352 @@
+#include "geometry/unit10.h"
+
+#include "geometry/boardtasks.h"
+#include "geometry/boardtools.h"
+#include "geometry/cuboid.h"
+#include "geometry/reflection.h"
+#include "runtime/handler.h"
+#include "runtime/random.h"
+#include "runtime/rounding.h"
+
+#include <QEvent>
+#include <QPolygon>
+#include <algorithm>
+
+using boardtasks::Task;
+using boardtools::Black;
+using boardtools::Blue;
+using boardtools::Green;
+using boardtools::Red;
+
+namespace {
+
+QString rightOrWrong(bool right) {
+    return right ? QStringLiteral("Das Ergebnis ist richtig")
+                 : QStringLiteral("Das Ergebnis ist falsch");
+}
+
+} // namespace
+
+TForm10::TForm10(QWidget* parent) : TForm(parent) {
+    setupUi(this);
+    const auto onClick = [this](QAbstractButton* button, void (TForm10::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler] { runHandler(this, [this, handler] { (this->*handler)(); }); });
+    };
+    onClick(Button1, &TForm10::Button1Click);
+    onClick(Button2, &TForm10::Button2Click);
+    onClick(Button3, &TForm10::Button3Click);
+    onClick(Button4, &TForm10::Button4Click);
+    onClick(Button5, &TForm10::Button5Click);
+    onClick(RadioButton1, &TForm10::RadioButton1Click);
+    onClick(RadioButton2, &TForm10::RadioButton2Click);
+    onClick(RadioButton3, &TForm10::RadioButton3Click);
+    for (QRadioButton* answerButton :
+         {RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8})
+        answerButton->installEventFilter(this);
+    connect(Image1, &TImage::mouseDown, this, [this](Qt::MouseButton button, int x, int y) {
+        runHandler(this, [&] { Image1MouseDown(button, x, y); });
+    });
+    connect(Image1, &TImage::mouseUp, this, [this](Qt::MouseButton button, int x, int y) {
+        runHandler(this, [&] { Image1MouseUp(button, x, y); });
+    });
+    finishLayout();
+    // Radio buttons size themselves to their captions, so no answer and no
+    // tool name is ever cut off, whatever font the desktop gives them.
+    for (QRadioButton* radio : findChildren<QRadioButton*>())
+        radio->resize(std::max(radio->width(), radio->sizeHint().width()), radio->height());
+    Button1->setFocus();
+    runHandler(this, [this] { FormCreate(); });
+}
+
+void TForm10::FormCreate() {
+    // Qt paints every widget through the window's back buffer, so the board is
+    // double-buffered already. The board paints its whole bitmap, so Qt need
+    // not clear it first: a stroke never flickers through white.
+    Image1->setAttribute(Qt::WA_OpaquePaintEvent);
+    Randomize();
+    Leeren();
+}
+
+void TForm10::drawLine(QPoint from, QPoint to, const QColor& colour, bool dotted) {
+    TCanvas& canvas = Image1->Canvas();
+    canvas.Pen.Color = colour;
+    canvas.Pen.Style = dotted ? TCanvas::PenStyle::Dot : TCanvas::PenStyle::Solid;
+    canvas.Line(from.x(), from.y(), to.x(), to.y());
+    canvas.Pen.Color = Black;
+    canvas.Pen.Style = TCanvas::PenStyle::Solid;
+}
+
+void TForm10::drawOutline(const std::array<QPoint, 3>& points, const QColor& colour) {
+    TCanvas& canvas = Image1->Canvas();
+    canvas.Pen.Color = colour;
+    canvas.Pen.Style = TCanvas::PenStyle::Solid;
+    // Only the outline: whatever lies inside stays visible.
+    const TCanvas::BrushStyle brush = canvas.Brush.Style;
+    canvas.Brush.Style = TCanvas::BrushStyle::Clear;
+    canvas.Polygon(QPolygon({points[0], points[1], points[2]}));
+    canvas.Brush.Style = brush;
+    canvas.Pen.Color = Black;
+}
+
+void TForm10::write(QPoint topLeft, const QString& text, const QColor& colour) {
+    TCanvas& canvas = Image1->Canvas();
+    canvas.Font.Color = colour;
+    canvas.TextOut(topLeft.x(), topLeft.y(), text);
+    canvas.Font.Color = Black;
+}
+
+std::array<QPoint, 3> TForm10::corners() const {
+    return {QPoint(B, C), QPoint(D, E), QPoint(F, G)};
+}
+
+void TForm10::Leeren() {
+    Pon = true;
+    Pgon = false;
+    Pson = false;
+    RadioButton1->setChecked(true);
+    Label2->setText(boardtasks::startHint());
+    Image1->Canvas().Fill(Qt::white);
+
+    const Task task = boardtasks::taskOf(Caption());
+    if (task == Task::Angles) {
+        const boardtasks::AngleTask angle = boardtasks::makeAngleTask();
+        A = static_cast<std::uint16_t>(angle.kind);
+        W = angle.w;
+        W1 = angle.w1;
+        Pu = {angle.ray1End, angle.ray2End};
+        drawLine(angles::Vertex, Pu[0], Black);
+        drawLine(angles::Vertex, Pu[1], Black);
+        const angles::ArcEnds arc = angles::arcEnds(W, W1);
+        const int r = angles::ArcRadius;
+        TCanvas& canvas = Image1->Canvas();
+        canvas.Pen.Color = Black;
+        canvas.Pen.Style = TCanvas::PenStyle::Solid;
+        canvas.Arc(angles::Vertex.x() - r, angles::Vertex.y() - r, angles::Vertex.x() + r,
+                   angles::Vertex.y() + r, arc.start.x(), arc.start.y(), arc.end.x(), arc.end.y());
+        Label1->setText(boardtasks::taskText(task));
+        Label2->setText(QString());
+    }
+    if (task == Task::Lines) {
+        const boardtasks::LineTask line = boardtasks::makeLineTask();
+        A = line.parallel ? 1 : 0;
+        drawLine(line.lineFrom, line.lineTo, Black);
+        B = static_cast<std::uint16_t>(line.pointA.x());
+        C = static_cast<std::uint16_t>(line.pointA.y());
+        // Written at the point itself, not offset like the other names.
+        write(line.pointA, QStringLiteral("x A"), Black);
+        Label1->setText(boardtasks::lineTaskText(line.parallel));
+    }
+    if (boardtasks::hasTriangle(task)) {
+        const boardtasks::Triangle triangle = boardtasks::makeTriangle();
+        B = static_cast<std::uint16_t>(triangle.a.x());
+        C = static_cast<std::uint16_t>(triangle.a.y());
+        D = static_cast<std::uint16_t>(triangle.b.x());
+        E = static_cast<std::uint16_t>(triangle.b.y());
+        F = static_cast<std::uint16_t>(triangle.c.x());
+        G = static_cast<std::uint16_t>(triangle.c.y());
+        drawOutline(corners(), Black);
+        const QString names[3] = {QStringLiteral("x A"), QStringLiteral("x B"),
+                                  QStringLiteral("x C")};
+        for (int i = 0; i < 3; ++i)
+            write(boardtools::namedPointText(corners()[i]), names[i], Black);
+    }
+    if (boardtasks::hasMirrorLine(task)) {
+        W = boardtasks::makeMirrorDirection();
+        Pu = reflection::mirrorLineEnds(W);
+        if (task == Task::Axis)
+            drawLine(Pu[0], Pu[1], Black);
+        else
+            Aspiegeln(Blue);
+        Label1->setText(boardtasks::taskText(task));
+    }
+    if (task == Task::FindPoint) {
+        Pspiegeln(false, Blue);
+        Label1->setText(boardtasks::taskText(task));
+    }
+    if (task == Task::Point) {
+        write(boardtools::namedPointText(reflection::Z), QStringLiteral("x Z"), Black);
+        Label1->setText(boardtasks::taskText(task));
+    }
+    if (task == Task::Cuboid) {
+        const boardtasks::CuboidTask cuboid = boardtasks::makeCuboidTask();
+        A = static_cast<std::uint16_t>(cuboid.width);
+        B = static_cast<std::uint16_t>(cuboid.depth);
+        C = static_cast<std::uint16_t>(cuboid.height);
+        Label1->setText(cuboid::taskText(A, B, C));
+        const int mx = static_cast<int>(RoundHalfEven(Image1->width() / 2.0));
+        const int my = static_cast<int>(RoundHalfEven(Image1->height() / 2.0));
+        Raster(mx, my, mx, my);
+    }
+}
+
+void TForm10::Raster(int Mx, int My, int Lx, int Ly) {
+    Image1->Canvas().Fill(Qt::white);
+    for (const cuboid::Segment& line : cuboid::gridLines(Mx, My, Lx, Ly))
+        drawLine(line.from, line.to, Black);
+    const auto Punkt = [this](QPoint cross, QPoint name) {
+        write(cross, QStringLiteral("X"), Black);
+        write(name, QStringLiteral("A"), Black);
+    };
+    const cuboid::StartMark start = cuboid::startMark(Mx, My);
+    Punkt(start.cross, start.name);
+}
+
+void TForm10::Aspiegeln(const QColor& colour) {
+    const QString names[3] = {QStringLiteral("x A`"), QStringLiteral("x B`"),
+                              QStringLiteral("x C`")};
+    std::array<QPoint, 3> images;
+    for (int i = 0; i < 3; ++i) {
+        images[i] = reflection::inLine(corners()[i], Pu[0], Pu[1]);
+        drawLine(corners()[i], images[i], colour, true);
+        write(boardtools::namedPointText(images[i]), names[i], Black);
+    }
+    drawOutline(images, colour);
+}
+
+void TForm10::Pspiegeln(bool constructionLines, const QColor& outline) {
+    const QString names[3] = {QStringLiteral("x A`"), QStringLiteral("x B`"),
+                              QStringLiteral("x C`")};
+    std::array<QPoint, 3> images;
+    for (int i = 0; i < 3; ++i) {
+        images[i] = reflection::throughPoint(corners()[i]);
+        if (constructionLines)
+            drawLine(corners()[i], images[i], Red, true);
+        write(boardtools::namedPointText(images[i]), names[i], Black);
+    }
+    drawOutline(images, outline);
+}
+
+void TForm10::Button1Click() {
+    Leeren();
+}
+
+void TForm10::Button2Click() {
+    const QPoint centre(static_cast<int>(RoundHalfEven(Image1->width() / 2.0)),
+                        static_cast<int>(RoundHalfEven(Image1->height() / 2.0)));
+    for (const cuboid::Segment& edge : cuboid::solutionEdges(A, B, C, centre))
+        drawLine(edge.from, edge.to, Red, edge.dotted);
+}
+
+void TForm10::Button3Click() {
+    Pon = true;
+}
+
+void TForm10::Button4Click() {
+    Pgon = true;
+}
+
+void TForm10::Button5Click() {
+    switch (boardtasks::taskOf(Caption())) {
+    case Task::Axis:
+        Aspiegeln(Red);
+        break;
+    case Task::Point:
+        Pspiegeln(true, Red);
+        break;
+    case Task::FindLine:
+        drawLine(Pu[0], Pu[1], Red);
+        break;
+    case Task::FindPoint:
+        Pspiegeln(true, Blue);
+        // Still begins with "Su", so "&Neu" and further checks keep the task.
+        setCaption(QStringLiteral("Suche zu den Dreiecken den Spiegelpunkt"));
+        write(boardtools::namedPointText(reflection::Z), QStringLiteral("x Z"), Red);
+        break;
+    case Task::Angles:
+    case Task::Cuboid:
+    case Task::Lines:
+    case Task::None:
+        break;
+    }
+}
+
+void TForm10::RadioButton1Click() {
+    Pon = true;
+    Pgon = false;
+    Pson = false;
+    Label2->setText(QStringLiteral("Klicke mit der linken Maustaste auf den Punkt"));
+}
+
+void TForm10::RadioButton2Click() {
+    Pgon = true;
+    Pon = false;
+    Pson = false;
+    Label2->setText(QStringLiteral(
+        "Ziehe die Maus mit gedrückter linker Maustaste vom Anfangs- bis zum Endpunkt"));
+}
+
+void TForm10::RadioButton3Click() {
+    Pson = true;
+    Pon = false;
+    Pgon = false;
+    Label2->setText(QStringLiteral(
+        "Ziehe die Maus mit gedrückter linker Maustaste vom Anfangs- bis zum Endpunkt"));
+}
+
+void TForm10::answer(angles::AngleType type) {
+    Label2->setText(rightOrWrong(angles::isOfType(type, angles::theta(W, W1))));
+}
+
+void TForm10::RadioButton4MouseDown() {
+    answer(angles::AngleType::Right);
+}
+
+void TForm10::RadioButton5MouseDown() {
+    answer(angles::AngleType::Straight);
+}
+
+void TForm10::RadioButton6MouseDown() {
+    answer(angles::AngleType::Acute);
+}
+
+void TForm10::RadioButton7MouseDown() {
+    answer(angles::AngleType::Obtuse);
+}
+
+void TForm10::RadioButton8MouseDown() {
+    answer(angles::AngleType::Reflex);
+}
+
+bool TForm10::eventFilter(QObject* watched, QEvent* event) {
+    // A double click's second press arrives as a double-click event; it is a
+    // press on the answer all the same.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        void (TForm10::*handler)() = nullptr;
+        if (watched == RadioButton4)
+            handler = &TForm10::RadioButton4MouseDown;
+        else if (watched == RadioButton5)
+            handler = &TForm10::RadioButton5MouseDown;
+        else if (watched == RadioButton6)
+            handler = &TForm10::RadioButton6MouseDown;
+        else if (watched == RadioButton7)
+            handler = &TForm10::RadioButton7MouseDown;
+        else if (watched == RadioButton8)
+            handler = &TForm10::RadioButton8MouseDown;
+        if (handler)
+            runHandler(this, [this, handler] { (this->*handler)(); });
+    }
+    return TForm::eventFilter(watched, event);
+}
+
+void TForm10::Image1MouseDown(Qt::MouseButton, int X, int Y) {
+    Pa[0] = QPoint(X, Y);
+}
+
+void TForm10::Image1MouseUp(Qt::MouseButton, int X, int Y) {
+    Pa[1] = QPoint(X, Y);
+    boardtools::RadioTool tool = boardtools::RadioTool::Point;
+    if (RadioButton2->isChecked())
+        tool = boardtools::RadioTool::SolidLine;
+    else if (RadioButton3->isChecked())
+        tool = boardtools::RadioTool::DottedLine;
+    const boardtools::Stroke stroke =
+        boardtools::strokeOf(boardtasks::taskOf(Caption()), Pon, Pgon, tool, Pa[0], Pa[1]);
+    if (stroke.line)
+        drawLine(Pa[0], Pa[1], Green, stroke.dotted);
+    if (stroke.mark)
+        write(boardtools::pupilMarkText(stroke.markAt), QStringLiteral("X"), stroke.markColour);
+    Pon = false;
+    Pgon = false;
+    Pson = false;
+}

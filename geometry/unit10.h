@@ -1,0 +1,83 @@
+#pragma once
+
+#include "geometry/angles.h"
+#include "toolkit/tform.h"
+#include "ui_TForm10.h"
+
+#include <QColor>
+#include <QPoint>
+#include <array>
+#include <cstdint>
+
+// The geometry drawing board: seven tasks told apart by the caption the menu
+// sets (reflections in a line and through a point, the two searches, the angle
+// quiz, the cuboid, parallel and perpendicular lines). "&Neu" sets a new task
+// of the same kind, "&Prüfen" draws the solution in red over the pupil's
+// drawing; nothing is scored.
+class TForm10 : public TForm, public Ui::TForm10 {
+    Q_OBJECT
+  public:
+    explicit TForm10(QWidget* parent = nullptr);
+
+    // The numbers of the current task: the angle case (A); the line task's
+    // kind (A) and point A (B, C); the triangle's corners (B, C), (D, E),
+    // (F, G); the cuboid's width, depth and height (A, B, C).
+    std::uint16_t A = 0, B = 0, C = 0, D = 0, E = 0, F = 0, G = 0;
+    // Line tools of the line and cuboid tasks: the next release draws a solid
+    // (Pon) or a dotted (Pgon) line. Pson remembers the dotted radio tool.
+    bool Pon = false;
+    bool Pgon = false;
+    bool Pson = false;
+    // Pa[0]: where the mouse was last pressed on the board, Pa[1]: where it
+    // was last released.
+    std::array<QPoint, 2> Pa{};
+    // The ends of the mirror line, or the far ends of the angle's two rays.
+    std::array<QPoint, 2> Pu{};
+    // Directions in radians: of the mirror line (W), of the angle's rays (W, W1).
+    double W = 0;
+    double W1 = 0;
+
+    // Clears the board and sets up a new task of the kind the caption names.
+    void Leeren();
+    // Clears the board and draws the squared paper around (Mx, My) with half
+    // extents Lx, Ly, with the start point A at its bottom left corner.
+    void Raster(int Mx, int My, int Lx, int Ly);
+    // The triangle's image in the mirror line with its construction lines, in
+    // the given colour.
+    void Aspiegeln(const QColor& colour);
+    // The triangle's image through Z: red dotted construction lines if wanted,
+    // the outline in the given colour.
+    void Pspiegeln(bool constructionLines, const QColor& outline);
+
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4MouseDown();
+    void RadioButton5MouseDown();
+    void RadioButton6MouseDown();
+    void RadioButton7MouseDown();
+    void RadioButton8MouseDown();
+    void Image1MouseDown(Qt::MouseButton Button, int X, int Y);
+    void Image1MouseUp(Qt::MouseButton Button, int X, int Y);
+
+  protected:
+    // The angle answers react to a mouse press, before the selection moves.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // The board's drawing operations. Each sets the colour and style it draws
+    // with and leaves the pen black and solid.
+    void drawLine(QPoint from, QPoint to, const QColor& colour, bool dotted = false);
+    void drawOutline(const std::array<QPoint, 3>& corners, const QColor& colour);
+    void write(QPoint topLeft, const QString& text, const QColor& colour);
+
+    std::array<QPoint, 3> corners() const;
+    // The verdict on one of the five angle answers.
+    void answer(angles::AngleType type);
+};

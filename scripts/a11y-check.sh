@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Checks the trainer from outside, through the accessibility (AT-SPI) bus on a
+# private X server: a screen reader can open a drill, type and read the verdict.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+ensure_packages "${RUN_PACKAGES[@]}" xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
+configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+export ZIFFERION_BIN="$ROOT/build/zifferion" CHECK="$ROOT/scripts/a11y_check.py"
+xvfb-run -a dbus-run-session -- bash -c '
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    bus=$!
+    sleep 1
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ZIFFERION_BIN" &
+    app=$!
+    status=0
+    /usr/bin/python3 "$CHECK" || status=$?
+    kill "$app" "$bus" 2>/dev/null || true
+    exit $status
+'

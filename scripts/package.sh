@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it with apt, starts the installed
+# trainer under Xvfb, checks that its main window appears, and removes the
+# package again. Needs root or sudo for apt.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+ensure_packages "${RUN_PACKAGES[@]}" dpkg-dev xvfb xauth x11-utils
+
+build="$ROOT/build-package"
+configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    -DZIFFERION_BUILD_TESTS=OFF -DZIFFERION_BUILD_BENCH=OFF
+(cd "$build" && cpack -G DEB >/dev/null)
+deb="$(ls -t "$build"/zifferion_*.deb | head -n 1)"
+echo "Paket: $deb"
+dpkg-deb --field "$deb" Package Version Depends
+
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$deb" >/dev/null
+cleanup() { DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq zifferion >/dev/null || true; }
+trap cleanup EXIT
+
+echo "Installiert: $(command -v zifferion)"
+# Start the installed program on a private X server and wait for its window.
+xvfb-run -a bash -c '
+    zifferion &
+    pid=$!
+    for _ in $(seq 1 100); do
+        if xwininfo -root -tree | grep -q "\"Mein Zifferion\""; then
+            echo "Hauptfenster erschienen: Mein Zifferion"
+            kill "$pid"
+            exit 0
+        fi
+        sleep 0.1
+    done
+    echo "Hauptfenster nicht erschienen" >&2
+    kill "$pid" 2>/dev/null
+    exit 1
+'
+cleanup
+trap - EXIT
+if command -v zifferion >/dev/null; then
+    echo "Entfernen fehlgeschlagen" >&2
+    exit 1
+fi
+echo "Wieder entfernt."

@@ -1,0 +1,237 @@
+// The bracket drill: its rules as plain functions, and the window driven
+// through the menu and its buttons.
+
+#include "tests/support/app.h"
+
+#include "drills/arithmetic/bracketdrill.h"
+#include "drills/arithmetic/unit9.h"
+#include "record/unit4.h"
+#include "record/unit5.h"
+#include "runtime/random.h"
+#include "shell/forms.h"
+
+#include <QDialog>
+#include <QTest>
+
+namespace {
+
+std::vector<int> toVector(const QList<int>& list) {
+    return {list.begin(), list.end()};
+}
+
+// The texts of one row of the window, left to right, joined by "|".
+QString row(std::initializer_list<QLabel*> texts) {
+    QStringList parts;
+    for (QLabel* text : texts)
+        parts << text->text();
+    return parts.join(u'|');
+}
+
+QString row1() {
+    return row({Form9->vz1, Form9->z1, Form9->rz1, Form9->kll, Form9->vz2, Form9->z2, Form9->rz2,
+                Form9->vz3, Form9->z3, Form9->klr3, Form9->klr});
+}
+QString row2() {
+    // Edit1, the pupil's merged sign, stands between z5 and z6.
+    return row({Form9->StaticText1, Form9->vz4, Form9->z4, Form9->rz3, Form9->kll1, Form9->vz5,
+                Form9->z5, Form9->z6, Form9->klr5, Form9->klr1});
+}
+QString row3() {
+    return row({Form9->StaticText2, Form9->vz6, Form9->z7, Form9->rz4});
+}
+
+// Every count of the score table, to see that a drill counted nothing.
+QList<int> allScores() {
+    QList<int> counts;
+    for (int column = 1; column <= 3; ++column)
+        for (int line = 1; line <= 7; ++line)
+            counts << support::score(column, line);
+    return counts;
+}
+
+} // namespace
+
+class TestBrackets : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { support::startProgram(); }
+
+    // Before any task the window shows only its brackets and equals signs,
+    // and the solution of "no task" is 0.
+    void solutionBeforeTheFirstTask() {
+        QVERIFY(support::openFromMenu("klammern", [&](QDialog* dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Mit Klammern rechnen"));
+            QCOMPARE(row1(), QStringLiteral("|||(|||||||)"));
+            QCOMPARE(row2(), QStringLiteral("=||||(|||||)"));
+            QCOMPARE(row3(), QStringLiteral("=|||"));
+            QVERIFY(Form9->Button1->isVisible());
+            QVERIFY(Form9->Button2->isVisible());
+            QCOMPARE(dialog->focusWidget(), Form9->Edit1);
+            support::click(Form9->Button2);
+            QCOMPARE(Form9->ergebnis->text(), QStringLiteral("0"));
+        }));
+    }
+
+    void value_data() {
+        QTest::addColumn<bool>("firstNegative");
+        QTest::addColumn<bool>("secondNegative");
+        QTest::addColumn<bool>("thirdNegative");
+        QTest::addColumn<bool>("outerMinus");
+        QTest::addColumn<bool>("innerMinus");
+        QTest::addColumn<int>("w1");
+        QTest::addColumn<int>("w2");
+        QTest::addColumn<int>("w3");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("-12 - (5 - (-7))")
+            << true << false << true << true << true << 12 << 5 << 7 << -24;
+        QTest::newRow("3 + (4 + 5)")
+            << false << false << false << false << false << 3 << 4 << 5 << 12;
+        QTest::newRow("3 - (4 + 5)")
+            << false << false << false << true << false << 3 << 4 << 5 << -6;
+        QTest::newRow("3 + (4 - 5)")
+            << false << false << false << false << true << 3 << 4 << 5 << 2;
+        QTest::newRow("-3 - (-4 - 5)") << true << true << false << true << true << 3 << 4 << 5 << 6;
+        QTest::newRow("0 + (-8 + 2)")
+            << false << true << false << false << false << 0 << 8 << 2 << -6;
+        QTest::newRow("level 20 highest")
+            << false << false << true << false << true << 19 << 19 << 19 << 57;
+        QTest::newRow("level 20 lowest")
+            << true << false << true << true << true << 19 << 19 << 19 << -57;
+        QTest::newRow("level 1000")
+            << true << true << true << true << false << 999 << 999 << 999 << 999;
+    }
+    void value() {
+        QFETCH(bool, firstNegative);
+        QFETCH(bool, secondNegative);
+        QFETCH(bool, thirdNegative);
+        QFETCH(bool, outerMinus);
+        QFETCH(bool, innerMinus);
+        QFETCH(int, w1);
+        QFETCH(int, w2);
+        QFETCH(int, w3);
+        QFETCH(int, expected);
+        const bracketdrill::Task task{
+            firstNegative, secondNegative, thirdNegative, outerMinus, innerMinus, w1, w2, w3};
+        QCOMPARE(bracketdrill::value(task), expected);
+    }
+
+    // Signs and operators come first, then the numbers, each from 0 to the
+    // level minus one.
+    void drawAsksForTheLevelsRange() {
+        support::script({1, 0, 1, 1, 0, 19, 0, 7});
+        const bracketdrill::Task task = bracketdrill::draw(20);
+        QCOMPARE(randomscript::requested(), (std::vector<int>{2, 2, 2, 2, 2, 20, 20, 20}));
+        QVERIFY(task.firstNegative && !task.secondNegative && task.thirdNegative);
+        QVERIFY(task.outerMinus && !task.innerMinus);
+        QCOMPARE(task.W1, 19);
+        QCOMPARE(task.W2, 0);
+        QCOMPARE(task.W3, 7);
+    }
+
+    // "&Neu" with scripted draws: the task in row 1, its copies in rows 2 and
+    // 3, and "&Prüfen" showing its value.
+    void newTaskRows_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<QString>("merged");
+        QTest::addColumn<QString>("resolved");
+        QTest::addColumn<QString>("solution");
+        // signs of the three numbers, outer and inner operator, then the numbers
+        QTest::newRow("-12 - (5 - (-7)) = -24")
+            << 50 << QList<int>{1, 0, 1, 1, 1, 12, 5, 7} << " -|12|-|(||5|-|( -|7|)|)"
+            << "=| -|12|-|(||5|7||)"
+            << "=| -|12|-"
+            << "-24";
+        QTest::newRow("all positive")
+            << 50 << QList<int>{0, 0, 0, 0, 0, 3, 4, 5} << "|3|+|(||4|+||5||)"
+            << "=||3|+|(||4|5||)"
+            << "=||3|+"
+            << "12";
+        QTest::newRow("negative second number")
+            << 50 << QList<int>{0, 1, 0, 0, 0, 0, 8, 2} << "|0|+|(| -|8|+||2||)"
+            << "=||0|+|(| -|8|2||)"
+            << "=||0|+"
+            << "-6";
+        QTest::newRow("level 20 highest")
+            << 20 << QList<int>{0, 0, 1, 0, 1, 19, 19, 19} << "|19|+|(||19|-|( -|19|)|)"
+            << "=||19|+|(||19|19||)"
+            << "=||19|+"
+            << "57";
+        QTest::newRow("level 20 lowest")
+            << 20 << QList<int>{1, 0, 1, 1, 1, 19, 19, 19} << " -|19|-|(||19|-|( -|19|)|)"
+            << "=| -|19|-|(||19|19||)"
+            << "=| -|19|-"
+            << "-57";
+        QTest::newRow("level 1000")
+            << 1000 << QList<int>{1, 1, 1, 1, 0, 999, 998, 997} << " -|999|-|(| -|998|+|( -|997|)|)"
+            << "=| -|999|-|(| -|998|997||)"
+            << "=| -|999|-"
+            << "996";
+    }
+    void newTaskRows() {
+        QFETCH(int, level);
+        QFETCH(QList<int>, draws);
+        QFETCH(QString, task);
+        QFETCH(QString, merged);
+        QFETCH(QString, resolved);
+        QFETCH(QString, solution);
+        support::chooseDifficulty(level);
+        const QList<int> counts = allScores();
+        const int lines = support::errorLines().size();
+        QVERIFY(support::openFromMenu("klammern", [&](QDialog*) {
+            support::typeInto(Form9->Edit1, QStringLiteral("+"));
+            support::typeInto(Form9->Edit2, QStringLiteral("12"));
+            support::typeInto(Form9->Edit3, QStringLiteral("7"));
+            support::click(Form9->Button2);
+            support::script(toVector(draws));
+            support::click(Form9->Button1);
+            QCOMPARE(randomscript::remaining(), 0);
+            QCOMPARE(row1(), task);
+            QCOMPARE(row2(), merged);
+            QCOMPARE(row3(), resolved);
+            // "&Neu" starts the new task with empty steps and no solution.
+            QCOMPARE(Form9->ergebnis->text(), QString());
+            QCOMPARE(Form9->Edit1->text(), QString());
+            QCOMPARE(Form9->Edit2->text(), QString());
+            QCOMPARE(Form9->Edit3->text(), QString());
+            support::click(Form9->Button2);
+            QCOMPARE(Form9->ergebnis->text(), solution);
+        }));
+        // The drill counts and logs nothing.
+        QCOMPARE(allScores(), counts);
+        QCOMPARE(support::errorLines().size(), lines);
+        support::chooseDifficulty(50);
+    }
+
+    // What the pupil types changes nothing of the solution, and the menu
+    // command resets nothing: a second opening shows the same task, steps
+    // and solution.
+    void reopeningKeepsTheTask() {
+        QString task;
+        QVERIFY(support::openFromMenu("klammern", [&](QDialog*) {
+            support::script({1, 0, 1, 1, 1, 12, 5, 7});
+            support::click(Form9->Button1);
+            support::click(Form9->Button2);
+            QCOMPARE(Form9->ergebnis->text(), QStringLiteral("-24"));
+            support::typeInto(Form9->Edit1, QStringLiteral("+"));
+            support::typeInto(Form9->Edit2, QStringLiteral("zwölf"));
+            support::typeInto(Form9->Edit3, QStringLiteral("-24"));
+            support::click(Form9->Button2);
+            QCOMPARE(Form9->ergebnis->text(), QStringLiteral("-24"));
+            task = row1() + row2() + row3();
+        }));
+        QVERIFY(support::openFromMenu("klammern", [&](QDialog*) {
+            QCOMPARE(row1() + row2() + row3(), task);
+            QCOMPARE(Form9->Edit1->text(), QStringLiteral("+"));
+            QCOMPARE(Form9->Edit2->text(), QStringLiteral("zwölf"));
+            QCOMPARE(Form9->Edit3->text(), QStringLiteral("-24"));
+            QCOMPARE(Form9->ergebnis->text(), QStringLiteral("-24"));
+            support::click(Form9->BitBtn1);
+            QVERIFY(!Form9->isVisible());
+        }));
+    }
+};
+
+QTEST_MAIN(TestBrackets)
+#include "test_brackets.moc"

@@ -1,0 +1,471 @@
+// Clever addition: drawing and dealing the numbers as plain functions, and the
+// window with its number tiles driven through the menu, the buttons and the
+// mouse.
+
+#include "tests/support/app.h"
+
+#include "drills/arithmetic/cleveraddition.h"
+#include "drills/arithmetic/tzahl.h"
+#include "drills/arithmetic/unit6.h"
+#include "record/unit4.h"
+#include "record/unit5.h"
+#include "runtime/random.h"
+#include "shell/forms.h"
+
+#include <QDialog>
+#include <QTest>
+#include <algorithm>
+
+using cleveraddition::Numbers;
+
+namespace {
+
+std::vector<int> toVector(const QList<int>& list) {
+    return {list.begin(), list.end()};
+}
+
+Numbers tileValues() {
+    Numbers values{};
+    for (int i = 0; i < 5; ++i)
+        values[i] = Zahla[i]->Wert;
+    return values;
+}
+
+QList<int> asList(const Numbers& values) {
+    return {values.begin(), values.end()};
+}
+
+// Whether five numbers are a task of the drill at this level: two pairs, each
+// lying symmetrically around a multiple of ten (so summing to a multiple of
+// twenty) at a distance of 1 to 4, with centres from 10 to level - 10, and a
+// fifth number from 1 to level - 1.
+bool isCleverTask(const Numbers& v, int level) {
+    const auto pair = [&](int a, int b) {
+        const int sum = v[a] + v[b];
+        if (sum % 20 != 0)
+            return false;
+        const int centre = sum / 2;
+        const int distance = std::abs(v[a] - centre);
+        return centre >= 10 && centre <= level - 10 && distance >= 1 && distance <= 4;
+    };
+    std::array<int, 5> order{0, 1, 2, 3, 4};
+    do {
+        if (pair(order[0], order[1]) && pair(order[2], order[3]) && v[order[4]] >= 1 &&
+            v[order[4]] < level)
+            return true;
+    } while (std::next_permutation(order.begin(), order.end()));
+    return false;
+}
+
+bool tilesAtHome() {
+    for (int i = 0; i < 5; ++i)
+        if (Zahla[i]->pos() != TZahl::homePosition(i))
+            return false;
+    return true;
+}
+
+// "&Neu" with scripted draws; a task still waiting for its answer is judged
+// first, since only then can the pupil press "&Neu".
+void newTask(const std::vector<int>& draws) {
+    if (Form6->Button2->isVisible())
+        support::click(Form6->Button2);
+    support::script(draws);
+    support::click(Form6->Button1);
+    QCOMPARE(randomscript::remaining(), 0);
+}
+
+// Presses a mouse button at the grab point of the tile, moves the pointer by
+// the steps (window pixels) and releases it, following the pointer as the
+// mouse does: every event is given in the tile's coordinates of that moment.
+void drag(TZahl* tile, Qt::MouseButton button, QPoint grab, const QList<QPoint>& steps) {
+    QPoint pointer = tile->mapToParent(grab);
+    QTest::mousePress(tile, button, Qt::NoModifier, grab);
+    for (const QPoint& step : steps) {
+        pointer += step;
+        QTest::mouseMove(tile, pointer - tile->pos());
+    }
+    QTest::mouseRelease(tile, button, Qt::NoModifier, pointer - tile->pos());
+}
+
+// The task of the error-list example at level 100: pairs 33/27 around 30 and
+// 52/48 around 50, fifth number 17, dealt to the tiles in index order.
+const std::vector<int> exampleTask{3, 3, 5, 2, 17, 0, 1, 2, 3, 4};
+const QString exampleNumbers = QStringLiteral("33 + 27 + 52 + 48 + 17");
+
+} // namespace
+
+class TestClever : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { support::startProgram(); }
+
+    // Start-up builds and counts the first task at the default level 50; the
+    // menu command only shows it.
+    void firstTaskAtStartUp() {
+        QCOMPARE(support::score(1, 3), 1);
+        QCOMPARE(support::score(2, 3), 0);
+        QCOMPARE(support::score(3, 3), 0);
+        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog* dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Geschicktes Rechnen"));
+            QVERIFY(tilesAtHome());
+            QVERIFY2(isCleverTask(tileValues(), 50), qPrintable(QString::number(tileValues()[4])));
+            QVERIFY(Form6->Button2->isVisible());
+            QVERIFY(!Form6->Button1->isVisible());
+            QCOMPARE(Form6->ergebnis->text(), QString());
+            QCOMPARE(dialog->focusWidget(), Form6->Edit1);
+            for (TZahl* tile : Zahla) {
+                QCOMPARE(tile->size(), QSize(55, 50));
+                QVERIFY(tile->isVisible());
+                // A white card with a black frame.
+                QCOMPARE(tile->Canvas().Pixel(0, 0), QColor(Qt::black));
+                QCOMPARE(tile->Canvas().Pixel(54, 49), QColor(Qt::black));
+                QCOMPARE(tile->Canvas().Pixel(2, 2), QColor(Qt::white));
+                QCOMPARE(tile->accessibleName(), QStringLiteral("Zahl %1").arg(tile->Wert));
+            }
+        }));
+        QCOMPARE(support::score(1, 3), 1);
+    }
+
+    void drawNumbers_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QList<int>>("numbers");
+        // centre / 10, distance, second centre / 10, distance, fifth number
+        QTest::newRow("level 20") << 20 << QList<int>{1, 3, 1, 1, 19}
+                                  << QList<int>{13, 7, 11, 9, 19};
+        QTest::newRow("zero centre, distance and fifth number drawn again")
+            << 50 << QList<int>{0, 2, 0, 4, 0, 3, 4, 0, 0, 49} << QList<int>{24, 16, 34, 26, 49};
+        QTest::newRow("level 100")
+            << 100 << QList<int>{3, 3, 5, 2, 17} << QList<int>{33, 27, 52, 48, 17};
+        QTest::newRow("level 1000 at its ends")
+            << 1000 << QList<int>{99, 4, 1, 1, 999} << QList<int>{994, 986, 11, 9, 999};
+    }
+    void drawNumbers() {
+        QFETCH(int, level);
+        QFETCH(QList<int>, draws);
+        QFETCH(QList<int>, numbers);
+        support::script(toVector(draws));
+        QCOMPARE(asList(cleveraddition::drawNumbers(level)), numbers);
+        QCOMPARE(randomscript::remaining(), 0);
+    }
+
+    // Unscripted draws always make a task of the drill, at every level.
+    void drawnTasksAtEveryLevel_data() {
+        QTest::addColumn<int>("level");
+        for (const int level : {20, 50, 100, 500, 1000})
+            QTest::addRow("level %d", level) << level;
+    }
+    void drawnTasksAtEveryLevel() {
+        QFETCH(int, level);
+        randomscript::clear();
+        for (int i = 0; i < 500; ++i) {
+            const Numbers numbers = cleveraddition::drawNumbers(level);
+            QVERIFY2(isCleverTask(numbers, level), qPrintable(QStringLiteral("%1 %2 %3 %4 %5")
+                                                                  .arg(numbers[0])
+                                                                  .arg(numbers[1])
+                                                                  .arg(numbers[2])
+                                                                  .arg(numbers[3])
+                                                                  .arg(numbers[4])));
+        }
+    }
+
+    // Five deals hand out every number exactly once, also when the random
+    // tries keep hitting numbers already dealt.
+    void dealing_data() {
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QList<int>>("dealt");
+        QTest::newRow("in index order")
+            << QList<int>{0, 1, 2, 3, 4} << QList<int>{13, 7, 11, 9, 19};
+        QTest::newRow("places already dealt are tried again")
+            << QList<int>{4, 4, 0, 4, 0, 1, 2, 3} << QList<int>{19, 13, 7, 11, 9};
+        QList<int> lastMissesFifty{0, 1, 2, 3};
+        for (int i = 0; i < 50; ++i)
+            lastMissesFifty << i % 4;
+        lastMissesFifty << 0; // the only number left
+        QTest::newRow("fifty misses for the last tile")
+            << lastMissesFifty << QList<int>{13, 7, 11, 9, 19};
+        QList<int> fourthMissesFifty{0, 1, 2};
+        for (int i = 0; i < 50; ++i)
+            fourthMissesFifty << 0;
+        fourthMissesFifty << 1 // the second of the two numbers left
+                          << 3;
+        QTest::newRow("fifty misses with two numbers left")
+            << fourthMissesFifty << QList<int>{13, 7, 11, 19, 9};
+    }
+    void dealing() {
+        QFETCH(QList<int>, draws);
+        QFETCH(QList<int>, dealt);
+        Numbers numbers{13, 7, 11, 9, 19};
+        support::script(toVector(draws));
+        QList<int> seen;
+        for (int i = 0; i < 5; ++i)
+            seen << cleveraddition::takeUndealt(numbers);
+        QCOMPARE(seen, dealt);
+        QCOMPARE(randomscript::remaining(), 0);
+        QCOMPARE(asList(numbers), (QList<int>{0, 0, 0, 0, 0}));
+        QCOMPARE(cleveraddition::takeUndealt(numbers), 0);
+    }
+
+    // Over many unscripted deals every number lands on every home position
+    // about equally often, and no deal loses a number.
+    void dealingShufflesEvenly() {
+        randomscript::clear();
+        const Numbers task{13, 7, 11, 9, 19};
+        int count[5][5] = {};
+        const int deals = 2000;
+        for (int d = 0; d < deals; ++d) {
+            Numbers numbers = task;
+            Numbers dealt{};
+            for (int place = 0; place < 5; ++place) {
+                dealt[place] = cleveraddition::takeUndealt(numbers);
+                const auto at = std::find(task.begin(), task.end(), dealt[place]);
+                QVERIFY(at != task.end());
+                ++count[at - task.begin()][place];
+            }
+            Numbers sorted = dealt;
+            std::sort(sorted.begin(), sorted.end());
+            QCOMPARE(asList(sorted), (QList<int>{7, 9, 11, 13, 19}));
+        }
+        // 400 expected in each cell; the bounds lie more than eight standard
+        // deviations away.
+        for (auto& number : count)
+            for (const int times : number)
+                QVERIFY2(times > 250 && times < 550, qPrintable(QString::number(times)));
+    }
+
+    void readSum_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("number") << "177" << 177;
+        QTest::newRow("leading blanks and tab") << " \t177" << 177;
+        QTest::newRow("signs") << "-5" << -5;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("word") << "abc" << 0;
+        QTest::newRow("blank inside") << "17 7" << 0;
+        QTest::newRow("trailing blank") << "177 " << 0;
+        QTest::newRow("decimal comma") << "17,5" << 0;
+        QTest::newRow("beyond 32 bits") << "99999999999" << 0;
+    }
+    void readSum() {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QCOMPARE(cleveraddition::readSum(text), value);
+    }
+
+    // "&Prüfen" judges only Edit6, counts in row "Geschickt R." and logs a
+    // wrong sum with the text as typed.
+    void judging_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("right") << "Edit6"
+                               << "177" << true << QString();
+        QTest::newRow("right after a blank") << "Edit6"
+                                             << " 177" << true << QString();
+        QTest::newRow("wrong") << "Edit6"
+                               << "167" << false << exampleNumbers + "  Falsch: 167   Richtig: 177";
+        QTest::newRow("not a number")
+            << "Edit6"
+            << "hundert" << false << exampleNumbers + "  Falsch: hundert   Richtig: 177";
+        QTest::newRow("empty") << "Edit6"
+                               << "" << false << exampleNumbers + "  Falsch:    Richtig: 177";
+        QTest::newRow("right sum in a working field only")
+            << "Edit3"
+            << "177" << false << exampleNumbers + "  Falsch:    Richtig: 177";
+    }
+    void judging() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        QFETCH(QString, line);
+        support::chooseDifficulty(100);
+        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+            newTask(exampleTask);
+            QCOMPARE(asList(tileValues()), (QList<int>{33, 27, 52, 48, 17}));
+            const int total = support::score(1, 3);
+            const int rights = support::score(2, 3);
+            const int wrongs = support::score(3, 3);
+            const QStringList lines = support::errorLines();
+            support::typeInto(Form6->findChild<QLineEdit*>(field), typed);
+            support::click(Form6->Button2);
+            QCOMPARE(Form6->ergebnis->text(), right ? QStringLiteral("Das Ergebnis ist richtig")
+                                                    : QStringLiteral("Das Ergebnis ist falsch"));
+            QCOMPARE(support::score(1, 3), total);
+            QCOMPARE(support::score(2, 3), rights + (right ? 1 : 0));
+            QCOMPARE(support::score(3, 3), wrongs + (right ? 0 : 1));
+            QStringList expected = lines;
+            if (!right)
+                expected << line;
+            QCOMPARE(support::errorLines(), expected);
+            // Judged once: only "&Neu" is left.
+            QVERIFY(Form6->Button1->isVisible());
+            QVERIFY(!Form6->Button2->isVisible());
+        }));
+        support::chooseDifficulty(50);
+    }
+
+    // "&Neu" counts the task, empties every field and the verdict, and puts
+    // every tile back home, wherever the pupil left it; the tiles then hold a
+    // new task of the level chosen since.
+    void newTaskAtEveryLevel_data() {
+        QTest::addColumn<int>("level");
+        for (const int level : {20, 50, 100, 500, 1000})
+            QTest::addRow("level %d", level) << level;
+    }
+    void newTaskAtEveryLevel() {
+        QFETCH(int, level);
+        support::chooseDifficulty(level);
+        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+            for (int round = 0; round < 10; ++round) {
+                if (Form6->Button2->isVisible())
+                    support::click(Form6->Button2);
+                drag(Zahla[round % 5], Qt::LeftButton, QPoint(5, 5), {QPoint(40, 90)});
+                for (QLineEdit* edit : {Form6->Edit1, Form6->Edit2, Form6->Edit3, Form6->Edit4,
+                                        Form6->Edit5, Form6->Edit6})
+                    support::typeInto(edit, QStringLiteral("20"));
+                const int total = support::score(1, 3);
+                randomscript::clear();
+                support::click(Form6->Button1);
+                QCOMPARE(support::score(1, 3), total + 1);
+                QVERIFY(tilesAtHome());
+                QVERIFY(isCleverTask(tileValues(), level));
+                for (QLineEdit* edit : {Form6->Edit1, Form6->Edit2, Form6->Edit3, Form6->Edit4,
+                                        Form6->Edit5, Form6->Edit6})
+                    QCOMPARE(edit->text(), QString());
+                QCOMPARE(Form6->ergebnis->text(), QString());
+                QVERIFY(Form6->Button2->isVisible());
+                QVERIFY(!Form6->Button1->isVisible());
+            }
+        }));
+        support::chooseDifficulty(50);
+    }
+
+    // When the random tries for the last tile all hit numbers already dealt,
+    // the tile still gets the number left over instead of a 0.
+    void lastTileGetsTheNumberLeftOver() {
+        std::vector<int> draws{1, 3, 1, 1, 19, 0, 1, 2, 3};
+        for (int i = 0; i < 50; ++i)
+            draws.push_back(i % 4);
+        draws.push_back(0);
+        support::chooseDifficulty(20);
+        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+            newTask(draws);
+            QCOMPARE(asList(tileValues()), (QList<int>{13, 7, 11, 9, 19}));
+            support::typeInto(Form6->Edit6, QStringLiteral("59"));
+            support::click(Form6->Button2);
+            QCOMPARE(Form6->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
+        }));
+        support::chooseDifficulty(50);
+    }
+
+    // Every tile is drawn anew: a one-digit number leaves nothing of the
+    // three-digit number that stood on the tile before.
+    void newNumberWipesTheOldOne() {
+        support::chooseDifficulty(1000);
+        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+            newTask({99, 4, 99, 4, 999, 0, 1, 2, 3, 4});
+            QCOMPARE(asList(tileValues()), (QList<int>{994, 986, 994, 986, 999}));
+        }));
+        support::chooseDifficulty(20);
+        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+            newTask({1, 4, 1, 4, 6, 0, 1, 2, 3, 4});
+            QCOMPARE(asList(tileValues()), (QList<int>{14, 6, 14, 6, 6}));
+            const TCanvas& canvas = Zahla[1]->Canvas();
+            bool digit = false;
+            for (int y = 1; y < 49; ++y) {
+                for (int x = 1; x < 54; ++x) {
+                    const bool black = canvas.Pixel(x, y) != QColor(Qt::white);
+                    if (x >= 30)
+                        QVERIFY2(!black, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                    digit = digit || black;
+                }
+            }
+            QVERIFY(digit);
+            QCOMPARE(canvas.Pixel(54, 0), QColor(Qt::black));
+            QCOMPARE(canvas.Pixel(0, 49), QColor(Qt::black));
+        }));
+        support::chooseDifficulty(50);
+    }
+
+    // Dragging with the left button moves the tile by the pointer's offset,
+    // however the pointer gets there, even out of the window.
+    void leftDragMovesTheTile_data() {
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<QPoint>("grab");
+        QTest::addColumn<QList<QPoint>>("steps");
+        QTest::newRow("one step") << 0 << QPoint(10, 10) << QList<QPoint>{QPoint(30, 80)};
+        QTest::newRow("into the first bracket")
+            << 3 << QPoint(27, 25)
+            << QList<QPoint>{QPoint(-40, 20), QPoint(-60, 30), QPoint(-73, 17)};
+        QTest::newRow("back and forth")
+            << 4 << QPoint(54, 49)
+            << QList<QPoint>{QPoint(3, 0), QPoint(0, -3), QPoint(-10, 7), QPoint(7, -4)};
+        QTest::newRow("out of the window")
+            << 2 << QPoint(1, 1) << QList<QPoint>{QPoint(-300, -100), QPoint(-100, -60)};
+    }
+    void leftDragMovesTheTile() {
+        QFETCH(int, tile);
+        QFETCH(QPoint, grab);
+        QFETCH(QList<QPoint>, steps);
+        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+            newTask({});
+            QPoint offset;
+            for (const QPoint& step : steps)
+                offset += step;
+            const Numbers before = tileValues();
+            drag(Zahla[tile], Qt::LeftButton, grab, steps);
+            QCOMPARE(Zahla[tile]->pos(), TZahl::homePosition(tile) + offset);
+            for (int other = 0; other < 5; ++other)
+                if (other != tile)
+                    QCOMPARE(Zahla[other]->pos(), TZahl::homePosition(other));
+            QCOMPARE(asList(tileValues()), asList(before));
+        }));
+    }
+
+    // The right button does not pick a tile up, not even right after a drag
+    // with the left one.
+    void rightDragDoesNotMove() {
+        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+            newTask({});
+            drag(Zahla[1], Qt::RightButton, QPoint(20, 20), {QPoint(50, 60), QPoint(10, 10)});
+            QCOMPARE(Zahla[1]->pos(), TZahl::homePosition(1));
+            drag(Zahla[2], Qt::LeftButton, QPoint(20, 20), {QPoint(15, 70)});
+            QCOMPARE(Zahla[2]->pos(), TZahl::homePosition(2) + QPoint(15, 70));
+            drag(Zahla[2], Qt::RightButton, QPoint(20, 20), {QPoint(50, 60)});
+            QCOMPARE(Zahla[2]->pos(), TZahl::homePosition(2) + QPoint(15, 70));
+        }));
+    }
+
+    // Closing and reopening keeps the task, where the tiles lie, the working
+    // fields and the verdict; the menu command counts nothing.
+    void reopeningKeepsEverything() {
+        Numbers values{};
+        QPoint moved;
+        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+            newTask({});
+            drag(Zahla[0], Qt::LeftButton, QPoint(10, 10), {QPoint(40, 70)});
+            moved = Zahla[0]->pos();
+            support::typeInto(Form6->Edit1, QStringLiteral("60"));
+            support::typeInto(Form6->Edit6, QStringLiteral("1"));
+            support::click(Form6->Button2);
+            values = tileValues();
+            support::click(Form6->BitBtn1);
+            QVERIFY(!Form6->isVisible());
+        }));
+        const int total = support::score(1, 3);
+        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+            QCOMPARE(asList(tileValues()), asList(values));
+            QCOMPARE(Zahla[0]->pos(), moved);
+            QCOMPARE(Form6->Edit1->text(), QStringLiteral("60"));
+            QCOMPARE(Form6->Edit6->text(), QStringLiteral("1"));
+            QCOMPARE(Form6->ergebnis->text(), QStringLiteral("Das Ergebnis ist falsch"));
+            QVERIFY(Form6->Button1->isVisible());
+            QVERIFY(!Form6->Button2->isVisible());
+        }));
+        QCOMPARE(support::score(1, 3), total);
+    }
+};
+
+QTEST_MAIN(TestClever)
+#include "test_clever.moc"

@@ -1,0 +1,400 @@
+// Reducing and extending fractions, through the menu and the window's buttons.
+// At level 50 a task draws N (range 24), then F (14 when reducing, 50 when
+// extending), then M (range N - 1, no draw when N is 1).
+
+#include "tests/support/app.h"
+
+#include "drills/fractions/unit11.h"
+#include "record/unit2.h"
+#include "runtime/random.h"
+#include "shell/forms.h"
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QTest>
+
+namespace {
+
+constexpr int rowReduce = 6;
+constexpr int rowExtend = 7;
+
+const QString right = QStringLiteral("Das Ergebnis ist richtig");
+const QString wrong = QStringLiteral("Das Ergebnis ist falsch");
+
+// What the score table and the error list show for one row.
+struct Record {
+    int total;
+    int right;
+    int wrong;
+    qsizetype lines;
+};
+
+Record record(int row) {
+    return {support::score(1, row), support::score(2, row), support::score(3, row),
+            support::errorLines().size()};
+}
+
+void script(const QList<int>& draws) { support::script({draws.begin(), draws.end()}); }
+
+// The controls a pupil sees in each mode while a task waits for its answer.
+void verifyWaiting(bool reducing) {
+    QCOMPARE(Form11->Label5->isVisible(), reducing);
+    QCOMPARE(Form11->Edit3->isVisible(), reducing);
+    QCOMPARE(Form11->Label6->isVisible(), !reducing);
+    QVERIFY(!Form11->Edit4->isVisible());
+    QVERIFY(!Form11->Button1->isVisible());
+    QVERIFY(Form11->Button2->isVisible());
+}
+
+void verifyJudged() {
+    QVERIFY(Form11->Button1->isVisible());
+    QVERIFY(!Form11->Button2->isVisible());
+}
+
+} // namespace
+
+class TestReduceExtend : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { support::startProgram(); }
+    void init() {
+        if (Form2->Schw != 50)
+            support::chooseDifficulty(50);
+    }
+
+    void reducing_data() {
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("shownNumerator");
+        QTest::addColumn<QString>("shownDenominator");
+        QTest::addColumn<QString>("numerator");
+        QTest::addColumn<QString>("denominator");
+        QTest::addColumn<QString>("factor");
+        QTest::addColumn<bool>("isRight");
+        QTest::addColumn<QString>("line");
+        const QList<int> task12by18 = {2, 5, 1}; // 2/3 by 6
+        const QList<int> task12by24 = {7, 2, 3}; // 4/8 by 3
+        const QList<int> task8by12 = {11, 0, 7}; // 8/12 by 1
+        QTest::newRow("12/18 as 6/9 by 2")
+            << task12by18 << "12" << "18" << "6" << "9" << "2" << false
+            << "12/18=6/9  Richtig: 2/3  Gekürzt(Eingabe): 2  Richtig gekürzt: 6";
+        QTest::newRow("12/18 as 2/3 by 6")
+            << task12by18 << "12" << "18" << "2" << "3" << "6" << true << "";
+        QTest::newRow("12/18 with a leading blank")
+            << task12by18 << "12" << "18" << " 2" << "3" << "6" << true << "";
+        QTest::newRow("12/24 as 1/2 by 12")
+            << task12by24 << "12" << "24" << "1" << "2" << "12" << true << "";
+        QTest::newRow("12/24 as 2/4 by 6")
+            << task12by24 << "12" << "24" << "2" << "4" << "6" << false
+            << "12/24=2/4  Richtig: 1/2  Gekürzt(Eingabe): 6  Richtig gekürzt: 12";
+        QTest::newRow("12/24 as 1/2 by the drawn factor 3")
+            << task12by24 << "12" << "24" << "1" << "2" << "3" << false
+            << "12/24=1/2  Richtig: 1/2  Gekürzt(Eingabe): 3  Richtig gekürzt: 12";
+        QTest::newRow("8/12 as 2/3 by 4")
+            << task8by12 << "8" << "12" << "2" << "3" << "4" << true << "";
+        QTest::newRow("8/12 left as it is")
+            << task8by12 << "8" << "12" << "8" << "12" << "1" << false
+            << "8/12=8/12  Richtig: 2/3  Gekürzt(Eingabe): 1  Richtig gekürzt: 4";
+        QTest::newRow("2/3 by 1 is already in lowest terms")
+            << QList<int>{2, 0, 1} << "2" << "3" << "2" << "3" << "1" << true << "";
+        QTest::newRow("N = 1 shows 7/7, expects 1/1 by 7")
+            << QList<int>{0, 6} << "7" << "7" << "1" << "1" << "7" << true << "";
+        QTest::newRow("a wrong numerator stops before the factor is read")
+            << task12by18 << "12" << "18" << "5" << "3" << "x" << false
+            << "12/18=5/3  Richtig: 2/3  Gekürzt(Eingabe): x  Richtig gekürzt: 6";
+    }
+    void reducing() {
+        QFETCH(QList<int>, draws);
+        QFETCH(QString, numerator);
+        QFETCH(QString, denominator);
+        QFETCH(QString, factor);
+        QFETCH(bool, isRight);
+        QFETCH(QString, line);
+        const Record before = record(rowReduce);
+        script(draws);
+        QVERIFY(support::openFromMenu("Kuerzen", [&](QDialog*) {
+            QCOMPARE(Form11->windowTitle(), QStringLiteral("Kürzen"));
+            verifyWaiting(true);
+            QTEST(Form11->Label1->text(), "shownNumerator");
+            QTEST(Form11->Label2->text(), "shownDenominator");
+            support::typeInto(Form11->Edit1, numerator);
+            support::typeInto(Form11->Edit2, denominator);
+            support::typeInto(Form11->Edit3, factor);
+            support::click(Form11->Button2);
+            QCOMPARE(Form11->ergebnis->text(), isRight ? right : wrong);
+            verifyJudged();
+        }));
+        const Record after = record(rowReduce);
+        QCOMPARE(after.total, before.total + 1);
+        QCOMPARE(after.right, before.right + (isRight ? 1 : 0));
+        QCOMPARE(after.wrong, before.wrong + (isRight ? 0 : 1));
+        QCOMPARE(after.lines, before.lines + (isRight ? 0 : 1));
+        if (!isRight)
+            QCOMPARE(support::errorLines().last(), line);
+    }
+
+    void extending_data() {
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("shownNumerator");
+        QTest::addColumn<QString>("shownDenominator");
+        QTest::addColumn<QString>("shownFactor");
+        QTest::addColumn<QString>("numerator");
+        QTest::addColumn<QString>("denominator");
+        QTest::addColumn<bool>("isRight");
+        QTest::addColumn<QString>("line");
+        const QList<int> task2by5 = {4, 2, 1}; // 2/5 by 3
+        QTest::newRow("2/5 by 3 as 6/15")
+            << task2by5 << "2" << "5" << "(3)" << "6" << "15" << true << "";
+        QTest::newRow("2/5 by 3 as 2/5")
+            << task2by5 << "2" << "5" << "(3)" << "2" << "5" << false
+            << "2/5=2/5  Richtig: 6/15   Erweitert: 3";
+        QTest::newRow("2/5 by 3 as 12/30")
+            << task2by5 << "2" << "5" << "(3)" << "12" << "30" << false
+            << "2/5=12/30  Richtig: 6/15   Erweitert: 3";
+        QTest::newRow("3/4 by 5 as 15/21")
+            << QList<int>{3, 4, 2} << "3" << "4" << "(5)" << "15" << "21" << false
+            << "3/4=15/21  Richtig: 15/20   Erweitert: 5";
+        QTest::newRow("N = 1 shows 1/1")
+            << QList<int>{0, 6} << "1" << "1" << "(7)" << "7" << "7" << true << "";
+        QTest::newRow("a wrong numerator stops before the denominator is read")
+            << task2by5 << "2" << "5" << "(3)" << "5" << "x" << false
+            << "2/5=5/x  Richtig: 6/15   Erweitert: 3";
+    }
+    void extending() {
+        QFETCH(QList<int>, draws);
+        QFETCH(QString, numerator);
+        QFETCH(QString, denominator);
+        QFETCH(bool, isRight);
+        QFETCH(QString, line);
+        const Record before = record(rowExtend);
+        script(draws);
+        QVERIFY(support::openFromMenu("Erweitern", [&](QDialog*) {
+            QCOMPARE(Form11->windowTitle(), QStringLiteral("Erweitern"));
+            verifyWaiting(false);
+            QTEST(Form11->Label1->text(), "shownNumerator");
+            QTEST(Form11->Label2->text(), "shownDenominator");
+            QTEST(Form11->Label6->text(), "shownFactor");
+            support::typeInto(Form11->Edit1, numerator);
+            support::typeInto(Form11->Edit2, denominator);
+            support::click(Form11->Button2);
+            QCOMPARE(Form11->ergebnis->text(), isRight ? right : wrong);
+            verifyJudged();
+        }));
+        const Record after = record(rowExtend);
+        QCOMPARE(after.total, before.total + 1);
+        QCOMPARE(after.right, before.right + (isRight ? 1 : 0));
+        QCOMPARE(after.wrong, before.wrong + (isRight ? 0 : 1));
+        QCOMPARE(after.lines, before.lines + (isRight ? 0 : 1));
+        if (!isRight)
+            QCOMPARE(support::errorLines().last(), line);
+    }
+
+    // An empty numerator or denominator gives no verdict and counts nothing;
+    // the pupil goes on with "Neu". A reduction has still been carried out.
+    void emptyEdits_data() {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("numerator");
+        QTest::addColumn<QString>("denominator");
+        QTest::addColumn<QList<int>>("task"); // M, N, F afterwards
+        QTest::newRow("reducing, no numerator")
+            << QByteArray("Kuerzen") << QList<int>{7, 2, 3} << "" << "2" << QList<int>{1, 2, 12};
+        QTest::newRow("reducing, no denominator")
+            << QByteArray("Kuerzen") << QList<int>{2, 5, 1} << "2" << "" << QList<int>{2, 3, 6};
+        QTest::newRow("extending, no numerator")
+            << QByteArray("Erweitern") << QList<int>{4, 2, 1} << "" << "15" << QList<int>{2, 5, 3};
+        QTest::newRow("extending, nothing typed")
+            << QByteArray("Erweitern") << QList<int>{4, 2, 1} << "" << "" << QList<int>{2, 5, 3};
+    }
+    void emptyEdits() {
+        QFETCH(QByteArray, command);
+        QFETCH(QList<int>, draws);
+        QFETCH(QString, numerator);
+        QFETCH(QString, denominator);
+        QFETCH(QList<int>, task);
+        const int row = command == "Kuerzen" ? rowReduce : rowExtend;
+        const Record before = record(row);
+        script(draws);
+        QVERIFY(support::openFromMenu(command.constData(), [&](QDialog*) {
+            support::typeInto(Form11->Edit1, numerator);
+            support::typeInto(Form11->Edit2, denominator);
+            support::typeInto(Form11->Edit3, QStringLiteral("6"));
+            support::click(Form11->Button2);
+            QCOMPARE(Form11->ergebnis->text(), QString());
+            verifyJudged();
+            QCOMPARE((QList<int>{Form11->M, Form11->N, Form11->F}), task);
+        }));
+        const Record after = record(row);
+        QCOMPARE(after.total, before.total + 1);
+        QCOMPARE(after.right, before.right);
+        QCOMPARE(after.wrong, before.wrong);
+        QCOMPARE(after.lines, before.lines);
+    }
+
+    // Text that is not a whole number, in an edit that is read, is reported in
+    // a message box; no verdict and no count follow, the typed text stays.
+    void badText_data() {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("numerator");
+        QTest::addColumn<QString>("denominator");
+        QTest::addColumn<QString>("factor");
+        QTest::addColumn<QString>("offending");
+        const QList<int> task12by18 = {2, 5, 1}; // 2/3 by 6
+        const QList<int> task2by5 = {4, 2, 1};   // 2/5 by 3
+        QTest::newRow("reducing, right fraction, no factor")
+            << QByteArray("Kuerzen") << task12by18 << "2" << "3" << "" << "";
+        QTest::newRow("reducing, numerator in words")
+            << QByteArray("Kuerzen") << task12by18 << "zwei" << "3" << "6" << "zwei";
+        QTest::newRow("reducing, blank after the denominator")
+            << QByteArray("Kuerzen") << task12by18 << "2" << "3 " << "6" << "3 ";
+        QTest::newRow("extending, decimal numerator")
+            << QByteArray("Erweitern") << task2by5 << "6,0" << "15" << "" << "6,0";
+        QTest::newRow("extending, right numerator, bad denominator")
+            << QByteArray("Erweitern") << task2by5 << "6" << "15ä" << "" << "15ä";
+    }
+    void badText() {
+        QFETCH(QByteArray, command);
+        QFETCH(QList<int>, draws);
+        QFETCH(QString, numerator);
+        QFETCH(QString, denominator);
+        QFETCH(QString, factor);
+        QFETCH(QString, offending);
+        const int row = command == "Kuerzen" ? rowReduce : rowExtend;
+        const Record before = record(row);
+        script(draws);
+        QVERIFY(support::openFromMenu(command.constData(), [&](QDialog* dialog) {
+            support::typeInto(Form11->Edit1, numerator);
+            support::typeInto(Form11->Edit2, denominator);
+            if (Form11->Edit3->isVisible())
+                support::typeInto(Form11->Edit3, factor);
+            const QString message =
+                support::expectMessageBox([&] { support::click(Form11->Button2); });
+            QVERIFY2(message.contains(QStringLiteral("„") + offending + QStringLiteral("“")),
+                     qPrintable(message));
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(Form11->ergebnis->text(), QString());
+            verifyJudged();
+            QCOMPARE(Form11->Edit1->text(), numerator);
+            QCOMPARE(Form11->Edit2->text(), denominator);
+        }));
+        const Record after = record(row);
+        QCOMPARE(after.total, before.total + 1);
+        QCOMPARE(after.right, before.right);
+        QCOMPARE(after.wrong, before.wrong);
+        QCOMPARE(after.lines, before.lines);
+    }
+
+    // "Neu" clears the last answer and sets the next task of the same mode.
+    void newTaskKeepsMode_data() {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("shownNumerator");
+        QTest::addColumn<QString>("shownDenominator");
+        QTest::newRow("reducing") << QByteArray("Kuerzen") << QList<int>{7, 2, 3} << "12" << "24";
+        QTest::newRow("extending") << QByteArray("Erweitern") << QList<int>{3, 4, 2} << "3" << "4";
+    }
+    void newTaskKeepsMode() {
+        QFETCH(QByteArray, command);
+        QFETCH(QList<int>, draws);
+        const bool reducing = command == "Kuerzen";
+        const int row = reducing ? rowReduce : rowExtend;
+        const Record before = record(row);
+        QVERIFY(support::openFromMenu(command.constData(), [&](QDialog*) {
+            support::typeInto(Form11->Edit1, QStringLiteral("1"));
+            support::typeInto(Form11->Edit2, QStringLiteral("1000"));
+            support::typeInto(Form11->Edit3, QStringLiteral("1"));
+            support::click(Form11->Button2);
+            QCOMPARE(Form11->ergebnis->text(), wrong);
+            script(draws);
+            support::click(Form11->Button1);
+            verifyWaiting(reducing);
+            QTEST(Form11->Label1->text(), "shownNumerator");
+            QTEST(Form11->Label2->text(), "shownDenominator");
+            QCOMPARE(Form11->Edit1->text(), QString());
+            QCOMPARE(Form11->Edit2->text(), QString());
+            QCOMPARE(Form11->Edit3->text(), QString());
+            QCOMPARE(Form11->ergebnis->text(), QString());
+            QCOMPARE(Form11->focusWidget(), Form11->Edit1);
+            if (!reducing)
+                QCOMPARE(Form11->Label6->text(), QStringLiteral("(5)"));
+        }));
+        const Record after = record(row);
+        QCOMPARE(after.total, before.total + 2);
+        QCOMPARE(after.wrong, before.wrong + 1);
+    }
+
+    // Whatever the pupil last typed into, a new showing starts at the numerator.
+    void numeratorHasFocusOnOpening() {
+        QVERIFY(support::openFromMenu("Kuerzen", [](QDialog*) {
+            support::typeInto(Form11->Edit3, QStringLiteral("2"));
+        }));
+        QVERIFY(support::openFromMenu("Erweitern", [](QDialog*) {
+            QCOMPARE(Form11->focusWidget(), Form11->Edit1);
+        }));
+    }
+
+    // The ranges of N, F and M at the lowest and highest level, pushed to
+    // their ends with the draws 0 and -1 (the largest value of any range).
+    // The numbers must stay readable: the self-sizing labels show them whole,
+    // the first fraction bar covers them and the factor stays clear of the
+    // fraction bar and of the answer.
+    void ranges_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QList<int>>("requested");
+        QTest::addColumn<QString>("shownNumerator");
+        QTest::addColumn<QString>("shownDenominator");
+        QTest::addColumn<QString>("shownFactor");
+        const QList<int> lowest = {0, 0, 0};
+        const QList<int> highest = {-1, -1, -1};
+        QTest::newRow("20, reducing, lowest")
+            << 20 << QByteArray("Kuerzen") << lowest << QList<int>{9, 14, 0} << "1" << "1" << "";
+        QTest::newRow("20, reducing, highest") << 20 << QByteArray("Kuerzen") << highest
+                                               << QList<int>{9, 14, 8} << "112" << "126" << "";
+        QTest::newRow("20, extending, highest") << 20 << QByteArray("Erweitern") << highest
+                                                << QList<int>{9, 20, 8} << "8" << "9" << "(20)";
+        QTest::newRow("1000, reducing, highest") << 1000 << QByteArray("Kuerzen") << highest
+                                                 << QList<int>{499, 14, 498} << "6972" << "6986"
+                                                 << "";
+        QTest::newRow("1000, extending, lowest") << 1000 << QByteArray("Erweitern") << lowest
+                                                 << QList<int>{499, 1000, 0} << "1" << "1"
+                                                 << "(1)";
+        QTest::newRow("1000, extending, highest") << 1000 << QByteArray("Erweitern") << highest
+                                                  << QList<int>{499, 1000, 498} << "498" << "499"
+                                                  << "(1000)";
+    }
+    void ranges() {
+        QFETCH(int, level);
+        QFETCH(QByteArray, command);
+        QFETCH(QList<int>, draws);
+        QFETCH(QList<int>, requested);
+        QFETCH(QString, shownFactor);
+        support::chooseDifficulty(level);
+        QCOMPARE(Form2->Schw, level);
+        script(draws);
+        QVERIFY(support::openFromMenu(command.constData(), [&](QDialog*) {
+            const std::vector<int>& asked = randomscript::requested();
+            QCOMPARE(QList<int>(asked.begin(), asked.end()), requested);
+            QTEST(Form11->Label1->text(), "shownNumerator");
+            QTEST(Form11->Label2->text(), "shownDenominator");
+            const int bar =
+                QFontMetrics(Form11->Label3->font()).horizontalAdvance(QStringLiteral("____"));
+            for (QLabel* number : {static_cast<QLabel*>(Form11->Label1),
+                                   static_cast<QLabel*>(Form11->Label2)}) {
+                QVERIFY(number->width() >= number->sizeHint().width());
+                QCOMPARE(number->x(), Form11->Label3->x());
+                QVERIFY(QFontMetrics(number->font()).horizontalAdvance(number->text()) <= bar);
+            }
+            if (!shownFactor.isEmpty()) {
+                QCOMPARE(Form11->Label6->text(), shownFactor);
+                QVERIFY(Form11->Label6->width() >= Form11->Label6->sizeHint().width());
+                QVERIFY(Form11->Label6->geometry().right() < Form11->Edit1->x());
+                QVERIFY(Form11->Label6->geometry().left() > Form11->Label3->x() + bar);
+            }
+        }));
+    }
+};
+
+QTEST_MAIN(TestReduceExtend)
+#include "test_reduceextend.moc"

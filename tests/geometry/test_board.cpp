@@ -1,0 +1,505 @@
+// The geometry drawing board through the menu, its buttons and the mouse, as
+// a pupil uses it; the checks read the board's pixels and the texts.
+
+#include "tests/support/app.h"
+
+#include "geometry/unit10.h"
+#include "shell/forms.h"
+
+#include <QDialog>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+const QColor Green(0, 128, 0);
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+
+const QString Right = QStringLiteral("Das Ergebnis ist richtig");
+const QString Wrong = QStringLiteral("Das Ergebnis ist falsch");
+const QString StartHint = QStringLiteral(
+    "Klicke mit der linken Maustaste auf den Punkt. Zum Zeichnen von Linien Linientyp anklicken.");
+const QString LineHint =
+    QStringLiteral("Ziehe die Maus mit gedrückter linker Maustaste vom Anfangs- bis zum Endpunkt");
+
+QColor pixel(int x, int y) {
+    return Form10->Image1->Canvas().Pixel(x, y);
+}
+
+QImage board() {
+    return Form10->Image1->Bitmap().copy();
+}
+
+// How many pixels of the rectangle have the colour.
+int count(const QRect& area, const QColor& colour) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += pixel(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+// The pixels in which two pictures of the board differ.
+QRect changed(const QImage& before, const QImage& after) {
+    QRect area;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+// Press at one point of the board and release at another, as a pupil drags.
+void stroke(QPoint press, QPoint release, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(Form10->Image1, button, {}, press);
+    QTest::mouseMove(Form10->Image1, release);
+    QTest::mouseRelease(Form10->Image1, button, {}, release);
+}
+
+// The share of the pixels of a horizontal or vertical run that have the colour.
+double share(QPoint from, QPoint to, const QColor& colour) {
+    const QRect run = QRect(from, to).normalized();
+    return double(count(run, colour)) / (run.width() * run.height());
+}
+
+// The share of the points along a slanted line from one point to another that
+// have a pixel of the colour at most one pixel away.
+double nearLine(QPoint from, QPoint to, const QColor& colour) {
+    const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+    int hits = 0;
+    for (int i = 1; i < steps; ++i) {
+        const QPoint p(from.x() + std::lround(double(to.x() - from.x()) * i / steps),
+                       from.y() + std::lround(double(to.y() - from.y()) * i / steps));
+        hits += count(QRect(p - QPoint(1, 1), QSize(3, 3)), colour) > 0 ? 1 : 0;
+    }
+    return double(hits) / (steps - 1);
+}
+
+// The triangle A (150, 200), B (450, 200), C (300, 120): the side AB is
+// horizontal, so its images are easy to find. Then the mirror direction 0:
+// the horizontal line through (400, 300).
+const std::vector<int> triangleDraws = {50, 50, 50, 50, 200, 20, 0};
+
+QRadioButton* answerButton(int i) {
+    QRadioButton* buttons[] = {Form10->RadioButton4, Form10->RadioButton5, Form10->RadioButton6,
+                               Form10->RadioButton7, Form10->RadioButton8};
+    return buttons[i];
+}
+
+// Presses an answer and returns the verdict shown while the button is still
+// held down, then releases it.
+QString pressAnswer(int i, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(answerButton(i), button);
+    const QString verdict = Form10->Label2->text();
+    QTest::mouseRelease(answerButton(i), button);
+    return verdict;
+}
+
+} // namespace
+
+class TestBoard : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { support::startProgram(); }
+    void cleanup() { support::script({}); }
+
+    // Must run first: nothing has touched the board yet.
+    void beforeAnyTask() {
+        QCOMPARE(Form10->windowTitle(), QStringLiteral("Form10"));
+        QCOMPARE(Form10->Label1->text(), QString());
+        QCOMPARE(Form10->Label2->text(), StartHint);
+        QCOMPARE(count(QRect(0, 0, 832, 555), White), 832 * 555);
+        QVERIFY(!Form10->Shape1->isVisibleTo(Form10));
+        QCOMPARE(Form10->Button6->text(), QStringLiteral("&Geodreieck an"));
+        // no tool name or answer is cut off
+        for (QRadioButton* radio : Form10->findChildren<QRadioButton*>())
+            QVERIFY2(radio->width() >= radio->sizeHint().width(), qPrintable(radio->text()));
+    }
+
+    void toolsPerTask_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown"); // of Button2..5, Panel1, RadioButton1..3
+        QTest::addColumn<QString>("task");
+        QTest::newRow("cuboid") << "RZeichnen"
+                                << "Räumliches Zeichnen"
+                                << "Button2 Button3 Button4"
+                                << "Zeichne vom vorgegebenen Punkt A ein Quader mit Breite = 3 "
+                                   "cm,Tiefe = 2 cm, Höhe = 1 cm";
+        QTest::newRow("lines") << "geraden"
+                               << "Geraden zeichnen"
+                               << "Button3 Button4"
+                               << "Zeichne eine zur Gerade g senkrechte Gerade durch den Punkt A";
+        const QString radio = QStringLiteral("Button5 RadioButton1 RadioButton2 RadioButton3");
+        QTest::newRow("axis") << "MenuItem9"
+                              << "Achsenspiegelung" << radio
+                              << "Spiegele das vorgegebene Dreieck an der Gerade";
+        QTest::newRow("point") << "MenuItem10"
+                               << "Punktspiegelung" << radio
+                               << "Spiegele das vorgegebene Dreieck am Punkt Z";
+        QTest::newRow("line search")
+            << "MenuItem12"
+            << "Spiegelgerade suchen" << radio << "Suche zu den Dreiecken die Spiegelgerade";
+        QTest::newRow("point search")
+            << "MenuItem14"
+            << "Suche den Spiegelpunkt" << radio << "Suche zu den Dreiecken den Spiegelpunkt";
+        QTest::newRow("angles") << "MenuItem11"
+                                << "Winkelarten"
+                                << "Button5 Panel1 RadioButton1 RadioButton2 RadioButton3"
+                                << "Klicke die richtige Winkelart an";
+    }
+    void toolsPerTask() {
+        QFETCH(QString, command);
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        QFETCH(QString, task);
+        support::script({0, 0, 0, 0, 0, 0, 0, 0});
+        QVERIFY(support::openFromMenu(qPrintable(command), [&](QDialog* dialog) {
+            QCOMPARE(dialog, static_cast<QDialog*>(Form10));
+            QCOMPARE(Form10->windowTitle(), caption);
+            QStringList visible;
+            for (QWidget* w : std::initializer_list<QWidget*>{
+                     Form10->Button2, Form10->Button3, Form10->Button4, Form10->Button5,
+                     Form10->Panel1, Form10->RadioButton1, Form10->RadioButton2,
+                     Form10->RadioButton3})
+                if (w->isVisible())
+                    visible << w->objectName();
+            QCOMPARE(visible.join(u' '), shown);
+            for (QWidget* w : std::initializer_list<QWidget*>{
+                     Form10->Button1, Form10->BitBtn1, Form10->Button6, Form10->FloatSpinEdit1,
+                     Form10->Image1, Form10->Label1, Form10->Label2})
+                QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+            QCOMPARE(Form10->Label1->text(), task);
+            QVERIFY(Form10->RadioButton1->isChecked());
+            // "Abbruch" closes the board
+            support::click(Form10->BitBtn1);
+            QVERIFY(!Form10->isVisible());
+            QCOMPARE(Form10->result(), 3);
+        }));
+    }
+
+    void squaredPaperAndLargestCuboid() {
+        support::script({5, 2, 4});
+        QVERIFY(support::openFromMenu("RZeichnen", [&](QDialog*) {
+            QCOMPARE(Form10->Label1->text(),
+                     QStringLiteral("Zeichne vom vorgegebenen Punkt A ein Quader mit Breite = 8 "
+                                    "cm,Tiefe = 6 cm, Höhe = 5 cm"));
+            // 27 vertical lines from y 20 up to, not including, y 536
+            for (int x = 26; x <= 806; x += 30) {
+                QCOMPARE(pixel(x, 19), White);
+                QCOMPARE(pixel(x, 20), Black);
+                QCOMPARE(pixel(x, 535), Black);
+                QCOMPARE(pixel(x, 536), White);
+            }
+            // 17 horizontal lines from x 20 up to, not including, x 812
+            for (int y = 38; y <= 518; y += 30) {
+                QCOMPARE(pixel(19, y), White);
+                QCOMPARE(pixel(20, y), Black);
+                QCOMPARE(pixel(811, y), Black);
+                QCOMPARE(pixel(812, y), White);
+            }
+            QCOMPARE(pixel(807, 300), White); // right of the last vertical line
+            QCOMPARE(count(QRect(27, 39, 29, 29), White), 29 * 29); // inside one square
+            // the start point: "X" up and left of the grid corner (26, 518),
+            // "A" below and left of it
+            QVERIFY(count(QRect(21, 510, 5, 8), Black) > 0);
+            QVERIFY(count(QRect(13, 519, 8, 13), Black) > 0);
+            QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
+
+            support::click(Form10->Button2);
+            const QImage once = board();
+            // the front edge, solid, one pixel above the grid line
+            QCOMPARE(share({27, 517}, {506, 517}, Red), 1.0);
+            // the solid depth edge at the front lower right
+            QCOMPARE(nearLine({507, 517}, {687, 337}, Red), 1.0);
+            // the far corners of the largest cuboid, within the board
+            QCOMPARE(pixel(687, 37), Red);
+            QCOMPARE(pixel(27, 517), Red);
+            QCOMPARE(count(QRect(0, 0, 832, 37), Red), 0);
+            QCOMPARE(count(QRect(688, 0, 144, 555), Red), 0);
+            // the three hidden edges are dotted: red and gaps by turns
+            for (const auto& [from, to] : {std::pair{QPoint(207, 337), QPoint(686, 337)},
+                                           std::pair{QPoint(207, 157), QPoint(207, 336)}}) {
+                const double red = share(from, to, Red);
+                QVERIFY2(red > 0.3 && red < 0.7, qPrintable(QString::number(red)));
+            }
+            int onDiagonal = 0;
+            for (int k = 0; k < 180; ++k)
+                onDiagonal += pixel(27 + k, 517 - k) == Red ? 1 : 0;
+            QVERIFY2(onDiagonal > 50 && onDiagonal < 130, qPrintable(QString::number(onDiagonal)));
+            // a second "Prüfen" draws the same again
+            support::click(Form10->Button2);
+            QCOMPARE(board(), once);
+        }));
+    }
+
+    void lineButtons_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("lines") << "geraden";
+        QTest::newRow("cuboid") << "RZeichnen";
+    }
+    void lineButtons() {
+        QFETCH(QString, command);
+        support::script({0, 0, 0, 0, 0, 0, 0});
+        QVERIFY(support::openFromMenu(qPrintable(command), [&](QDialog*) {
+            // a click right after a new task: a line of no length and an "X"
+            QImage before = board();
+            stroke({700, 450}, {700, 450});
+            QImage after = board();
+            const QRect mark = changed(before, after);
+            QVERIFY(!mark.isEmpty());
+            QVERIFY2(QRect(696, 442, 12, 16).contains(mark),
+                     qPrintable(QStringLiteral("%1 %2").arg(mark.x()).arg(mark.y())));
+            QCOMPARE(count(mark, Green), 0);
+            QVERIFY(count(mark, Black) > 0);
+            // no line button pressed: the next stroke draws nothing
+            stroke({100, 400}, {400, 400});
+            QCOMPARE(board(), after);
+
+            // both buttons: one dotted line, then nothing again
+            support::click(Form10->Button3);
+            support::click(Form10->Button4);
+            stroke({100, 301}, {400, 301});
+            const double dotted = share({100, 301}, {385, 301}, Green);
+            QVERIFY2(dotted > 0.3 && dotted < 0.7, qPrintable(QString::number(dotted)));
+            after = board();
+            stroke({100, 331}, {400, 331});
+            QCOMPARE(board(), after);
+
+            // the right mouse button draws like the left
+            support::click(Form10->Button3);
+            stroke({100, 361}, {400, 361}, Qt::RightButton);
+            QCOMPARE(share({100, 361}, {385, 361}, Green), 1.0);
+            QCOMPARE(pixel(399, 361) == Green || pixel(399, 361) == Black, true);
+        }));
+    }
+
+    void reflectionTools() {
+        support::script(triangleDraws);
+        QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog*) {
+            QVERIFY(Form10->RadioButton1->isChecked());
+            // "Punkt" marks where the mouse went down, not where it came up
+            const QImage before = board();
+            stroke({700, 500}, {780, 540});
+            const QRect mark = changed(before, board());
+            QVERIFY(!mark.isEmpty());
+            QVERIFY(QRect(696, 492, 12, 16).contains(mark));
+            QVERIFY(count(mark, Green) > 0);
+
+            support::click(Form10->RadioButton2);
+            QCOMPARE(Form10->Label2->text(), LineHint);
+            stroke({600, 520}, {800, 520});
+            QCOMPARE(share({600, 520}, {799, 520}, Green), 1.0);
+
+            support::click(Form10->RadioButton3);
+            QCOMPARE(Form10->Label2->text(), LineHint);
+            stroke({600, 540}, {800, 540}, Qt::RightButton);
+            const double dotted = share({600, 540}, {799, 540}, Green);
+            QVERIFY2(dotted > 0.3 && dotted < 0.7, qPrintable(QString::number(dotted)));
+
+            support::click(Form10->RadioButton1);
+            QCOMPARE(Form10->Label2->text(),
+                     QStringLiteral("Klicke mit der linken Maustaste auf den Punkt"));
+
+            // "Neu": a fresh board, "Punkt" again and the start hint
+            support::click(Form10->RadioButton2);
+            support::script(triangleDraws);
+            support::click(Form10->Button1);
+            QVERIFY(Form10->RadioButton1->isChecked());
+            QCOMPARE(Form10->Label2->text(), StartHint);
+            QCOMPARE(count(QRect(0, 0, 832, 555), Green), 0);
+        }));
+    }
+
+    void axisReflection() {
+        support::script(triangleDraws);
+        QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog*) {
+            QCOMPARE(QPoint(Form10->B, Form10->C), QPoint(150, 200));
+            QCOMPARE(Form10->Pu[0], QPoint(900, 300));
+            QCOMPARE(Form10->Pu[1], QPoint(-100, 300));
+            QCOMPARE(share({0, 300}, {831, 300}, Black), 1.0);   // the mirror line
+            QCOMPARE(share({151, 200}, {449, 200}, Black), 1.0); // side AB
+            QCOMPARE(count(QRect(0, 301, 832, 254), Black), 0);  // nothing below it yet
+
+            support::click(Form10->Button5);
+            // the image of AB in red, 200 pixels below AB
+            QCOMPARE(share({151, 400}, {449, 400}, Red), 1.0);
+            // the construction line from A to its image, dotted
+            const double dotted = share({150, 210}, {150, 390}, Red);
+            QVERIFY2(dotted > 0.3 && dotted < 0.7, qPrintable(QString::number(dotted)));
+            // the image of C at (300, 480) with its label in black
+            QCOMPARE(pixel(300, 480), Red);
+            QVERIFY(count(QRect(297, 472, 40, 14), Black) > 0);
+            QCOMPARE(count(QRect(0, 0, 832, 555), Blue), 0);
+        }));
+    }
+
+    void pointReflection() {
+        support::script(triangleDraws);
+        QVERIFY(support::openFromMenu("MenuItem10", [&](QDialog*) {
+            QVERIFY(count(QRect(397, 292, 6, 10), Black) > 0); // "x Z"
+            QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
+            support::click(Form10->Button5);
+            // A' (650, 400), B' (350, 400)
+            QCOMPARE(share({351, 400}, {649, 400}, Red), 1.0);
+            QVERIFY(nearLine({300, 120}, {500, 480}, Red) > 0.5);
+            QVERIFY(nearLine({450, 200}, {350, 400}, Red) > 0.5);
+            QCOMPARE(count(QRect(0, 0, 832, 555), Blue), 0);
+        }));
+    }
+
+    void mirrorLineSearch() {
+        support::script(triangleDraws);
+        QVERIFY(support::openFromMenu("MenuItem12", [&](QDialog*) {
+            // the given image and its construction in blue, no mirror line
+            QCOMPARE(share({151, 400}, {449, 400}, Blue), 1.0);
+            const double dotted = share({150, 210}, {150, 390}, Blue);
+            QVERIFY2(dotted > 0.3 && dotted < 0.7, qPrintable(QString::number(dotted)));
+            QCOMPARE(pixel(50, 300), White);
+            QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
+            const QImage before = board();
+            support::click(Form10->Button5);
+            // only the red mirror line is added
+            QCOMPARE(share({0, 300}, {831, 300}, Red), 1.0);
+            QCOMPARE(changed(before, board()), QRect(0, 300, 832, 1));
+        }));
+    }
+
+    void mirrorPointSearch() {
+        support::script(triangleDraws);
+        QVERIFY(support::openFromMenu("MenuItem14", [&](QDialog*) {
+            // the given image in blue, without construction lines, Z not shown
+            QCOMPARE(share({351, 400}, {649, 400}, Blue), 1.0);
+            QCOMPARE(count(QRect(380, 280, 40, 40), White), 1600);
+            QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
+
+            support::click(Form10->Button5);
+            QCOMPARE(Form10->windowTitle(),
+                     QStringLiteral("Suche zu den Dreiecken den Spiegelpunkt"));
+            QVERIFY(nearLine({150, 200}, {650, 400}, Red) > 0.5);
+            QVERIFY(nearLine({300, 120}, {500, 480}, Red) > 0.5);
+            QVERIFY(count(QRect(397, 292, 6, 10), Red) > 0); // the red "x Z"
+            QCOMPARE(share({351, 400}, {649, 400}, Blue), 1.0);
+
+            // "Neu" sets another mirror-point search
+            support::script({10, 10, 10, 10, 10, 10});
+            support::click(Form10->Button1);
+            QCOMPARE(Form10->windowTitle(),
+                     QStringLiteral("Suche zu den Dreiecken den Spiegelpunkt"));
+            QCOMPARE(Form10->Label1->text(),
+                     QStringLiteral("Suche zu den Dreiecken den Spiegelpunkt"));
+            QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
+            // A (110, 160) has its blue image at (690, 440)
+            QVERIFY(count(QRect(687, 437, 7, 7), Blue) > 0);
+        }));
+    }
+
+    void checkTwiceDrawsTheSame_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("axis") << "MenuItem9";
+        QTest::newRow("point") << "MenuItem10";
+        QTest::newRow("line search") << "MenuItem12";
+        QTest::newRow("point search") << "MenuItem14";
+        QTest::newRow("angles") << "MenuItem11";
+    }
+    void checkTwiceDrawsTheSame() {
+        QFETCH(QString, command);
+        support::script({37, 120, 180, 60, 321, 33, 200});
+        QVERIFY(support::openFromMenu(qPrintable(command), [&](QDialog*) {
+            const QImage task = board();
+            const QString caption = Form10->windowTitle();
+            support::click(Form10->Button5);
+            const QImage once = board();
+            support::click(Form10->Button5);
+            QCOMPARE(board(), once);
+            if (command == QLatin1String("MenuItem11")) {
+                QCOMPARE(once, task);
+                QCOMPARE(Form10->windowTitle(), caption);
+            } else {
+                QVERIFY(once != task);
+            }
+        }));
+    }
+
+    void angleAnswers_data() {
+        QTest::addColumn<std::vector<int>>("draws");
+        QTest::addColumn<int>("right"); // index of the one right answer, -1 for none
+        QTest::newRow("right angle") << std::vector<int>{2, 10, 0} << 0;
+        QTest::newRow("right angle past zero") << std::vector<int>{0, 300, 30} << 0;
+        QTest::newRow("straight") << std::vector<int>{3, 100, 0} << 1;
+        QTest::newRow("acute") << std::vector<int>{0, 0, 89} << 2;
+        QTest::newRow("obtuse") << std::vector<int>{1, 0, 91} << 3;
+        QTest::newRow("reflex") << std::vector<int>{4, 89, 0} << 4;
+        QTest::newRow("rays on top of each other") << std::vector<int>{4, 42, 42} << -1;
+    }
+    void angleAnswers() {
+        QFETCH(std::vector<int>, draws);
+        QFETCH(int, right);
+        support::script(draws);
+        QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog*) {
+            QCOMPARE(Form10->Label2->text(), QString());
+            for (int i = 0; i < 5; ++i) {
+                QCOMPARE(pressAnswer(i), i == right ? Right : Wrong);
+                QVERIFY(answerButton(i)->isChecked());
+                // the same button again, now selected, and with the right button
+                Form10->Label2->setText(QString());
+                QCOMPARE(pressAnswer(i, Qt::RightButton), i == right ? Right : Wrong);
+                QCOMPARE(Form10->Label2->text(), i == right ? Right : Wrong);
+            }
+        }));
+    }
+
+    void angleQuizBoard() {
+        support::script({2, 10, 0}); // rays at 10 and 100 degrees
+        QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog*) {
+            // the rays
+            QCOMPARE(pixel(300, 300), Black);
+            QVERIFY(nearLine({300, 300}, {497, 265}, Black) == 1.0);
+            QVERIFY(nearLine({300, 300}, {265, 103}, Black) == 1.0);
+            // the arc runs anticlockwise from the first ray to the second: it
+            // passes 55 degrees, not 235
+            QVERIFY(count(QRect(327, 257, 3, 3), Black) > 0);
+            QCOMPARE(count(QRect(269, 339, 3, 3), Black), 0);
+
+            // strokes draw nothing in the quiz, whatever the tool
+            const QImage task = board();
+            stroke({100, 450}, {250, 500});
+            support::click(Form10->RadioButton2);
+            stroke({100, 450}, {250, 500});
+            QCOMPARE(board(), task);
+
+            // choosing an answer with the keyboard gives no verdict
+            QCOMPARE(pressAnswer(0), Right);
+            Form10->RadioButton4->setFocus();
+            QTest::keyClick(Form10->RadioButton4, Qt::Key_Down);
+            QVERIFY(Form10->RadioButton5->isChecked());
+            QCOMPARE(Form10->Label2->text(), Right);
+
+            // "Prüfen" leaves the board and the texts
+            support::click(Form10->Button5);
+            QCOMPARE(board(), task);
+            QCOMPARE(Form10->Label2->text(), Right);
+            QCOMPARE(Form10->Label1->text(), QStringLiteral("Klicke die richtige Winkelart an"));
+        }));
+    }
+
+    // A task and its drawing stay while the window is closed; the next menu
+    // command sets a new one.
+    void boardOutlastsClosing() {
+        support::script({0, 0, 0});
+        QImage drawn;
+        QVERIFY(support::openFromMenu("geraden", [&](QDialog*) {
+            stroke({300, 300}, {500, 400});
+            drawn = board();
+        }));
+        QCOMPARE(board(), drawn);
+        QCOMPARE(Form10->Label1->text(),
+                 QStringLiteral("Zeichne eine zur Gerade g senkrechte Gerade durch den Punkt A"));
+    }
+};
+
+QTEST_MAIN(TestBoard)
+#include "test_board.moc"

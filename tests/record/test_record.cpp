@@ -1,0 +1,156 @@
+// The difficulty dialog, the score table and the error list.
+
+#include "tests/support/app.h"
+
+#include "record/unit2.h"
+#include "record/unit4.h"
+#include "record/unit5.h"
+#include "runtime/conversion.h"
+#include "runtime/handler.h"
+#include "shell/forms.h"
+
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QTest>
+
+class TestRecord : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { support::startProgram(); }
+
+    // Nothing opened yet: the level is 50 and every window but the main one is hidden.
+    void startState() {
+        QCOMPARE(Form2->Schw, 50);
+        QVERIFY(Form2->RadioButton2->isChecked());
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(!Form4->isVisible());
+        QVERIFY(!Form5->isVisible());
+        QVERIFY(Form5->Memo1->toPlainText().isEmpty());
+    }
+
+    void scoreTableHeadings() {
+        const QStringList rows = {"", "Addieren", "Subtrahieren", "Geschickt R.", "Flächenberechnungen",
+                                  "Umrechnungen", "Kürzen", "Erweitern"};
+        const QStringList columns = {"", "Gesamt", "Richtig", "Falsch", "Zeit", "Zeit/Aufg."};
+        QCOMPARE(Form4->ausw->ColCount(), 6);
+        QCOMPARE(Form4->ausw->RowCount(), 8);
+        for (int j = 0; j < 8; ++j)
+            QCOMPARE(Form4->ausw->Cells(0, j), rows[j]);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(Form4->ausw->Cells(i, 0), columns[i]);
+        for (int j = 1; j <= 7; ++j) {
+            for (int i = 1; i <= 3; ++i)
+                QVERIFY2(Form4->ausw->Cells(i, j).toInt() >= 0 && !Form4->ausw->Cells(i, j).isEmpty(),
+                         qPrintable(QStringLiteral("cell %1,%2").arg(i).arg(j)));
+            QCOMPARE(Form4->ausw->Cells(4, j), QString());
+            QCOMPARE(Form4->ausw->Cells(5, j), QString());
+        }
+        // The pupil cannot edit the counts.
+        QVERIFY(!(Form4->ausw->item(1, 1)->flags() & Qt::ItemIsEditable));
+    }
+
+    void erhIncrementsOneCell() {
+        const int before = support::score(2, 5);
+        Form4->Erh(2, 5);
+        Form4->Erh(2, 5);
+        QCOMPARE(support::score(2, 5), before + 2);
+        // A cell without a number is not silently restarted.
+        QVERIFY_THROWS_EXCEPTION(EConvertError, Form4->Erh(4, 1));
+        QCOMPARE(Form4->ausw->Cells(4, 1), QString());
+    }
+
+    void okStoresTheLevel() {
+        QVERIFY(support::openFromMenu("schwierigkeitsgrad", [](QDialog* dialog) {
+            QCOMPARE(dialog, static_cast<QDialog*>(Form2));
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Schwierigkeitsgrad"));
+            QTest::mouseClick(Form2->RadioButton5, Qt::LeftButton);
+            support::click(Form2->BitBtn1);
+            QVERIFY(!dialog->isVisible());
+        }));
+        QCOMPARE(Form2->Schw, 1000);
+    }
+
+    // Every way of leaving without "&Ok" keeps the level, and the moved
+    // selection stays on display for the next showing.
+    void cancellingKeepsTheLevel_data() {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("Abbrechen") << "button";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("close box") << "close";
+    }
+    void cancellingKeepsTheLevel() {
+        QFETCH(QString, route);
+        const int before = Form2->Schw;
+        QVERIFY(support::openFromMenu("schwierigkeitsgrad", [&](QDialog* dialog) {
+            QTest::mouseClick(Form2->RadioButton1, Qt::LeftButton);
+            if (route == "button")
+                support::click(Form2->BitBtn2);
+            else if (route == "escape")
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                dialog->close();
+            QVERIFY(!dialog->isVisible());
+        }));
+        QCOMPARE(Form2->Schw, before);
+        QVERIFY(Form2->RadioButton1->isChecked());
+    }
+
+    void enterActsAsOk() {
+        QVERIFY(support::openFromMenu("schwierigkeitsgrad", [](QDialog* dialog) {
+            QTest::mouseClick(Form2->RadioButton3, Qt::LeftButton);
+            QTest::keyClick(dialog, Qt::Key_Return);
+            QVERIFY(!dialog->isVisible());
+        }));
+        QCOMPARE(Form2->Schw, 100);
+        support::chooseDifficulty(50);
+        QCOMPARE(Form2->Schw, 50);
+    }
+
+    // Text the pupil types into the error list stays, the next line comes after it.
+    void errorListKeepsTypedText() {
+        QVERIFY(support::openFromMenu("Fehlerliste", [](QDialog* dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Fehlerliste"));
+            Form5->Memo1->moveCursor(QTextCursor::End);
+            QTest::keyClicks(Form5->Memo1, "meine Notiz");
+            support::click(Form5->BitBtn2);
+            QVERIFY(!dialog->isVisible());
+        }));
+        Form5->AddLine(QStringLiteral("1+1  Falsch: 3   Richtig: 2"));
+        QVERIFY(support::errorLines().size() >= 2);
+        QVERIFY(support::errorLines().at(support::errorLines().size() - 2).endsWith(QStringLiteral("meine Notiz")));
+        QCOMPARE(support::errorLines().last(), QStringLiteral("1+1  Falsch: 3   Richtig: 2"));
+    }
+
+    void scoreTableClosesWithItsButtonOnly() {
+        QVERIFY(support::openFromMenu("Gesamtauswertung", [](QDialog* dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Gesamtauswertung"));
+            // Escape has no button to press in this window.
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            QVERIFY(dialog->isVisible());
+            support::click(Form4->BitBtn1);
+            QVERIFY(!dialog->isVisible());
+        }));
+    }
+
+    // A handler that meets bad text stops there, reports it in a German message
+    // box naming the text, keeps the steps already done, and the window goes on.
+    void conversionErrorIsReported() {
+        QVERIFY(support::openFromMenu("Gesamtauswertung", [](QDialog* dialog) {
+            int step = 0;
+            const QString message = support::expectMessageBox([&] {
+                runHandler(dialog, [&] {
+                    step = 1;
+                    StrToIntStrict(QStringLiteral("zwölf"));
+                    step = 2;
+                });
+            });
+            QCOMPARE(step, 1);
+            QVERIFY2(message.contains(QStringLiteral("„zwölf“")), qPrintable(message));
+            QVERIFY(dialog->isVisible());
+            support::click(Form4->BitBtn1);
+        }));
+    }
+};
+
+QTEST_MAIN(TestRecord)
+#include "test_record.moc"

@@ -1,0 +1,82 @@
+// Screenshots of clever addition with its number tiles and of the bracket
+// drill.
+
+#include "tests/screenshots/scenes.h"
+#include "tests/support/app.h"
+
+#include "drills/arithmetic/tzahl.h"
+#include "drills/arithmetic/unit6.h"
+#include "drills/arithmetic/unit9.h"
+#include "shell/forms.h"
+
+#include <QDialog>
+#include <QTest>
+
+namespace {
+
+TZahl* tileShowing(int value) {
+    for (TZahl* tile : Zahla)
+        if (tile->Wert == value)
+            return tile;
+    return nullptr;
+}
+
+// Drags a tile with the left button so that its top left corner ends at the
+// given window position.
+void dragTo(TZahl* tile, QPoint target) {
+    const QPoint grab(20, 20);
+    QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, grab);
+    const QPoint pointer = target + grab;
+    QTest::mouseMove(tile, pointer - tile->pos());
+    QTest::mouseRelease(tile, Qt::LeftButton, Qt::NoModifier, pointer - tile->pos());
+}
+
+screenshots::Scene cleverAddition("06-geschickt", [](const QString& folder) {
+    support::openFromMenu("MenuItem6", [&](QDialog* dialog) {
+        // The start-up task is answered rightly first, so that "&Neu" is
+        // there and the error list stays as it was.
+        if (Form6->Button2->isVisible()) {
+            int sum = 0;
+            for (const TZahl* tile : Zahla)
+                sum += tile->Wert;
+            support::typeInto(Form6->Edit6, QString::number(sum));
+            support::click(Form6->Button2);
+        }
+        // Level 50: pairs 33/27 around 30 and 22/18 around 20, fifth number
+        // 17, dealt to the home positions as 22, 17, 33, 18, 27.
+        support::script({3, 3, 2, 2, 17, 2, 4, 0, 3, 1});
+        support::click(Form6->Button1);
+        screenshots::save(dialog, folder, QStringLiteral("06-geschickt-1-aufgabe.png"));
+
+        dragTo(tileShowing(33), QPoint(87, 117));
+        dragTo(tileShowing(27), QPoint(186, 117));
+        dragTo(tileShowing(22), QPoint(331, 117));
+        dragTo(tileShowing(18), QPoint(421, 117));
+        dragTo(tileShowing(17), QPoint(545, 117));
+        support::typeInto(Form6->Edit1, QStringLiteral("60"));
+        support::typeInto(Form6->Edit2, QStringLiteral("40"));
+        support::typeInto(Form6->Edit4, QStringLiteral("17"));
+        support::typeInto(Form6->Edit3, QStringLiteral("100"));
+        support::typeInto(Form6->Edit5, QStringLiteral("17"));
+        support::typeInto(Form6->Edit6, QStringLiteral("117"));
+        screenshots::save(dialog, folder, QStringLiteral("06-geschickt-2-gezogen.png"));
+        support::click(Form6->Button2);
+        screenshots::save(dialog, folder, QStringLiteral("06-geschickt-3-richtig.png"));
+    });
+});
+
+screenshots::Scene brackets("09-klammern", [](const QString& folder) {
+    support::openFromMenu("klammern", [&](QDialog* dialog) {
+        // -12 - (5 - (-7))
+        support::script({1, 0, 1, 1, 1, 12, 5, 7});
+        support::click(Form9->Button1);
+        screenshots::save(dialog, folder, QStringLiteral("09-klammern-1-aufgabe.png"));
+        support::typeInto(Form9->Edit1, QStringLiteral("+"));
+        support::typeInto(Form9->Edit2, QStringLiteral("12"));
+        support::typeInto(Form9->Edit3, QStringLiteral("-24"));
+        support::click(Form9->Button2);
+        screenshots::save(dialog, folder, QStringLiteral("09-klammern-2-loesung.png"));
+    });
+});
+
+} // namespace

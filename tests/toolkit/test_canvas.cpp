@@ -1,0 +1,101 @@
+// The canvas's pixel conventions, which the drawings of the drills rely on.
+
+#include "toolkit/timage.h"
+
+#include <QTest>
+
+class TestCanvas : public QObject {
+    Q_OBJECT
+
+    static QString row(TImage& image, int y, int from, int to) {
+        QString s;
+        for (int x = from; x <= to; ++x)
+            s += image.Canvas().Pixel(x, y) == QColor(Qt::black) ? u'#' : u'.';
+        return s;
+    }
+
+private slots:
+    void lineLeavesOutItsLastPixel() {
+        TImage image;
+        image.resize(20, 10);
+        image.Canvas().Line(2, 3, 8, 3);
+        QCOMPARE(row(image, 3, 0, 10), QStringLiteral("..######..."));
+        image.Canvas().Line(5, 5, 5, 5);
+        QCOMPARE(row(image, 5, 0, 10), QStringLiteral("..........."));
+    }
+
+    void rectangleCoversUpToButNotIncludingItsSecondCorner() {
+        TImage image;
+        image.resize(20, 10);
+        TCanvas& canvas = image.Canvas();
+        canvas.Brush.Color = QColor(0, 128, 0);
+        canvas.Rectangle(2, 2, 7, 6);
+        QCOMPARE(row(image, 2, 0, 8), QStringLiteral("..#####.."));
+        QCOMPARE(canvas.Pixel(2, 5), QColor(Qt::black));
+        QCOMPARE(canvas.Pixel(6, 5), QColor(Qt::black));
+        QCOMPARE(canvas.Pixel(7, 5), QColor(Qt::white));
+        QCOMPARE(canvas.Pixel(2, 6), QColor(Qt::white));
+        QCOMPARE(canvas.Pixel(4, 4), QColor(0, 128, 0));
+    }
+
+    void dottedLineHasGaps() {
+        TImage image;
+        image.resize(40, 10);
+        image.Canvas().Pen.Style = TCanvas::PenStyle::Dot;
+        image.Canvas().Line(0, 4, 30, 4);
+        const QString pixels = row(image, 4, 0, 29);
+        QVERIFY(pixels.contains(u'#'));
+        QVERIFY(pixels.contains(u'.'));
+    }
+
+    void wholeCircleWhenStartAndEndCoincide() {
+        TImage image;
+        image.resize(120, 120);
+        image.Canvas().Arc(10, 10, 110, 110, 100, 60, 100, 60);
+        // left, right, top and bottom of the circle are all drawn
+        int black = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 120; ++x)
+                black += image.Canvas().Pixel(x, y) == QColor(Qt::black);
+        QVERIFY2(black > 250, qPrintable(QString::number(black)));
+        QCOMPARE(image.Canvas().Pixel(60, 60), QColor(Qt::white));
+    }
+
+    void arcRunsAnticlockwiseOnScreen() {
+        TImage image;
+        image.resize(120, 120);
+        // from the right (east) anticlockwise to the top (north): the
+        // upper-right quarter only
+        image.Canvas().Arc(10, 10, 110, 110, 110, 60, 60, 10);
+        auto blackIn = [&](int x0, int y0, int x1, int y1) {
+            int n = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    n += image.Canvas().Pixel(x, y) == QColor(Qt::black);
+            return n;
+        };
+        QVERIFY(blackIn(62, 0, 120, 58) > 50);
+        QCOMPARE(blackIn(0, 62, 58, 120), 0);
+        QCOMPARE(blackIn(0, 0, 58, 58), 0);
+    }
+
+    void transparentColourIsNotShown() {
+        QWidget parent;
+        parent.resize(50, 50);
+        parent.setAutoFillBackground(true);
+        QPalette palette;
+        palette.setColor(QPalette::Window, Qt::red);
+        parent.setPalette(palette);
+        TImage image(&parent);
+        image.resize(50, 50);
+        image.Canvas().Fill(Qt::white);
+        image.Canvas().Line(0, 10, 50, 10);
+        image.setTransparentColor(Qt::white);
+        const QImage shown = parent.grab().toImage();
+        QCOMPARE(QColor(shown.pixel(5, 5)), QColor(Qt::red));
+        QCOMPARE(QColor(shown.pixel(5, 10)), QColor(Qt::black));
+    }
+};
+
+QTEST_MAIN(TestCanvas)
+#include "test_canvas.moc"
