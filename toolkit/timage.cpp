@@ -185,15 +185,11 @@ void TImage::paintEvent(QPaintEvent*) {
         return;
     }
     if (!m_shownValid) {
-        // Staying in the bitmap's premultiplied format spares a conversion
-        // per pixel here and another when the picture is drawn: opaque pixels
-        // read the same in both formats, and 0 is fully transparent in both.
-        m_shown = m_bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        m_shown = m_bitmap.convertToFormat(QImage::Format_ARGB32);
         const QRgb key = m_transparentColor.rgb() | 0xff000000u;
-        const int width = m_shown.width();
         for (int y = 0; y < m_shown.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(m_shown.scanLine(y));
-            for (int x = 0; x < width; ++x)
+            for (int x = 0; x < m_shown.width(); ++x)
                 if (line[x] == key)
                     line[x] = 0;
         }
