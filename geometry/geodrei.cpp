@@ -51,9 +51,13 @@ QPoint turn(int x, int y, double w) {
 
 } // namespace
 
-int Dx(int x, int y, double w) { return turn(x, y, w).x(); }
+int Dx(int x, int y, double w) {
+    return turn(x, y, w).x();
+}
 
-int Dy(int x, int y, double w) { return turn(x, y, w).y(); }
+int Dy(int x, int y, double w) {
+    return turn(x, y, w).y();
+}
 
 TGeo::TGeo(QWidget* parent) : TImage(parent) {}
 

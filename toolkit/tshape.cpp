@@ -23,11 +23,17 @@ void TShape::paintEvent(QPaintEvent*) {
                                side - 1.0, side - 1.0));
 }
 
-void TShape::MouseDown(Qt::MouseButton button, int x, int y) { emit mouseDown(button, x, y); }
+void TShape::MouseDown(Qt::MouseButton button, int x, int y) {
+    emit mouseDown(button, x, y);
+}
 
-void TShape::MouseMove(Qt::MouseButtons buttons, int x, int y) { emit mouseMove(buttons, x, y); }
+void TShape::MouseMove(Qt::MouseButtons buttons, int x, int y) {
+    emit mouseMove(buttons, x, y);
+}
 
-void TShape::MouseUp(Qt::MouseButton button, int x, int y) { emit mouseUp(button, x, y); }
+void TShape::MouseUp(Qt::MouseButton button, int x, int y) {
+    emit mouseUp(button, x, y);
+}
 
 void TShape::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();

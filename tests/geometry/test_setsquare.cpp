@@ -74,7 +74,7 @@ QList<QPoint> textInk(const TGeo& geo, int x, int y, const QString& text) {
 
 class TestSetSquare : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void turning_data() {
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
