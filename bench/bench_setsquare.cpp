@@ -1,15 +1,17 @@
-// How smooth the set square turns and moves: the cost of one Geobild redraw
-// (drawing plus showing it over the board) and of one step of dragging it by
-// its handle, each against a frame of 16 ms.
+// How smooth the set square turns and moves on the geometry board: the cost of
+// one Geobild redraw (drawing, and drawing plus showing it over the board) and
+// of one step of dragging it by its handle, each against a frame of 16 ms.
+// Both go through the board window's own handlers.
 
 #include "geometry/geodrei.h"
-#include "toolkit/tshape.h"
+#include "geometry/unit10.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -50,52 +52,55 @@ void measure(const char* what, int runs, const std::function<void(int)>& step) {
                 100.0 * c / frameMs);
 }
 
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint local, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+    const QPointF global = widget->mapToGlobal(QPointF(local));
+    QMouseEvent event(type, QPointF(local), global, button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
 
-    // The board window's arrangement: a drawn-on board, the handle and the set
-    // square over both.
-    QWidget window;
-    window.resize(842, 687);
-    auto* board = new TImage(&window);
-    board->setGeometry(4, 8, 832, 555);
-    board->Canvas().Fill(Qt::white);
-    board->Canvas().Pen.Color = QColor(0, 128, 0);
-    for (int x = 0; x < 832; x += 30)
-        board->Canvas().Line(x, 0, 832 - x, 555);
-    auto* handle = new TShape(&window);
-    handle->setGeometry(315, 325, 20, 20);
-    auto* geo = new TGeo(&window);
-    Geoerzeugen(geo);
-    window.show();
+    TForm10 board;
+    board.setCaption(QStringLiteral("Achsenspiegelung"));
+    board.Leeren();
+    board.show();
+    board.Button6->click();
     QApplication::processEvents();
 
     constexpr int runs = 361;
 
     measure("One Geobild redraw, drawing only:", runs, [&](int i) {
-        geo->Dw = i % 361;
-        geo->Geobild();
+        Geo->Dw = i % 361;
+        Geo->Geobild();
     });
-    // Shown as a synchronous repaint of what changed on the screen, so the
-    // figure does not depend on when the platform schedules its frames.
-    measure("One Geobild redraw, drawn and shown over the board:", runs, [&](int i) {
-        geo->Dw = i % 361;
-        geo->Geobild();
-        geo->repaint();
+    // Turned through the spin edit and shown as a synchronous repaint of what
+    // changed on the screen, so the figure does not depend on when the
+    // platform schedules its frames.
+    measure("One turn by the spin edit, redrawn and shown over the board:", runs, [&](int i) {
+        board.FloatSpinEdit1->setValue(i % 361);
+        Geo->repaint();
     });
 
-    geo->Dw = 45;
-    geo->Geobild();
+    board.FloatSpinEdit1->setValue(45);
     QApplication::processEvents();
-    // Back and forth along a diagonal, 3 pixels a step, as a hand moves.
+    // Back and forth along a diagonal, 3 pixels a step, as a hand moves; the
+    // handle reports each step in its own pixels, relative to where it was
+    // grabbed.
+    const QPoint grab(10, 10);
+    sendMouse(board.Shape1, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
     measure("One handle drag step, handle and set square moved and shown:", runs, [&](int i) {
         const int d = (i / 60) % 2 == 0 ? 3 : -3;
-        const QRect before = geo->geometry() | handle->geometry();
-        handle->move(handle->x() + d, handle->y() + d);
-        geo->move(handle->x() - 290, handle->y() - 300);
-        window.repaint(before | geo->geometry() | handle->geometry());
+        const QRect before = Geo->geometry() | board.Shape1->geometry();
+        sendMouse(board.Shape1, QEvent::MouseMove, grab + QPoint(d, d), Qt::NoButton,
+                  Qt::LeftButton);
+        board.repaint(before | Geo->geometry() | board.Shape1->geometry());
     });
+    sendMouse(board.Shape1, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
+    std::printf("  (handle moved from 315, 325 to %d, %d; set square at %d, %d)\n",
+                board.Shape1->x(), board.Shape1->y(), Geo->x(), Geo->y());
     return 0;
 }
