@@ -5,6 +5,9 @@
 #include "drills/arithmetic/unit9.h"
 #include "drills/fractions/unit11.h"
 #include "drills/fractions/unit12.h"
+#include "drills/measurement/unit7.h"
+#include "drills/measurement/unit8.h"
+#include "drills/written/unit13.h"
 #include "geometry/unit10.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
@@ -48,10 +51,13 @@ void CreateForms() {
     Form4 = new TForm4;
     Form5 = new TForm5;
     Form6 = new TForm6;
+    Form7 = new TForm7;
+    Form8 = new TForm8;
     Form9 = new TForm9;
     Form10 = new TForm10;
     Form11 = new TForm11;
     Form12 = new TForm12;
+    Form13 = new TForm13;
 }
 
 template <class T> static void destroy(T*& form) {
@@ -60,10 +66,13 @@ template <class T> static void destroy(T*& form) {
 }
 
 void DestroyForms() {
+    destroy(Form13);
     destroy(Form12);
     destroy(Form11);
     destroy(Form10);
     destroy(Form9);
+    destroy(Form8);
+    destroy(Form7);
     destroy(Form6);
     destroy(Form5);
     destroy(Form4);

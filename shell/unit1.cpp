@@ -6,6 +6,9 @@
 #include "drills/fractions/unit11.h"
 #include "drills/fractions/unit12.h"
 #include "geometry/unit10.h"
+#include "drills/written/unit13.h"
+#include "drills/measurement/unit7.h"
+#include "drills/measurement/unit8.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -18,16 +21,22 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bind(addieren1, &TForm1::addieren1Click);
     bind(subtrahieren1, &TForm1::subtrahieren1Click);
     bind(gemischt1, &TForm1::gemischt1Click);
+    bind(MenuItem16, &TForm1::MenuItem16Click);
     bind(MenuItem6, &TForm1::MenuItem6Click);
     bind(addieren2, &TForm1::addieren2Click);
     bind(subtrahieren2, &TForm1::subtrahieren2Click);
     bind(gemischt2, &TForm1::gemischt2Click);
     bind(klammern, &TForm1::klammernClick);
+    bind(flaechenumrechnungen, &TForm1::flaechenumrechnungenClick);
+    bind(Flaechen, &TForm1::FlaechenClick);
+    bind(Flaechenberechnungen1, &TForm1::Flaechenberechnungen1Click);
+    bind(MenuItem17, &TForm1::MenuItem17Click);
+    bind(RZeichnen, &TForm1::RZeichnenClick);
+    bind(geraden, &TForm1::geradenClick);
     bind(Kuerzen, &TForm1::KuerzenClick);
     bind(Erweitern, &TForm1::ErweiternClick);
     bind(Vergleichen, &TForm1::VergleichenClick);
-    bind(RZeichnen, &TForm1::RZeichnenClick);
-    bind(geraden, &TForm1::geradenClick);
+    bind(MenuItem3, &TForm1::MenuItem3Click);
     bind(MenuItem9, &TForm1::MenuItem9Click);
     bind(MenuItem10, &TForm1::MenuItem10Click);
     bind(MenuItem12, &TForm1::MenuItem12Click);
@@ -64,6 +73,14 @@ void TForm1::gemischt1Click() {
 }
 
 void TForm1::MenuItem6Click() { Form6->ShowModal(); }
+void TForm1::MenuItem16Click() {
+    Form13->setCaption(QStringLiteral("Schriftliches Rechnen - Geschicktes Subtrahieren"));
+    Form13->StringGrid1->setColCount(16);
+    Form13->StringGrid1->setRowCount(10);
+    Form13->BitBtn3->show();
+    Form13->BitBtn2->hide();
+    Form13->ShowModal();
+}
 
 void TForm1::addieren2Click() {
     openSignedDrill(QStringLiteral("Addieren mit negativen Zahlen"), QStringLiteral("+"));
@@ -175,6 +192,39 @@ void TForm1::MenuItem11Click() {
     Form10->Leeren();
     Form10->ShowModal();
 }
+
+void TForm1::MenuItem3Click() {
+    Form13->setCaption(QStringLiteral("Division mit Dezimalzahlen"));
+    Form13->StringGrid1->setColCount(20);
+    Form13->StringGrid1->setRowCount(15);
+    Form13->BitBtn3->show();
+    Form13->BitBtn2->hide();
+    Form13->ShowModal();
+}
+void TForm1::openConversionDrill(const QString& caption) {
+    Form8->setCaption(caption);
+    Form8->Button1->show();
+    Form8->Button2->hide();
+    Form8->ShowModal();
+}
+
+void TForm1::flaechenumrechnungenClick() {
+    openConversionDrill(QStringLiteral("Flächenumrechnungen"));
+}
+
+// The two area commands set only the caption: the figure, the typed area and
+// a pending check stay as the last visit left them.
+void TForm1::FlaechenClick() {
+    Form7->setCaption(QStringLiteral("Flächenberechnungen"));
+    Form7->ShowModal();
+}
+
+void TForm1::Flaechenberechnungen1Click() {
+    Form7->setCaption(QStringLiteral("Flächenberechnungen1"));
+    Form7->ShowModal();
+}
+
+void TForm1::MenuItem17Click() { openConversionDrill(QStringLiteral("Volumenumrechnungen")); }
 
 void TForm1::GesamtauswertungClick() { Form4->ShowModal(); }
 

@@ -21,16 +21,22 @@ private:
     void addieren1Click();
     void subtrahieren1Click();
     void gemischt1Click();
+    void MenuItem16Click();
     void MenuItem6Click();
     void addieren2Click();
     void subtrahieren2Click();
     void gemischt2Click();
     void klammernClick();
+    void flaechenumrechnungenClick();
+    void FlaechenClick();
+    void Flaechenberechnungen1Click();
+    void MenuItem17Click();
+    void RZeichnenClick();
+    void geradenClick();
     void KuerzenClick();
     void ErweiternClick();
     void VergleichenClick();
-    void RZeichnenClick();
-    void geradenClick();
+    void MenuItem3Click();
     void MenuItem9Click();
     void MenuItem10Click();
     void MenuItem12Click();
@@ -43,4 +49,6 @@ private:
     void openSignedDrill(const QString& caption, const QString& operatorText);
     // The common steps of the four reflection commands.
     void openReflectionTask(const QString& caption);
+    // The common steps of the two unit-conversion commands.
+    void openConversionDrill(const QString& caption);
 };

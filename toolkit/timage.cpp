@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -17,6 +19,17 @@ QPen makePen(const TCanvas::PenSettings& pen) {
     if (pen.Style == TCanvas::PenStyle::Dot)
         qpen.setDashPattern({2.0, 2.0});
     return qpen;
+}
+
+// The whole number nearest to delta * step / steps, halves rounded upwards, so
+// that an edge covers the same pixels whichever way it is drawn.
+int nearestOffset(int delta, int step, int steps) {
+    if (steps == 0)
+        return 0;
+    const long long numerator = 2LL * delta * step + steps;
+    const long long denominator = 2LL * steps;
+    const long long quotient = numerator / denominator;
+    return static_cast<int>(numerator % denominator < 0 ? quotient - 1 : quotient);
 }
 
 void preparePainter(QPainter& painter) {
@@ -76,11 +89,35 @@ void TCanvas::Polygon(const QPolygon& points) {
         return;
     QPainter painter(&m_owner.Bitmap());
     preparePainter(painter);
-    QPen pen = makePen(Pen);
-    pen.setCapStyle(Qt::SquareCap);
-    painter.setPen(pen);
-    painter.setBrush(Brush.Style == BrushStyle::Solid ? QBrush(Brush.Color) : QBrush(Qt::NoBrush));
-    painter.drawPolygon(points);
+    if (Brush.Style == BrushStyle::Solid) {
+        // Qt fills the pixels whose centres lie inside; shifted by half a
+        // pixel, that is every pixel whose own point lies inside, the same
+        // grid on which the outline below and all lines are drawn.
+        painter.save();
+        painter.translate(0.5, 0.5);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Brush.Color);
+        painter.drawPolygon(points);
+        painter.restore();
+    }
+    // The outline is rasterised here rather than by Qt, whose thin slanted
+    // lines can stray a whole pixel off the edge.
+    int dotCounter = 0;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QPoint from = points[i];
+        const QPoint to = points[(i + 1) % points.size()];
+        const int dx = to.x() - from.x();
+        const int dy = to.y() - from.y();
+        const int steps = std::max(std::abs(dx), std::abs(dy));
+        // The last pixel of an edge is the first of the next one.
+        for (int step = 0; step < std::max(steps, 1); ++step, ++dotCounter) {
+            if (Pen.Style == PenStyle::Dot && dotCounter % 4 >= 2)
+                continue;
+            painter.fillRect(QRect(from.x() + nearestOffset(dx, step, steps),
+                                   from.y() + nearestOffset(dy, step, steps), 1, 1),
+                             Pen.Color);
+        }
+    }
     m_owner.Changed();
 }
 

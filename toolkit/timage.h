@@ -44,7 +44,10 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2);
     void FillRect(int x1, int y1, int x2, int y2);
     // A closed polygon: inside in the brush (unless the brush is clear),
-    // outline in the pen.
+    // outline in the pen. Every pixel whose point lies inside is filled; the
+    // outline paints every corner and, between corners, the pixel nearest to
+    // the exact edge, so a polygon in one colour covers exactly its closed
+    // area, slanted edges rounded to the nearest pixel.
     void Polygon(const QPolygon& points);
     // An arc of the ellipse in the box (x1, y1)-(x2, y2), anticlockwise on the
     // screen from the direction of (sx, sy) to the direction of (ex, ey), both

@@ -70,6 +70,15 @@ void TStringGrid::setCells(int column, int row, const QString& text) {
         cell->setText(text);
 }
 
+void TStringGrid::finishEditing() {
+    if (state() != EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 // Every cell has an item, so every cell can be typed into and read back; the
 // fixed ones are read-only and drawn like buttons.
 void TStringGrid::refreshCells() {

@@ -34,6 +34,12 @@ public:
     // Sets the text of cell (column, row); ignored outside the grid.
     void setCells(int column, int row, const QString& text);
 
+    // Ends the editing of a cell, if the pupil is typing in one: the typed
+    // text goes into the cell and the editor closes, as with Enter. A button's
+    // accelerator key (Alt+P) leaves the editor open, so a window calls this
+    // before it reads or rewrites cells.
+    void finishEditing();
+
 private:
     void refreshCells();
 

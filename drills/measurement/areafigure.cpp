@@ -1,0 +1,73 @@
+#include "drills/measurement/areafigure.h"
+
+#include "runtime/conversion.h"
+#include "runtime/numbertext.h"
+#include "runtime/random.h"
+
+#include <cmath>
+
+namespace areafigure {
+
+FigureKind figureKind(const QString& caption) {
+    if (caption.endsWith(u'n'))
+        return FigureKind::Staircase;
+    if (caption.endsWith(u'1'))
+        return FigureKind::Trapezoid;
+    return FigureKind::None;
+}
+
+QRect boxPixels(Box box) {
+    return QRect(QPoint(lineX(box.k), lineY(box.m)), QPoint(lineX(box.k + 1), lineY(box.m + 1)));
+}
+
+Staircase drawStaircase() {
+    Staircase stairs;
+    stairs.s = 1 + Random(10);
+    stairs.t = 2 + Random(4);
+    const int n = Random(8);
+    for (int j = 0; j <= n; ++j)
+        stairs.rowLengths.push_back(3 + Random(8));
+    return stairs;
+}
+
+std::vector<Box> staircaseBoxes(const Staircase& stairs) {
+    std::vector<Box> boxes{{stairs.s, stairs.t}};
+    for (std::size_t j = 0; j < stairs.rowLengths.size(); ++j)
+        for (int i = 1; i <= stairs.rowLengths[j]; ++i)
+            boxes.push_back({stairs.s + i, stairs.t + static_cast<int>(j)});
+    return boxes;
+}
+
+Trapezoid drawTrapezoid() {
+    Trapezoid shape;
+    shape.a = Random(5);
+    shape.b = 1 + Random(5);
+    shape.c = Random(10);
+    shape.d = 1 + Random(10);
+    return shape;
+}
+
+QPolygon trapezoidCorners(const Trapezoid& shape) {
+    const int top = lineY(shape.a);
+    const int bottom = lineY(shape.a + shape.b);
+    const int c = shape.c;
+    if (shape.d == 1)
+        return QPolygon({QPoint(lineX(c), top), QPoint(lineX(c + 1), top),
+                         QPoint(lineX(c + 2), bottom), QPoint(lineX(c + 1), bottom)});
+    return QPolygon({QPoint(lineX(c), top), QPoint(lineX(c + shape.d), top),
+                     QPoint(lineX(c + shape.d - 1), bottom), QPoint(lineX(c + 1), bottom)});
+}
+
+int trapezoidBoxes(const Trapezoid& shape) {
+    return shape.d == 1 ? shape.b : (shape.d - 1) * shape.b;
+}
+
+bool isRightArea(double areaCm2, const QString& typed) {
+    return std::abs(areaCm2 - StrToRealLenient(typed)) < 0.00001;
+}
+
+QString correction(double areaCm2) {
+    return QStringLiteral("Richtig: ") + FloatToStr(areaCm2) + QStringLiteral(" cm²");
+}
+
+} // namespace areafigure

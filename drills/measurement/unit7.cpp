@@ -1,0 +1,114 @@
+#include "drills/measurement/unit7.h"
+
+#include "drills/measurement/areafigure.h"
+#include "record/unit4.h"
+#include "runtime/handler.h"
+#include "runtime/random.h"
+#include "runtime/rounding.h"
+#include "shell/forms.h"
+
+#include <cstdlib>
+
+namespace {
+
+const QColor Green(0, 128, 0);
+// The score table's row of this drill.
+constexpr int ScoreRow = 4;
+
+QString hint() {
+    return QStringLiteral("Das Ergebnis bitte mit Punkt statt Komma eingeben!");
+}
+
+} // namespace
+
+TForm7::TForm7(QWidget* parent) : TForm(parent) {
+    setupUi(this);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { Button2Click(); }); });
+    finishLayout();
+    Edit1->setFocus();
+    runHandler(this, [this] { FormCreate(); });
+}
+
+void TForm7::FormCreate() {
+    Randomize();
+    ergebnis->setText(hint());
+    drawPaper();
+}
+
+void TForm7::drawPaper() {
+    const int halfWidth = static_cast<int>(RoundHalfEven(Image1->width() / 2.0));
+    const int halfHeight = static_cast<int>(RoundHalfEven(Image1->height() / 2.0));
+    Koordinatenachse(halfWidth, halfHeight, halfWidth, halfHeight);
+}
+
+void TForm7::Koordinatenachse(int Mx, int My, int Lx, int Ly) {
+    TCanvas& canvas = Image1->Canvas();
+    canvas.Pen.Color = Qt::black;
+    canvas.Pen.Style = TCanvas::PenStyle::Solid;
+    canvas.Brush.Color = Qt::white;
+    canvas.Brush.Style = TCanvas::BrushStyle::Solid;
+    canvas.Rectangle(0, 0, Image1->width(), Image1->height());
+    const int left = Mx - Lx + 20;
+    const int right = Mx + Lx - 20;
+    const int top = My - Ly + 20;
+    const int bottom = My + Ly - 20;
+    for (int i = -11; i <= 11; ++i) {
+        canvas.Line(Mx + 30 * i, top, Mx + 30 * i, bottom);
+        if (std::abs(i) < 8)
+            canvas.Line(left, My + 30 * i, right, My + 30 * i);
+    }
+    canvas.Line(left, My, right, My);
+    canvas.Line(Mx, top, Mx, bottom);
+}
+
+void TForm7::Button1Click() {
+    Button2->show();
+    Button1->hide();
+    ergebnis->setText(hint());
+    StaticText3->clear();
+    Edit1->clear();
+    Erg = 1;
+    Form4->Erh(1, ScoreRow);
+    drawPaper();
+
+    TCanvas& canvas = Image1->Canvas();
+    canvas.Pen.Color = Green;
+    canvas.Brush.Color = Green;
+    switch (areafigure::figureKind(Caption())) {
+    case areafigure::FigureKind::Staircase: {
+        const auto boxes = areafigure::staircaseBoxes(areafigure::drawStaircase());
+        for (const areafigure::Box& box : boxes) {
+            const QRect pixels = areafigure::boxPixels(box);
+            canvas.Rectangle(pixels.left(), pixels.top(), pixels.right() + 1, pixels.bottom() + 1);
+        }
+        Erg = static_cast<double>(boxes.size());
+        break;
+    }
+    case areafigure::FigureKind::Trapezoid: {
+        const areafigure::Trapezoid shape = areafigure::drawTrapezoid();
+        canvas.Polygon(areafigure::trapezoidCorners(shape));
+        Erg = areafigure::trapezoidBoxes(shape);
+        break;
+    }
+    case areafigure::FigureKind::None:
+        break;
+    }
+    Edit1->setFocus();
+}
+
+void TForm7::Button2Click() {
+    Erg = Erg / areafigure::BoxesPerCm2;
+    if (areafigure::isRightArea(Erg, Edit1->text())) {
+        ergebnis->setText(QStringLiteral("Das Ergebnis ist richtig"));
+        Form4->Erh(2, ScoreRow);
+    } else {
+        ergebnis->setText(QStringLiteral("Das Ergebnis ist falsch"));
+        StaticText3->setText(areafigure::correction(Erg));
+        Form4->Erh(3, ScoreRow);
+    }
+    Button1->show();
+    Button2->hide();
+}

@@ -1,0 +1,65 @@
+#include "drills/measurement/unit8.h"
+
+#include "record/unit4.h"
+#include "record/unit5.h"
+#include "runtime/handler.h"
+#include "runtime/random.h"
+#include "shell/forms.h"
+
+namespace {
+
+// The score table's row of this drill, for both families.
+constexpr int ScoreRow = 5;
+
+} // namespace
+
+TForm8::TForm8(QWidget* parent) : TForm(parent) {
+    setupUi(this);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { Button2Click(); }); });
+    finishLayout();
+    // This window has its own place on the screen instead of being centred.
+    move(301, 283);
+    Edit1->setFocus();
+    runHandler(this, [this] { FormCreate(); });
+}
+
+void TForm8::FormCreate() {
+    Randomize();
+}
+
+void TForm8::Button1Click() {
+    using namespace unitconversion;
+    ergebnis->setText(QStringLiteral("Das Ergebnis wenn nötig mit Punkt oder Komma eingeben!"));
+    ergebnis1->clear();
+    Button2->show();
+    Button1->hide();
+    Edit1->clear();
+    const Family family = familyOf(Caption());
+    const Task task = drawTask(family);
+    StaticText1->setText(format(task.shown));
+    StaticText2->setText(givenLabel(family, task.given));
+    StaticText3->setText(targetLabel(family, task.target));
+    Erg = task.expected;
+    Form4->Erh(1, ScoreRow);
+    Edit1->setFocus();
+}
+
+void TForm8::Button2Click() {
+    using namespace unitconversion;
+    const Decimal Ergk = readAnswer(Edit1->text());
+    if (isRight(Erg, Ergk)) {
+        ergebnis->setText(QStringLiteral("Das Ergebnis ist richtig"));
+        Form4->Erh(2, ScoreRow);
+    } else {
+        ergebnis->setText(QStringLiteral("Das Ergebnis ist falsch"));
+        ergebnis1->setText(correction(Erg, StaticText3->text()));
+        Form4->Erh(3, ScoreRow);
+        Form5->AddLine(errorLine(StaticText1->text(), StaticText2->text(), Edit1->text(),
+                                 StaticText3->text(), ergebnis1->text()));
+    }
+    Button1->show();
+    Button2->hide();
+}

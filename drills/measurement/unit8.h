@@ -1,0 +1,23 @@
+#pragma once
+
+#include "drills/measurement/unitconversion.h"
+#include "toolkit/tform.h"
+#include "ui_TForm8.h"
+
+// Converting between units of area or of volume; the family is the first
+// character of the caption the menu sets. The task lives in the three texts
+// StaticText1 to StaticText3 and in Erg, which stay between visits.
+class TForm8 : public TForm, public Ui::TForm8 {
+    Q_OBJECT
+  public:
+    explicit TForm8(QWidget* parent = nullptr);
+
+    // The right answer in the target unit, held exactly.
+    unitconversion::Decimal Erg;
+
+    void Button1Click();
+    void Button2Click();
+
+  private:
+    void FormCreate();
+};

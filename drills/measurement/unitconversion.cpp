@@ -1,0 +1,187 @@
+#include "drills/measurement/unitconversion.h"
+
+#include "runtime/conversion.h"
+#include "runtime/numbertext.h"
+#include "runtime/random.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace unitconversion {
+
+namespace {
+
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Exponents beyond this are far outside any answer and outside what the
+// runtime's conversion accepts; holding them saturated keeps the arithmetic
+// on the exponent safe.
+constexpr long long ExponentLimit = 1000000000000LL;
+
+long long saturated(long long exponent) {
+    return std::clamp(exponent, -ExponentLimit, ExponentLimit);
+}
+
+// Brings digits and exponent into the one form every equal number shares.
+Decimal normalised(bool negative, std::string digits, long long exponent) {
+    const auto firstSignificant = digits.find_first_not_of('0');
+    if (firstSignificant == std::string::npos)
+        return Decimal{};
+    digits.erase(0, firstSignificant);
+    const auto lastSignificant = digits.find_last_not_of('0');
+    exponent += static_cast<long long>(digits.size() - 1 - lastSignificant);
+    digits.erase(lastSignificant + 1);
+    return Decimal{negative, std::move(digits), saturated(exponent)};
+}
+
+// Power of ten of each unit's size in the smallest unit of its family
+// (mm² or mm³), unit index 1 first.
+constexpr int AreaSize[] = {12, 10, 8, 6, 4, 2, 0};
+constexpr int VolumeSize[] = {18, 9, 6, 3, 0};
+
+int sizeExponent(Family family, int index) {
+    return family == Family::Area ? AreaSize[index - 1] : VolumeSize[index - 1];
+}
+
+} // namespace
+
+Decimal Decimal::of(long long mantissa, long long exponent) {
+    const bool negative = mantissa < 0;
+    const unsigned long long magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(mantissa) : mantissa;
+    return normalised(negative, std::to_string(magnitude), exponent);
+}
+
+std::optional<Decimal> readDecimal(const QString& text, QChar separator) {
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    std::string digits;
+    long long fractionDigits = 0;
+    for (; i < text.size() && isAsciiDigit(text[i]); ++i)
+        digits.push_back(static_cast<char>(text[i].unicode()));
+    if (i < text.size() && text[i] == separator) {
+        for (++i; i < text.size() && isAsciiDigit(text[i]); ++i, ++fractionDigits)
+            digits.push_back(static_cast<char>(text[i].unicode()));
+    }
+    if (digits.empty())
+        return std::nullopt;
+    long long exponent = 0;
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+            negativeExponent = text[i++] == u'-';
+        const qsizetype firstDigit = i;
+        for (; i < text.size() && isAsciiDigit(text[i]); ++i)
+            exponent = std::min(exponent * 10 + (text[i].unicode() - u'0'), ExponentLimit);
+        if (i == firstDigit)
+            return std::nullopt;
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    return normalised(negative, std::move(digits), exponent - fractionDigits);
+}
+
+Decimal readAnswer(const QString& text) {
+    // The runtime decides what is a number at all and reports what is not;
+    // the exact reading below then accepts the same text.
+    StrToRealPointThenSystem(text);
+    if (auto withPoint = readDecimal(text, u'.'))
+        return *withPoint;
+    return readDecimal(text, SystemDecimalSeparator()).value();
+}
+
+QString format(const Decimal& number, QChar separator) {
+    if (number.isZero())
+        return QStringLiteral("0");
+    QString text = number.negative ? QStringLiteral("-") : QString();
+    const QString digits = QString::fromStdString(number.digits);
+    if (number.exponent >= 0)
+        return text + digits + QString(static_cast<qsizetype>(number.exponent), u'0');
+    const qsizetype fraction = static_cast<qsizetype>(-number.exponent);
+    if (fraction >= digits.size())
+        return text + QStringLiteral("0") + separator + QString(fraction - digits.size(), u'0') +
+               digits;
+    return text + digits.left(digits.size() - fraction) + separator + digits.right(fraction);
+}
+
+QString format(const Decimal& number) {
+    return format(number, SystemDecimalSeparator());
+}
+
+Family familyOf(const QString& caption) {
+    return caption.startsWith(u'F') ? Family::Area : Family::Volume;
+}
+
+int unitCount(Family family) {
+    return family == Family::Area ? 7 : 5;
+}
+
+QString givenLabel(Family family, int index) {
+    if (family == Family::Area) {
+        static const char16_t* const area[] = {u"km²", u"ha", u"a", u"m²", u"dm²", u"cm²", u"mm²"};
+        return QString::fromUtf16(area[index - 1]);
+    }
+    static const char16_t* const volume[] = {u"km³", u"m³", u"dm3", u"cm³", u"mm³"};
+    return QString::fromUtf16(volume[index - 1]);
+}
+
+QString targetLabel(Family family, int index) {
+    if (family == Family::Volume && index == 3)
+        return QStringLiteral("dm³");
+    return givenLabel(family, index);
+}
+
+Task drawTask(Family family) {
+    long long mantissa = Random(1000) + 1;
+    long long exponent = 0;
+    switch (Random(3)) {
+    case 1:
+        exponent = 1;
+        break;
+    case 2:
+        exponent = -1;
+        break;
+    default:
+        break;
+    }
+    const int units = unitCount(family);
+    const int farthest = family == Family::Area ? 3 : 2;
+    Task task;
+    task.given = Random(units) + 1;
+    do {
+        task.target = Random(units) + 1;
+    } while (task.target == task.given || std::abs(task.target - task.given) > farthest);
+
+    if (task.target < task.given)
+        exponent += (family == Family::Area ? 2 : 3) * (task.given - task.target);
+    task.shown = Decimal::of(mantissa, exponent);
+    task.expected = Decimal::of(mantissa, exponent + sizeExponent(family, task.given) -
+                                              sizeExponent(family, task.target));
+    return task;
+}
+
+bool isRight(const Decimal& expected, const Decimal& typed) {
+    return expected == typed;
+}
+
+QString correction(const Decimal& expected, const QString& targetUnit) {
+    return QStringLiteral("Richtig wäre: ") + format(expected) + QStringLiteral(" ") + targetUnit;
+}
+
+QString errorLine(const QString& shown, const QString& givenUnit, const QString& typed,
+                  const QString& targetUnit, const QString& correctionText) {
+    return QStringLiteral("Aufg.: ") + shown + QStringLiteral(" ") + givenUnit +
+           QStringLiteral("   Fehler: ") + typed + QStringLiteral(" ") + targetUnit +
+           QStringLiteral("   ") + correctionText;
+}
+
+} // namespace unitconversion

@@ -1,0 +1,179 @@
+#include "drills/written/unit13.h"
+
+#include "drills/written/decimaldivision.h"
+#include "drills/written/multiplesubtraction.h"
+#include "runtime/handler.h"
+#include "runtime/numbertext.h"
+#include "runtime/random.h"
+
+namespace {
+
+// The current tasks of both modes; they live as long as the program, so
+// "Lösung" still knows the task after the window was closed and reopened.
+decimaldivision::Task division;
+multiplesubtraction::Task subtraction;
+
+// Rows 20 pixels high put the printed rule exactly between the carry row and
+// the result row of the subtraction.
+constexpr int CellWidth = 20;
+constexpr int CellHeight = 20;
+
+} // namespace
+
+TForm13::TForm13(QWidget* parent) : TForm(parent) {
+    setupUi(this);
+    StringGrid1->setDefaultColWidth(CellWidth);
+    StringGrid1->setDefaultRowHeight(CellHeight);
+    StringGrid1->setColCount(20);
+    StringGrid1->setRowCount(15);
+    StringGrid1->setFixedCols(0);
+    StringGrid1->setFixedRows(1);
+    StringGrid1->setEditing(true);
+    // A cell holding more than fits is cut off at its edge, not shortened to
+    // "1…", which would hide the pupil's own digits.
+    StringGrid1->setTextElideMode(Qt::ElideNone);
+    StringGrid1->setWordWrap(false);
+    drawRule();
+
+    connect(BitBtn1, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { BitBtn1Click(); }); });
+    connect(BitBtn2, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { BitBtn2Click(); }); });
+    connect(BitBtn3, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { BitBtn3Click(); }); });
+    connect(BitBtn4, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { BitBtn4Click(); }); });
+    finishLayout();
+    StringGrid1->setFocus();
+    runHandler(this, [this] { FormCreate(); });
+}
+
+void TForm13::FormCreate() {
+    Randomize();
+}
+
+// The rule is printed on the sheet, not part of it: clicks go through it to
+// the cell beneath, and it stays above the grid whatever the grid repaints.
+void TForm13::drawRule() {
+    TCanvas& canvas = Image1->Canvas();
+    canvas.Fill(Qt::white);
+    canvas.Brush.Color = Qt::black;
+    canvas.FillRect(5, 2, 148, 4);
+    Panel2->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Panel2->raise();
+}
+
+bool TForm13::divisionMode() const {
+    return Caption().startsWith(u'D');
+}
+
+void TForm13::clearSheet() {
+    for (int r = 0; r < StringGrid1->RowCount(); ++r)
+        for (int c = 0; c < StringGrid1->ColCount(); ++c)
+            StringGrid1->setCells(c, r, QString());
+}
+
+QStringList TForm13::rowTexts(int row) const {
+    QStringList texts;
+    for (int c = 0; c < StringGrid1->ColCount(); ++c)
+        texts << StringGrid1->Cells(c, row);
+    return texts;
+}
+
+void TForm13::BitBtn1Click() {
+    const QString solution =
+        divisionMode() ? FloatToStrPoint(division.Er) : IntToStr(subtraction.difference());
+    Label7->setText(QStringLiteral("Lösung: ") + solution);
+    Panel1->show();
+}
+
+void TForm13::BitBtn2Click() {
+    BitBtn3->show();
+    StringGrid1->finishEditing();
+    if (divisionMode())
+        checkDivision();
+    else
+        checkSubtraction();
+}
+
+void TForm13::BitBtn3Click() {
+    BitBtn2->show();
+    BitBtn3->hide();
+    StringGrid1->finishEditing();
+    if (divisionMode())
+        Aufgabediv();
+    else
+        Aufgabesub();
+}
+
+void TForm13::BitBtn4Click() {
+    close();
+}
+
+void TForm13::Aufgabediv() {
+    Label1->setText(
+        QStringLiteral("Schreibe mit Kommaverschiebung in die zweite Zeile und rechne darunter."));
+    Label2->setText(QString());
+    Panel1->hide();
+    clearSheet();
+    division = decimaldivision::drawTask();
+    const QStringList cells = decimaldivision::taskCells(division.Z1, division.Dr);
+    for (int c = 0; c < cells.size(); ++c)
+        StringGrid1->setCells(c, 0, cells[c]);
+    StringGrid1->setFixedRows(1);
+}
+
+void TForm13::checkDivision() {
+    const decimaldivision::Check result = decimaldivision::check(rowTexts(1), division);
+    Label1->setText(result.Label1);
+    Label2->setText(result.Label2);
+    Label3->setText(result.Label3);
+    Label5->setText(result.Label5);
+    Label4->setText(result.Label4);
+    Label6->setText(result.Label6);
+}
+
+void TForm13::Swrite(const QString& Te, int Sp, int Zei) {
+    for (int i = 0; i < Te.size(); ++i)
+        StringGrid1->setCells(Sp + 1 + i, Zei, QString(Te[i]));
+}
+
+void TForm13::Fuellen(int Zeile, int Wert) {
+    const QString digits = IntToStr(Wert);
+    if (Zeile > 0)
+        StringGrid1->setCells(0, Zeile, QStringLiteral("-"));
+    const int first = multiplesubtraction::LastColumn - static_cast<int>(digits.size()) + 1;
+    for (int i = 0; i < digits.size(); ++i)
+        StringGrid1->setCells(first + i, Zeile, QString(digits[i]));
+}
+
+void TForm13::Aufgabesub() {
+    Label1->setText(QStringLiteral(
+        "Addiere die Subtrahendenziffern im Kopf zusammen und subtrahiere dann schriftlich."));
+    Label2->setText(QString());
+    Panel1->hide();
+    clearSheet();
+    Swrite(QStringLiteral("Uebertrag"), 6, 3);
+    Swrite(QStringLiteral("Ergebnis"), 6, 4);
+    subtraction = multiplesubtraction::drawTask();
+    Fuellen(0, subtraction.A);
+    Fuellen(1, subtraction.B);
+    Fuellen(2, subtraction.C);
+    StringGrid1->setFixedRows(3);
+}
+
+// The wrong digits are on show before the row is read as a number: a cell
+// that is no number stops the check with a message, and the pupil still sees
+// which digits were wrong.
+void TForm13::checkSubtraction() {
+    const QStringList resultRow = rowTexts(4);
+    const int difference = subtraction.difference();
+    Label2->setText(multiplesubtraction::digitErrors(resultRow, difference));
+    const double z = multiplesubtraction::resultValue(resultRow);
+    if (!Label2->text().isEmpty())
+        Label2->setText(Label2->text() + QStringLiteral("von hinten."));
+    if (Label2->text().isEmpty())
+        Label2->setText(z == difference ? QStringLiteral("Das Ergebnis ist richtig")
+                                        : QStringLiteral("Das Ergebnis ist falsch"));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "toolkit/tform.h"
+#include "ui_TForm13.h"
+
+// The squared sheet: written decimal division and written multiple
+// subtraction. The mode is the caption the menu sets: a caption beginning with
+// "D" is the division, any other the subtraction. The pupil writes on the
+// sheet one character per cell; "Prüfen" may be pressed as often as the
+// pupil likes, each time judging what the sheet holds now.
+class TForm13 : public TForm, public Ui::TForm13 {
+    Q_OBJECT
+public:
+    explicit TForm13(QWidget* parent = nullptr);
+
+    void BitBtn1Click(); // Lösung
+    void BitBtn2Click(); // Prüfen
+    void BitBtn3Click(); // Neu
+    void BitBtn4Click(); // ESC
+
+private:
+    void FormCreate();
+
+    bool divisionMode() const;
+    void drawRule();
+    void clearSheet();
+    QStringList rowTexts(int row) const;
+
+    void Aufgabediv();
+    void Aufgabesub();
+    void checkDivision();
+    void checkSubtraction();
+
+    // Writes the word Te into row Zei, one letter per cell from column Sp + 1.
+    void Swrite(const QString& Te, int Sp, int Zei);
+    // Writes the digits of Wert into row Zeile, the last one in column 5, with
+    // a minus sign in column 0 for the subtrahends (rows after the first).
+    void Fuellen(int Zeile, int Wert);
+};

@@ -1,0 +1,442 @@
+// The area drill: its figures and verdict rules, and the window driven through
+// the menu and its buttons, read back from the canvas pixels.
+
+#include "tests/support/app.h"
+
+#include "drills/measurement/areafigure.h"
+#include "drills/measurement/unit7.h"
+#include "record/unit4.h"
+#include "runtime/random.h"
+#include "shell/forms.h"
+#include "toolkit/timage.h"
+
+#include <QDialog>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+using namespace areafigure;
+
+namespace {
+
+const QColor Green(0, 128, 0);
+constexpr int ScoreRow = 4;
+
+// Twice the signed area of a polygon (shoelace formula).
+long long doubleArea(const QPolygon& corners) {
+    long long sum = 0;
+    for (qsizetype i = 0; i < corners.size(); ++i) {
+        const QPoint p = corners[i];
+        const QPoint q = corners[(i + 1) % corners.size()];
+        sum += static_cast<long long>(p.x()) * q.y() - static_cast<long long>(q.x()) * p.y();
+    }
+    return sum;
+}
+
+// Whether the corners, taken in order, turn always the same way (repeated
+// corners aside), i.e. bound a convex figure that does not cross itself.
+bool isConvex(const QPolygon& corners) {
+    int sign = 0;
+    for (qsizetype i = 0; i < corners.size(); ++i) {
+        const QPoint a = corners[i];
+        const QPoint b = corners[(i + 1) % corners.size()];
+        const QPoint c = corners[(i + 2) % corners.size()];
+        const long long cross = static_cast<long long>(b.x() - a.x()) * (c.y() - b.y()) -
+                                static_cast<long long>(b.y() - a.y()) * (c.x() - b.x());
+        if (cross == 0)
+            continue;
+        const int s = cross > 0 ? 1 : -1;
+        if (sign != 0 && s != sign)
+            return false;
+        sign = s;
+    }
+    return true;
+}
+
+// The colour the empty paper has at an image pixel: a black frame, black
+// lines (vertical ones from y = 20 up to 471, horizontal ones from x = 20 up to
+// 679, the end pixels left out), white elsewhere.
+QColor paperColour(int x, int y) {
+    if (x == 0 || y == 0 || x == 698 || y == 490)
+        return Qt::black;
+    const bool onVertical = x >= 20 && x <= 680 && (x - 20) % 30 == 0 && y >= 20 && y <= 471;
+    const bool onHorizontal = y >= 36 && y <= 456 && (y - 36) % 30 == 0 && x >= 20 && x <= 679;
+    return onVertical || onHorizontal ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+// Where a figure must be green and where it may be: the closed figure must be
+// covered; a slanted edge may round to the nearest pixel, and no further.
+struct Coverage {
+    std::function<bool(int, int)> must;
+    std::function<bool(int, int)> may;
+};
+
+Coverage boxesCoverage(const std::vector<Box>& boxes) {
+    auto inside = [boxes](int x, int y) {
+        return std::any_of(boxes.begin(), boxes.end(),
+                           [&](const Box& b) { return boxPixels(b).contains(x, y); });
+    };
+    return {inside, inside};
+}
+
+// The horizontal extent of a convex polygon at height y, if it reaches it.
+bool rowExtent(const QPolygon& corners, int y, double& left, double& right) {
+    left = 1e9;
+    right = -1e9;
+    for (qsizetype i = 0; i < corners.size(); ++i) {
+        const QPoint a = corners[i];
+        const QPoint b = corners[(i + 1) % corners.size()];
+        if (y < std::min(a.y(), b.y()) || y > std::max(a.y(), b.y()))
+            continue;
+        const double xa =
+            a.y() == b.y() ? a.x() : a.x() + double(b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
+        const double xb = a.y() == b.y() ? b.x() : xa;
+        left = std::min({left, xa, xb});
+        right = std::max({right, xa, xb});
+    }
+    return left <= right;
+}
+
+// Whether a pixel is the one nearest to an edge along the edge's shorter
+// axis, i.e. where a one-pixel line along the edge may paint.
+bool nearEdge(const QPolygon& corners, int x, int y) {
+    for (qsizetype i = 0; i < corners.size(); ++i) {
+        const QPoint a = corners[i];
+        const QPoint b = corners[(i + 1) % corners.size()];
+        const int dx = b.x() - a.x();
+        const int dy = b.y() - a.y();
+        if (std::abs(dx) >= std::abs(dy)) {
+            if (x < std::min(a.x(), b.x()) || x > std::max(a.x(), b.x()))
+                continue;
+            const double edgeY = dx == 0 ? a.y() : a.y() + double(dy) * (x - a.x()) / dx;
+            if (std::abs(y - edgeY) <= 0.5)
+                return true;
+        } else {
+            if (y < std::min(a.y(), b.y()) || y > std::max(a.y(), b.y()))
+                continue;
+            const double edgeX = a.x() + double(dx) * (y - a.y()) / dy;
+            if (std::abs(x - edgeX) <= 0.5)
+                return true;
+        }
+    }
+    return false;
+}
+
+Coverage polygonCoverage(const QPolygon& corners) {
+    auto inside = [corners](int x, int y) {
+        double left, right;
+        return rowExtent(corners, y, left, right) && x >= left && x <= right;
+    };
+    return {inside,
+            [corners, inside](int x, int y) { return inside(x, y) || nearEdge(corners, x, y); }};
+}
+
+// Compares every pixel of the drill's image with the paper and the figure;
+// returns a description of the first difference, or nothing.
+QString firstDifference(const Coverage& figure) {
+    TCanvas& canvas = Form7->Image1->Canvas();
+    for (int y = 0; y < 491; ++y) {
+        for (int x = 0; x < 699; ++x) {
+            const QColor seen = canvas.Pixel(x, y);
+            const bool green = seen == Green;
+            if (figure.must(x, y) && !green)
+                return QStringLiteral("(%1, %2) should be green").arg(x).arg(y);
+            if (green && !figure.may(x, y))
+                return QStringLiteral("(%1, %2) should not be green").arg(x).arg(y);
+            if (!green && seen != paperColour(x, y))
+                return QStringLiteral("(%1, %2) is %3 instead of paper")
+                    .arg(x)
+                    .arg(y)
+                    .arg(seen.name());
+        }
+    }
+    return {};
+}
+
+const Coverage NoFigure{[](int, int) { return false; }, [](int, int) { return false; }};
+
+} // namespace
+
+class TestAreaDrill : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { support::startProgram(); }
+    void cleanup() { support::useCLocale(); }
+
+    // The canvas fills a polygon over exactly its closed area, slanted edges
+    // rounded to the nearest pixel, whichever way its corners run and however
+    // steep its edges are; with a clear brush only that outline is painted.
+    void canvasPolygonCoversItsArea_data() {
+        QTest::addColumn<QPolygon>("corners");
+        QTest::newRow("steep, anticlockwise") << QPolygon({{10, 10}, {13, 40}, {40, 40}, {40, 10}});
+        QTest::newRow("steep, clockwise") << QPolygon({{40, 10}, {40, 40}, {13, 40}, {10, 10}});
+        QTest::newRow("shallow") << QPolygon({{5, 20}, {60, 5}, {70, 12}, {9, 31}});
+        QTest::newRow("triangle with a repeated corner")
+            << QPolygon({{10, 10}, {70, 10}, {40, 50}, {40, 50}});
+    }
+    void canvasPolygonCoversItsArea() {
+        QFETCH(QPolygon, corners);
+        TImage image;
+        image.resize(80, 60);
+        TCanvas& canvas = image.Canvas();
+        canvas.Fill(Qt::white);
+        canvas.Pen.Color = Green;
+        canvas.Brush.Color = Green;
+        canvas.Polygon(corners);
+        const Coverage figure = polygonCoverage(corners);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 80; ++x) {
+                const bool green = canvas.Pixel(x, y) == Green;
+                QVERIFY2(!figure.must(x, y) || green,
+                         qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                QVERIFY2(figure.may(x, y) || !green,
+                         qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            }
+
+        canvas.Fill(Qt::white);
+        canvas.Brush.Style = TCanvas::BrushStyle::Clear;
+        canvas.Polygon(corners);
+        for (const QPoint corner : corners)
+            QCOMPARE(canvas.Pixel(corner.x(), corner.y()), Green);
+        const QPoint centre = corners.boundingRect().center();
+        QCOMPARE(canvas.Pixel(centre.x(), centre.y()), QColor(Qt::white));
+    }
+
+    void figureKindByLastCharacter_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("staircase")
+            << QStringLiteral("Flächenberechnungen") << int(FigureKind::Staircase);
+        QTest::newRow("trapezoid")
+            << QStringLiteral("Flächenberechnungen1") << int(FigureKind::Trapezoid);
+        QTest::newRow("other n") << QStringLiteral("Kästchen") << int(FigureKind::Staircase);
+        QTest::newRow("other") << QStringLiteral("Flächenberechnungen2") << int(FigureKind::None);
+        QTest::newRow("empty") << QString() << int(FigureKind::None);
+    }
+    void figureKindByLastCharacter() {
+        QFETCH(QString, caption);
+        QFETCH(int, kind);
+        QCOMPARE(int(figureKind(caption)), kind);
+    }
+
+    // Every trapezoid that can be drawn is a convex figure whose area, from
+    // its corners, is the area the drill expects - d = 1 included.
+    void everyTrapezoidAgreesWithItsArea() {
+        for (int a = 0; a <= 4; ++a)
+            for (int b = 1; b <= 5; ++b)
+                for (int c = 0; c <= 9; ++c)
+                    for (int d = 1; d <= 10; ++d) {
+                        const Trapezoid shape{a, b, c, d};
+                        const QPolygon corners = trapezoidCorners(shape);
+                        const QString where =
+                            QStringLiteral("a=%1 b=%2 c=%3 d=%4").arg(a).arg(b).arg(c).arg(d);
+                        QVERIFY2(isConvex(corners), qPrintable(where));
+                        QVERIFY2(std::llabs(doubleArea(corners)) ==
+                                     2LL * BoxSize * BoxSize * trapezoidBoxes(shape),
+                                 qPrintable(where));
+                        QVERIFY2(corners.boundingRect().right() <= lineX(Columns) &&
+                                     corners.boundingRect().bottom() <= lineY(Rows),
+                                 qPrintable(where));
+                    }
+    }
+
+    void staircaseDraws_data() {
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<int>("lastColumn");
+        QTest::addColumn<int>("lastRow");
+        QTest::newRow("smallest") << QList<int>{0, 0, 0, 0} << 4 << 4 << 2;
+        QTest::newRow("one row") << QList<int>{4, 1, 0, 5} << 9 << 13 << 3;
+        QTest::newRow("13 boxes") << QList<int>{2, 1, 1, 3, 3} << 13 << 9 << 4;
+        QTest::newRow("largest") << QList<int>{9, 3, 7, 7, 7, 7, 7, 7, 7, 7, 7} << 81 << 20 << 12;
+    }
+    void staircaseDraws() {
+        QFETCH(QList<int>, draws);
+        QFETCH(int, boxes);
+        QFETCH(int, lastColumn);
+        QFETCH(int, lastRow);
+        support::script(std::vector<int>(draws.begin(), draws.end()));
+        const std::vector<Box> all = staircaseBoxes(drawStaircase());
+        QCOMPARE(randomscript::remaining(), 0);
+        QCOMPARE(int(all.size()), boxes);
+        int maxColumn = 0, maxRow = 0;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j)
+                QVERIFY(!(all[i] == all[j]));
+            maxColumn = std::max(maxColumn, all[i].k);
+            maxRow = std::max(maxRow, all[i].m);
+        }
+        QCOMPARE(maxColumn, lastColumn);
+        QCOMPARE(maxRow, lastRow);
+    }
+
+    void judging_data() {
+        QTest::addColumn<double>("area");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("point") << 3.25 << "3.25" << true;
+        QTest::newRow("trailing zero") << 3.25 << "3.250" << true;
+        QTest::newRow("plus") << 3.25 << "+3.25" << true;
+        QTest::newRow("leading blank") << 3.25 << " 3.25" << true;
+        QTest::newRow("exponent") << 3.25 << "325e-2" << true;
+        QTest::newRow("comma") << 3.25 << "3,25" << false;
+        QTest::newRow("trailing blank") << 3.25 << "3.25 " << false;
+        QTest::newRow("boxes instead of cm2") << 3.25 << "13" << false;
+        QTest::newRow("empty") << 3.25 << "" << false;
+        QTest::newRow("whole") << 12.0 << "12" << true;
+        QTest::newRow("letters read as 0") << 0.0 << "abc" << true;
+    }
+    void judging() {
+        QFETCH(double, area);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        QCOMPARE(isRightArea(area, typed), right);
+    }
+
+    void correctionText() {
+        support::useGermanLocale();
+        QCOMPARE(correction(3.25), QStringLiteral("Richtig: 3,25 cm²"));
+        QCOMPARE(correction(12.0), QStringLiteral("Richtig: 12 cm²"));
+        support::useCLocale();
+        QCOMPARE(correction(20.25), QStringLiteral("Richtig: 20.25 cm²"));
+    }
+
+    // Before any task: the hint and the empty paper, lines in their places.
+    void emptyPaperAtStart() {
+        QVERIFY(support::openFromMenu("Flaechen", [&](QDialog*) {
+            QCOMPARE(Form7->windowTitle(), QStringLiteral("Flächenberechnungen"));
+            QCOMPARE(Form7->ergebnis->text(),
+                     QStringLiteral("Das Ergebnis bitte mit Punkt statt Komma eingeben!"));
+            QVERIFY(Form7->Button1->isVisible());
+            QVERIFY(!Form7->Button2->isVisible());
+            QVERIFY(!Form7->Edit2->isVisible());
+            QCOMPARE(Form7->palette().color(QPalette::Window), QColor(230, 221, 213));
+            const QString difference = firstDifference(NoFigure);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }));
+    }
+
+    // A staircase of 13 boxes: the exact boxes in green, then the verdict on
+    // each spelling of its area.
+    void staircaseVerdicts_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("3.25") << "3.25" << true;
+        QTest::newRow("3.250") << "3.250" << true;
+        QTest::newRow("+3.25") << "+3.25" << true;
+        QTest::newRow("leading blank") << " 3.25" << true;
+        QTest::newRow("3,25") << "3,25" << false;
+        QTest::newRow("trailing blank") << "3.25 " << false;
+    }
+    void staircaseVerdicts() {
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        support::useGermanLocale();
+        const int total = support::score(1, ScoreRow);
+        const int rightCount = support::score(2, ScoreRow);
+        const int wrongCount = support::score(3, ScoreRow);
+        QVERIFY(support::openFromMenu("Flaechen", [&](QDialog*) {
+            support::script({2, 1, 1, 3, 3});
+            support::click(Form7->Button1);
+            QVERIFY(!Form7->Button1->isVisible());
+            QVERIFY(Form7->Button2->isVisible());
+            QVERIFY(Form7->StaticText3->text().isEmpty());
+            support::script({});
+            const QString difference =
+                firstDifference(boxesCoverage(staircaseBoxes({3, 3, {6, 6}})));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            support::typeInto(Form7->Edit1, typed);
+            support::click(Form7->Button2);
+            QVERIFY(Form7->Button1->isVisible());
+            QVERIFY(!Form7->Button2->isVisible());
+            if (right) {
+                QCOMPARE(Form7->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
+                QVERIFY(Form7->StaticText3->text().isEmpty());
+            } else {
+                QCOMPARE(Form7->ergebnis->text(), QStringLiteral("Das Ergebnis ist falsch"));
+                QCOMPARE(Form7->StaticText3->text(), QStringLiteral("Richtig: 3,25 cm²"));
+            }
+        }));
+        QCOMPARE(support::score(1, ScoreRow), total + 1);
+        QCOMPARE(support::score(2, ScoreRow), rightCount + (right ? 1 : 0));
+        QCOMPARE(support::score(3, ScoreRow), wrongCount + (right ? 0 : 1));
+    }
+
+    void largestStaircase() {
+        QVERIFY(support::openFromMenu("Flaechen", [&](QDialog*) {
+            support::script({9, 3, 7, 7, 7, 7, 7, 7, 7, 7, 7});
+            support::click(Form7->Button1);
+            const QString difference =
+                firstDifference(boxesCoverage(staircaseBoxes({10, 5, std::vector<int>(8, 10)})));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            support::typeInto(Form7->Edit1, QStringLiteral("20.2"));
+            support::click(Form7->Button2);
+            QCOMPARE(Form7->StaticText3->text(), QStringLiteral("Richtig: 20.25 cm²"));
+        }));
+    }
+
+    // Trapezoids through the second menu command: the green polygon on the
+    // paper and its area judged right.
+    void trapezoids_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("c");
+        QTest::addColumn<int>("d");
+        QTest::addColumn<QString>("area");
+        QTest::newRow("triangle d=2") << 1 << 3 << 2 << 2 << "0.75";
+        QTest::newRow("parallelogram d=1, flat") << 0 << 1 << 0 << 1 << "0.25";
+        QTest::newRow("parallelogram d=1, tall") << 4 << 5 << 9 << 1 << "1.25";
+        QTest::newRow("d=5, b=2") << 2 << 2 << 4 << 5 << "2";
+        QTest::newRow("widest, tallest") << 4 << 5 << 9 << 10 << "11.25";
+        QTest::newRow("b=3 slants through thirds") << 0 << 3 << 0 << 7 << "4.5";
+    }
+    void trapezoids() {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, c);
+        QFETCH(int, d);
+        QFETCH(QString, area);
+        QVERIFY(support::openFromMenu("Flaechenberechnungen1", [&](QDialog*) {
+            QCOMPARE(Form7->windowTitle(), QStringLiteral("Flächenberechnungen1"));
+            if (!Form7->Button1->isVisible())
+                support::click(Form7->Button2);
+            support::script({a, b - 1, c, d - 1});
+            support::click(Form7->Button1);
+            const QString difference =
+                firstDifference(polygonCoverage(trapezoidCorners({a, b, c, d})));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            support::typeInto(Form7->Edit1, area);
+            support::click(Form7->Button2);
+            QCOMPARE(Form7->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
+        }));
+    }
+
+    // Closing with a figure pending keeps it: the other command sets only the
+    // caption, and the figure is judged by its own area.
+    void pendingFigureSurvivesReopening() {
+        const int total = support::score(1, ScoreRow);
+        const int rightCount = support::score(2, ScoreRow);
+        QVERIFY(support::openFromMenu("Flaechen", [&](QDialog*) {
+            support::script({0, 0, 0, 0});
+            support::click(Form7->Button1);
+            support::typeInto(Form7->Edit1, QStringLiteral("1"));
+        }));
+        QCOMPARE(support::score(1, ScoreRow), total + 1);
+        QVERIFY(support::openFromMenu("Flaechenberechnungen1", [&](QDialog*) {
+            QCOMPARE(Form7->windowTitle(), QStringLiteral("Flächenberechnungen1"));
+            QCOMPARE(Form7->Edit1->text(), QStringLiteral("1"));
+            QVERIFY(!Form7->Button1->isVisible());
+            QVERIFY(Form7->Button2->isVisible());
+            const QString difference = firstDifference(boxesCoverage(staircaseBoxes({1, 2, {3}})));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            support::click(Form7->Button2);
+            QCOMPARE(Form7->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
+        }));
+        QCOMPARE(support::score(1, ScoreRow), total + 1);
+        QCOMPARE(support::score(2, ScoreRow), rightCount + 1);
+    }
+};
+
+QTEST_MAIN(TestAreaDrill)
+#include "test_areadrill.moc"

@@ -1,0 +1,64 @@
+// Screenshots of the area drill (staircase and trapezoid) and the unit
+// conversion drill (area and volume), each with a verdict.
+
+#include "tests/screenshots/scenes.h"
+#include "tests/support/app.h"
+
+#include "drills/measurement/unit7.h"
+#include "drills/measurement/unit8.h"
+#include "shell/forms.h"
+
+#include <QDialog>
+#include <QLocale>
+
+namespace {
+
+// Runs a scene on a German desktop, where the corrections show a comma.
+void inGerman(const std::function<void()>& scene) {
+    const QLocale before;
+    support::useGermanLocale();
+    scene();
+    QLocale::setDefault(before);
+}
+
+screenshots::Scene areaDrill("07-flaechen", [](const QString& folder) {
+    inGerman([&] {
+        support::openFromMenu("Flaechen", [&](QDialog* dialog) {
+            support::script({2, 1, 1, 3, 3});
+            support::click(Form7->Button1);
+            support::typeInto(Form7->Edit1, QStringLiteral("3,25"));
+            support::click(Form7->Button2);
+            screenshots::save(dialog, folder, QStringLiteral("07-flaechen-1-treppe-falsch.png"));
+        });
+        support::openFromMenu("Flaechenberechnungen1", [&](QDialog* dialog) {
+            support::script({1, 2, 3, 5});
+            support::click(Form7->Button1);
+            support::typeInto(Form7->Edit1, QStringLiteral("3.75"));
+            support::click(Form7->Button2);
+            screenshots::save(dialog, folder, QStringLiteral("07-flaechen-2-trapez-richtig.png"));
+        });
+    });
+});
+
+screenshots::Scene conversionDrill("08-umrechnungen", [](const QString& folder) {
+    inGerman([&] {
+        support::openFromMenu("flaechenumrechnungen", [&](QDialog* dialog) {
+            support::script({44, 2, 5, 4});
+            support::click(Form8->Button1);
+            support::typeInto(Form8->Edit1, QStringLiteral("45"));
+            support::click(Form8->Button2);
+            screenshots::save(dialog, folder,
+                              QStringLiteral("08-umrechnungen-1-flaeche-falsch.png"));
+        });
+        support::openFromMenu("MenuItem17", [&](QDialog* dialog) {
+            support::script({2, 0, 0, 1});
+            support::click(Form8->Button1);
+            support::typeInto(Form8->Edit1, QStringLiteral("3000000000"));
+            support::click(Form8->Button2);
+            screenshots::save(dialog, folder,
+                              QStringLiteral("08-umrechnungen-2-volumen-richtig.png"));
+        });
+    });
+});
+
+} // namespace

@@ -1,0 +1,54 @@
+// Screenshots of the squared sheet: a division and a multiple subtraction,
+// each with a pupil's working, the verdict and the solution panel.
+
+#include "tests/screenshots/scenes.h"
+#include "tests/support/app.h"
+#include "tests/written/sheettyping.h"
+
+#include "drills/written/unit13.h"
+#include "shell/forms.h"
+
+#include <QDialog>
+
+namespace {
+
+using sheettyping::typeRow;
+
+screenshots::Scene division("13-dividieren", [](const QString& folder) {
+    support::openFromMenu("MenuItem3", [&](QDialog* dialog) {
+        TStringGrid* sheet = Form13->StringGrid1;
+        support::script({122, 0, 7, 0}); // 8,61 : 0,7
+        support::click(Form13->BitBtn3);
+        screenshots::save(dialog, folder, QStringLiteral("13-dividieren-1-aufgabe.png"));
+        typeRow(sheet, 1, 0, {"8", "6,", "1", ":", "7", "=", "1", "2,", "3"});
+        typeRow(sheet, 2, 0, {"7"});
+        typeRow(sheet, 3, 0, {"1", "6"});
+        typeRow(sheet, 4, 0, {"1", "4"});
+        typeRow(sheet, 5, 1, {"2", "1"});
+        typeRow(sheet, 6, 1, {"2", "1"});
+        typeRow(sheet, 7, 2, {"0"});
+        support::click(Form13->BitBtn2);
+        screenshots::save(dialog, folder, QStringLiteral("13-dividieren-2-geprueft.png"));
+        support::click(Form13->BitBtn1);
+        screenshots::save(dialog, folder, QStringLiteral("13-dividieren-3-loesung.png"));
+    });
+});
+
+screenshots::Scene subtraction("13-subtrahieren", [](const QString& folder) {
+    support::openFromMenu("MenuItem16", [&](QDialog* dialog) {
+        TStringGrid* sheet = Form13->StringGrid1;
+        support::script({2346, 2001, 3641}); // 12345 - 5000 - 6640
+        support::click(Form13->BitBtn3);
+        screenshots::save(dialog, folder, QStringLiteral("13-subtrahieren-1-aufgabe.png"));
+        typeRow(sheet, 3, 1, {"1", "1"});
+        typeRow(sheet, 4, 3, {"7", "3", "5"});
+        support::click(Form13->BitBtn2);
+        screenshots::save(dialog, folder, QStringLiteral("13-subtrahieren-2-falsch.png"));
+        typeRow(sheet, 4, 4, {"0"});
+        support::click(Form13->BitBtn2);
+        support::click(Form13->BitBtn1);
+        screenshots::save(dialog, folder, QStringLiteral("13-subtrahieren-3-loesung.png"));
+    });
+});
+
+} // namespace
