@@ -37,6 +37,22 @@ void preparePainter(QPainter& painter) {
     painter.setRenderHint(QPainter::TextAntialiasing, false);
 }
 
+// On a screen scaled by 2 or more a logical pen is several device pixels wide
+// and Qt centres it on the logical grid line, half a logical pixel off the
+// pixel it stands for. Moving the line half a pixel across and starting it
+// half a pixel earlier along its main direction puts it exactly on the
+// logical pixels from a up to, but not including, b - as at scale 1.
+QLineF onLogicalPixels(QPoint a, QPoint b, qreal ratio) {
+    if (ratio <= 1.0)
+        return QLineF(a, b);
+    const int dx = b.x() - a.x();
+    const int dy = b.y() - a.y();
+    const QPointF back = std::abs(dx) >= std::abs(dy) ? QPointF(dx > 0 ? 0.5 : -0.5, 0.0)
+                                                      : QPointF(0.0, dy > 0 ? 0.5 : -0.5);
+    const QPointF centre(0.5, 0.5);
+    return QLineF(QPointF(a) + centre - back, QPointF(b) + centre - back);
+}
+
 } // namespace
 
 void TCanvas::LineTo(int x, int y) {
@@ -44,7 +60,7 @@ void TCanvas::LineTo(int x, int y) {
     preparePainter(painter);
     painter.setPen(makePen(Pen));
     if (QPoint(x, y) != m_penPos)
-        painter.drawLine(m_penPos, QPoint(x, y));
+        painter.drawLine(onLogicalPixels(m_penPos, QPoint(x, y), painter.device()->devicePixelRatioF()));
     m_penPos = QPoint(x, y);
     m_owner.Changed();
 }
@@ -65,6 +81,15 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     preparePainter(painter);
     if (Brush.Style == BrushStyle::Solid)
         painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), Brush.Color);
+    if (Pen.Style == PenStyle::Solid) {
+        // Four one-pixel bands: exact at any screen scale.
+        painter.fillRect(QRect(x1, y1, x2 - x1, 1), Pen.Color);
+        painter.fillRect(QRect(x1, y2 - 1, x2 - x1, 1), Pen.Color);
+        painter.fillRect(QRect(x1, y1, 1, y2 - y1), Pen.Color);
+        painter.fillRect(QRect(x2 - 1, y1, 1, y2 - y1), Pen.Color);
+        m_owner.Changed();
+        return;
+    }
     QPen pen = makePen(Pen);
     pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);
@@ -134,6 +159,8 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey
     preparePainter(painter);
     painter.setPen(makePen(Pen));
     painter.setBrush(Qt::NoBrush);
+    if (painter.device()->devicePixelRatioF() > 1.0)
+        painter.translate(0.5, 0.5); // see onLogicalPixels
     painter.drawArc(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), qRound(start * 16), qRound(span * 16));
     m_owner.Changed();
 }
