@@ -50,6 +50,20 @@ TForm10::TForm10(QWidget* parent) : TForm(parent) {
     connect(Image1, &TImage::mouseUp, this, [this](Qt::MouseButton button, int x, int y) {
         runHandler(this, [&] { Image1MouseUp(button, x, y); });
     });
+    onClick(Button6, &TForm10::Button6Click);
+    connect(FloatSpinEdit1, &QDoubleSpinBox::valueChanged, this,
+            [this] { runHandler(this, [this] { FloatSpinEdit1Change(); }); });
+    connect(Shape1, &TShape::mouseDown, this, [this](Qt::MouseButton button, int x, int y) {
+        runHandler(this, [&] { Shape1MouseDown(button, x, y); });
+    });
+    connect(Shape1, &TShape::mouseMove, this, [this](Qt::MouseButtons buttons, int x, int y) {
+        runHandler(this, [&] { Shape1MouseMove(buttons, x, y); });
+    });
+    connect(Shape1, &TShape::mouseUp, this, [this](Qt::MouseButton button, int x, int y) {
+        runHandler(this, [&] { Shape1MouseUp(button, x, y); });
+    });
+    // The pointer tells the pupil that the set square's handle can be dragged.
+    Shape1->setCursor(Qt::SizeAllCursor);
     finishLayout();
     // Radio buttons size themselves to their captions, so no answer and no
     // tool name is ever cut off, whatever font the desktop gives them.

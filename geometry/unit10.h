@@ -18,11 +18,15 @@ class TForm10 : public TForm, public Ui::TForm10 {
     Q_OBJECT
   public:
     explicit TForm10(QWidget* parent = nullptr);
+    // Takes its set square with it, if it is on.
+    ~TForm10() override;
 
     // The numbers of the current task: the angle case (A); the line task's
     // kind (A) and point A (B, C); the triangle's corners (B, C), (D, E),
     // (F, G); the cuboid's width, depth and height (A, B, C).
     std::uint16_t A = 0, B = 0, C = 0, D = 0, E = 0, F = 0, G = 0;
+    // The set square's handle Shape1 is being dragged.
+    bool Smove = false;
     // Line tools of the line and cuboid tasks: the next release draws a solid
     // (Pon) or a dotted (Pgon) line. Pson remembers the dotted radio tool.
     bool Pon = false;
@@ -33,6 +37,8 @@ class TForm10 : public TForm, public Ui::TForm10 {
     std::array<QPoint, 2> Pa{};
     // The ends of the mirror line, or the far ends of the angle's two rays.
     std::array<QPoint, 2> Pu{};
+    // Where Shape1 was grabbed, in its own pixels.
+    QPoint Mausclpos;
     // Directions in radians: of the mirror line (W), of the angle's rays (W, W1).
     double W = 0;
     double W1 = 0;
@@ -65,8 +71,16 @@ class TForm10 : public TForm, public Ui::TForm10 {
     void RadioButton8MouseDown();
     void Image1MouseDown(Qt::MouseButton Button, int X, int Y);
     void Image1MouseUp(Qt::MouseButton Button, int X, int Y);
+    // The set square: switched on and off, turned, dragged by its handle.
+    void Button6Click();
+    void FloatSpinEdit1Change();
+    void Shape1MouseDown(Qt::MouseButton Button, int X, int Y);
+    void Shape1MouseMove(Qt::MouseButtons Buttons, int X, int Y);
+    void Shape1MouseUp(Qt::MouseButton Button, int X, int Y);
 
   protected:
+    // Every closing of the board switches the set square off.
+    void FormClose() override;
     // The angle answers react to a mouse press, before the selection moves.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -81,3 +95,7 @@ class TForm10 : public TForm, public Ui::TForm10 {
     // The verdict on one of the five angle answers.
     void answer(angles::AngleType type);
 };
+
+class TGeo;
+// The board's set square while it is on, otherwise nullptr.
+extern TGeo* Geo;

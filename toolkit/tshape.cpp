@@ -1,3 +1,51 @@
 #include "toolkit/tshape.h"
 
+#include "runtime/handler.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
 TShape::TShape(QWidget* parent) : QWidget(parent) {}
+
+void TShape::setBrushColor(const QColor& color) {
+    m_brushColor = color;
+    update();
+}
+
+void TShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(m_brushColor);
+    // Half a pixel in, so the outline lies on whole pixels inside the control.
+    const int side = qMin(width(), height());
+    painter.drawEllipse(QRectF((width() - side) / 2.0 + 0.5, (height() - side) / 2.0 + 0.5,
+                               side - 1.0, side - 1.0));
+}
+
+void TShape::MouseDown(Qt::MouseButton button, int x, int y) {
+    emit mouseDown(button, x, y);
+}
+
+void TShape::MouseMove(Qt::MouseButtons buttons, int x, int y) {
+    emit mouseMove(buttons, x, y);
+}
+
+void TShape::MouseUp(Qt::MouseButton button, int x, int y) {
+    emit mouseUp(button, x, y);
+}
+
+void TShape::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    runHandler(window(), [&] { MouseDown(event->button(), p.x(), p.y()); });
+}
+
+void TShape::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    runHandler(window(), [&] { MouseMove(event->buttons(), p.x(), p.y()); });
+}
+
+void TShape::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    runHandler(window(), [&] { MouseUp(event->button(), p.x(), p.y()); });
+}

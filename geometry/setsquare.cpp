@@ -1,0 +1,88 @@
+// The board window's handlers of the set square: switching it on and off,
+// turning it with the spin edit, dragging it by its red handle, and switching
+// it off whenever the board closes.
+
+#include "geometry/geodrei.h"
+#include "geometry/unit10.h"
+#include "runtime/rounding.h"
+
+TGeo* Geo = nullptr;
+
+namespace {
+
+const QString SwitchOn = QStringLiteral("&Geodreieck an");
+const QString SwitchOff = QStringLiteral("&Geodreieck aus");
+
+// Where a new set square's handle goes. The set square's top left corner
+// stays this far left of and above the handle's, so the handle covers
+// (290, 300) to (310, 320) of the set square: just below its centre of
+// rotation at any angle, and a new set square lands at (25, 25).
+const QPoint HandleStart(315, 325);
+const QPoint HandleOnSquare(290, 300);
+
+} // namespace
+
+TForm10::~TForm10() {
+    // The set square is a child of the window and would go with it anyway;
+    // releasing it here keeps Geo from pointing at a destroyed control.
+    if (Geo && Geo->parentWidget() == this)
+        Geofreigeben(Geo);
+}
+
+void TForm10::Button6Click() {
+    const bool wasOff = Button6->text() == SwitchOn;
+    if (wasOff) {
+        Shape1->move(HandleStart);
+        Geo = new TGeo(this);
+        Geoerzeugen(Geo);
+        Shape1->show();
+        // Above the set square, so the handle can always be seen, and also
+        // when it is dragged over the board's buttons and panel.
+        Shape1->raise();
+    } else if (Button6->text() == SwitchOff) {
+        Geofreigeben(Geo);
+        Shape1->hide();
+    }
+    Button6->setText(wasOff ? SwitchOff : SwitchOn);
+}
+
+void TForm10::FloatSpinEdit1Change() {
+    // While the set square is off there is nothing to turn; a new one starts
+    // at 0 whatever the spin edit shows.
+    if (!Geo)
+        return;
+    Geo->Dw = static_cast<double>(RoundHalfEven(FloatSpinEdit1->Value()));
+    Geo->Geobild();
+}
+
+void TForm10::Shape1MouseDown(Qt::MouseButton Button, int X, int Y) {
+    if (Button != Qt::LeftButton)
+        return;
+    Smove = true;
+    Mausclpos = QPoint(X, Y);
+}
+
+// The handle reports the mouse in its own pixels, so the offset from the grab
+// position is how far the handle has to follow. There are no bounds: the
+// pupil may push the set square partly out of the window.
+void TForm10::Shape1MouseMove(Qt::MouseButtons, int X, int Y) {
+    if (!Smove)
+        return;
+    Shape1->move(Shape1->pos() + QPoint(X, Y) - Mausclpos);
+    if (Geo)
+        Geo->move(Shape1->pos() - HandleOnSquare);
+}
+
+void TForm10::Shape1MouseUp(Qt::MouseButton, int, int) {
+    Smove = false;
+}
+
+void TForm10::FormClose() {
+    // A drag cut short by the window closing must not go on when it reopens.
+    Smove = false;
+    if (Button6->text() == SwitchOff) {
+        Shape1->hide();
+        Geofreigeben(Geo);
+        Button6->setText(SwitchOn);
+    }
+}

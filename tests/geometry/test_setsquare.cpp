@@ -1,0 +1,311 @@
+// The set square on its own: the turning of its points, its picture at several
+// angles over a plain coloured parent, and the mouse passing through it to the
+// controls beneath. The board's handlers are tested in test_setsquare_board.
+
+#include "geometry/geodrei.h"
+#include "toolkit/tshape.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// Seen through the set square where its picture is white.
+const QColor background(255, 255, 0);
+
+// A parent painted in the background colour with a board-like image control
+// below the set square, as on the board window.
+struct Stage {
+    std::unique_ptr<QWidget> parent = std::make_unique<QWidget>();
+    TImage* board = nullptr;
+    TGeo* geo = nullptr;
+
+    Stage() {
+        parent->resize(700, 700);
+        parent->setAutoFillBackground(true);
+        QPalette palette = parent->palette();
+        palette.setColor(QPalette::Window, background);
+        parent->setPalette(palette);
+        board = new TImage(parent.get());
+        board->setGeometry(0, 0, 700, 700);
+        board->Canvas().Fill(background);
+        geo = new TGeo(parent.get());
+        Geoerzeugen(geo);
+        parent->show();
+        QVERIFY(QTest::qWaitForWindowExposed(parent.get()));
+    }
+
+    void turnTo(double angle) {
+        geo->Dw = angle;
+        geo->Geobild();
+    }
+
+    // What the pupil sees at a point of the set square: its own pixel laid
+    // over the parent.
+    QColor seen(int x, int y) const {
+        const QImage shot = parent->grab().toImage();
+        return shot.pixelColor(geo->x() + x, geo->y() + y);
+    }
+};
+
+// The ink of a text written alone, upright, with its top left corner at
+// (x, y), in the font the set square writes its numbers in.
+QList<QPoint> textInk(const TGeo& geo, int x, int y, const QString& text) {
+    TImage paper;
+    paper.setFont(geo.font());
+    paper.resize(geo.size());
+    paper.Canvas().Fill(Qt::white);
+    paper.Canvas().Font.Size = 12;
+    paper.Canvas().Font.Color = Qt::black;
+    paper.Canvas().TextOut(x, y, text);
+    // A two-digit number at 12 points fits well inside 60 x 40 pixels.
+    const QImage written = paper.Bitmap().copy(QRect(x, y, 60, 40));
+    QList<QPoint> ink;
+    for (int py = 0; py < written.height(); ++py)
+        for (int px = 0; px < written.width(); ++px)
+            if (written.pixelColor(px, py) == QColor(Qt::black))
+                ink << QPoint(x + px, y + py);
+    return ink;
+}
+
+} // namespace
+
+class TestSetSquare : public QObject {
+    Q_OBJECT
+  private slots:
+    void turning_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<double>("w");
+        QTest::addColumn<QPoint>("turned");
+
+        QTest::newRow("0: left end of the long edge") << 20 << 300 << 0.0 << QPoint(20, 300);
+        QTest::newRow("0: right end of the long edge") << 580 << 300 << 0.0 << QPoint(580, 300);
+        QTest::newRow("0: right angle") << 300 << 580 << 0.0 << QPoint(300, 580);
+        QTest::newRow("0: straight above the centre") << 300 << 20 << 0.0 << QPoint(300, 20);
+        QTest::newRow("90: right end goes to the top") << 580 << 300 << 90.0 << QPoint(300, 20);
+        QTest::newRow("90: left end goes to the bottom") << 20 << 300 << 90.0 << QPoint(300, 580);
+        QTest::newRow("90: right angle points right") << 300 << 580 << 90.0 << QPoint(580, 300);
+        QTest::newRow("180") << 20 << 300 << 180.0 << QPoint(580, 300);
+        QTest::newRow("270") << 580 << 300 << 270.0 << QPoint(300, 580);
+        QTest::newRow("360: right end") << 580 << 300 << 360.0 << QPoint(580, 300);
+        QTest::newRow("360: right angle") << 300 << 580 << 360.0 << QPoint(300, 580);
+        QTest::newRow("45: right end") << 580 << 300 << 45.0 << QPoint(498, 102);
+        QTest::newRow("-45: angle scale tick") << 480 << 300 << -45.0 << QPoint(427, 427);
+        QTest::newRow("centre at 37") << 300 << 300 << 37.0 << QPoint(300, 300);
+        // Exact halves go to the even neighbour, not up.
+        QTest::newRow("half x: 300.5 -> 300") << 301 << 300 << 60.0 << QPoint(300, 299);
+        QTest::newRow("half x: 302.5 -> 302") << 305 << 300 << 60.0 << QPoint(302, 296);
+        QTest::newRow("half x: 299.5 -> 300") << 299 << 300 << -60.0 << QPoint(300, 299);
+        QTest::newRow("half y: 300.5 -> 300") << 301 << 300 << -30.0 << QPoint(301, 300);
+        QTest::newRow("half y: 299.5 -> 300") << 301 << 300 << 30.0 << QPoint(301, 300);
+    }
+    void turning() {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(double, w);
+        QFETCH(QPoint, turned);
+        QCOMPARE(QPoint(Dx(x, y, w), Dy(x, y, w)), turned);
+    }
+
+    // Over the whole set square: 0 and 360 leave every point in place, a
+    // quarter turn is exact, and the centre stays put at every angle.
+    void turningKeepsShape() {
+        for (int y = 20; y <= 580; y += 7) {
+            for (int x = 20; x <= 580; x += 7) {
+                const QPoint p(x, y);
+                QCOMPARE(QPoint(Dx(x, y, 0), Dy(x, y, 0)), p);
+                QCOMPARE(QPoint(Dx(x, y, 360), Dy(x, y, 360)), p);
+                QCOMPARE(QPoint(Dx(x, y, 90), Dy(x, y, 90)), QPoint(X0 + (y - Y0), Y0 - (x - X0)));
+            }
+        }
+        for (int w = -360; w <= 720; ++w)
+            QCOMPARE(QPoint(Dx(X0, Y0, w), Dy(X0, Y0, w)), QPoint(300, 300));
+    }
+
+    void creation() {
+        Stage stage;
+        QCOMPARE(stage.geo->geometry(), QRect(25, 25, 600, 600));
+        QCOMPARE(stage.geo->Dw, 0.0);
+        QVERIFY(stage.geo->isVisible());
+        QVERIFY(!stage.geo->isEnabled());
+        QVERIFY(stage.geo->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    void picture_data() {
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("line");
+
+        QTest::newRow("0: long edge, left end") << 0.0 << QPoint(20, 300) << true;
+        QTest::newRow("0: long edge, middle") << 0.0 << QPoint(100, 300) << true;
+        QTest::newRow("0: long edge, last pixel") << 0.0 << QPoint(579, 300) << true;
+        QTest::newRow("0: above the long edge") << 0.0 << QPoint(100, 290) << false;
+        QTest::newRow("0: far above the centre") << 0.0 << QPoint(300, 100) << false;
+        QTest::newRow("0: centimetre tick 1, lower end") << 0.0 << QPoint(330, 309) << true;
+        QTest::newRow("0: millimetre tick 1.1") << 0.0 << QPoint(333, 304) << true;
+        QTest::newRow("0: below the millimetre tick") << 0.0 << QPoint(333, 306) << false;
+        QTest::newRow("0: left short edge") << 0.0 << QPoint(160, 440) << true;
+        QTest::newRow("0: right short edge") << 0.0 << QPoint(440, 440) << true;
+        QTest::newRow("0: right angle") << 0.0 << QPoint(300, 580) << true;
+        QTest::newRow("0: outside the right angle") << 0.0 << QPoint(300, 585) << false;
+        QTest::newRow("0: centre") << 0.0 << QPoint(300, 300) << true;
+        QTest::newRow("0: centre line") << 0.0 << QPoint(300, 500) << true;
+        QTest::newRow("0: angle tick at -45") << 0.0 << QPoint(427, 427) << true;
+        QTest::newRow("0: spacing tick 8 mm, left") << 0.0 << QPoint(210, 324) << true;
+        QTest::newRow("0: spacing tick 8 mm, right") << 0.0 << QPoint(390, 324) << true;
+        QTest::newRow("0: first parallel") << 0.0 << QPoint(250, 330) << true;
+        QTest::newRow("0: last parallel") << 0.0 << QPoint(379, 450) << true;
+        QTest::newRow("0: between the parallels") << 0.0 << QPoint(250, 337) << false;
+
+        QTest::newRow("90: long edge, top") << 90.0 << QPoint(300, 21) << true;
+        QTest::newRow("90: long edge") << 90.0 << QPoint(300, 100) << true;
+        QTest::newRow("90: long edge, bottom end") << 90.0 << QPoint(300, 580) << true;
+        QTest::newRow("90: where the edge was at 0") << 90.0 << QPoint(100, 300) << false;
+        QTest::newRow("90: left of the long edge") << 90.0 << QPoint(290, 100) << false;
+        QTest::newRow("90: upper short edge") << 90.0 << QPoint(440, 160) << true;
+        QTest::newRow("90: lower short edge") << 90.0 << QPoint(440, 440) << true;
+        QTest::newRow("90: near the right angle") << 90.0 << QPoint(570, 310) << true;
+        QTest::newRow("90: centre") << 90.0 << QPoint(300, 300) << true;
+        QTest::newRow("90: centre line") << 90.0 << QPoint(500, 300) << true;
+        QTest::newRow("90: where the centre line was") << 90.0 << QPoint(300, 590) << false;
+        QTest::newRow("90: first parallel") << 90.0 << QPoint(330, 250) << true;
+        QTest::newRow("90: centimetre tick 1") << 90.0 << QPoint(309, 270) << true;
+
+        QTest::newRow("360: long edge") << 360.0 << QPoint(100, 300) << true;
+        QTest::newRow("360: above the edge") << 360.0 << QPoint(300, 100) << false;
+    }
+    void picture() {
+        QFETCH(double, angle);
+        QFETCH(QPoint, point);
+        QFETCH(bool, line);
+        Stage stage;
+        // Drawn at another angle first, so a leftover of an earlier picture
+        // would show.
+        stage.turnTo(angle == 0.0 ? 90.0 : 0.0);
+        stage.turnTo(angle);
+        QCOMPARE(stage.geo->Canvas().Pixel(point.x(), point.y()),
+                 line ? QColor(Qt::black) : QColor(Qt::white));
+        QCOMPARE(stage.seen(point.x(), point.y()), line ? QColor(Qt::black) : background);
+    }
+
+    void fullTurnDrawsTheSamePicture() {
+        Stage stage;
+        const QImage atZero = stage.geo->Bitmap().copy();
+        stage.turnTo(360);
+        QCOMPARE(stage.geo->Bitmap(), atZero);
+        stage.turnTo(1);
+        QVERIFY(stage.geo->Bitmap() != atZero);
+    }
+
+    void centreDrawnAtEveryAngle() {
+        Stage stage;
+        for (int w = 0; w <= 360; w += 5) {
+            stage.turnTo(w);
+            QVERIFY2(stage.geo->Canvas().Pixel(X0, Y0) == QColor(Qt::black),
+                     qPrintable(QStringLiteral("angle %1").arg(w)));
+        }
+    }
+
+    // Every number is written upright with its anchor turned: its ink is
+    // exactly where the same text lies when written unturned at that anchor.
+    void numbersStayUpright_data() {
+        QTest::addColumn<double>("angle");
+        QTest::newRow("0") << 0.0;
+        QTest::newRow("45") << 45.0;
+        QTest::newRow("90") << 90.0;
+        QTest::newRow("200") << 200.0;
+    }
+    void numbersStayUpright() {
+        QFETCH(double, angle);
+        Stage stage;
+        stage.turnTo(angle);
+        for (int i = -7; i <= 7; ++i) {
+            if (i == 0)
+                continue;
+            const int ax = 30 * i + (i < 0 ? 300 : 303);
+            const QString text = QString::number(i);
+            const QList<QPoint> ink =
+                textInk(*stage.geo, Dx(ax, 315, angle) - 6, Dy(ax, 315, angle) - 6, text);
+            QVERIFY(!ink.isEmpty());
+            for (const QPoint& p : ink)
+                QVERIFY2(
+                    stage.geo->Canvas().Pixel(p.x(), p.y()) == QColor(Qt::black),
+                    qPrintable(QStringLiteral("%1 at (%2, %3)").arg(text).arg(p.x()).arg(p.y())));
+        }
+    }
+
+    // Presses, moves and releases over the set square reach the control
+    // beneath it, in that control's coordinates.
+    void mousePassesThrough() {
+        Stage stage;
+        QSignalSpy down(stage.board, &TImage::mouseDown);
+        QSignalSpy up(stage.board, &TImage::mouseUp);
+        QWindow* window = stage.parent->windowHandle();
+        // (25 + 100, 25 + 300) lies on the long edge's black line.
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(125, 325));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(200, 400));
+        QCOMPARE(down.size(), 1);
+        QCOMPARE(down.at(0).at(1).toInt(), 125);
+        QCOMPARE(down.at(0).at(2).toInt(), 325);
+        QCOMPARE(up.size(), 1);
+        QCOMPARE(up.at(0).at(1).toInt(), 200);
+        QCOMPARE(up.at(0).at(2).toInt(), 400);
+    }
+
+    void releasingLeavesNothingBehind() {
+        Stage stage;
+        QPointer<TGeo> watch = stage.geo;
+        TGeo* geo = stage.geo;
+        Geofreigeben(geo);
+        QVERIFY(geo == nullptr);
+        QVERIFY(watch.isNull());
+        Geofreigeben(geo);
+        QVERIFY(geo == nullptr);
+        const QImage shot = stage.parent->grab().toImage();
+        QCOMPARE(shot.pixelColor(125, 325), background);
+    }
+
+    void shapeIsARedCircle() {
+        QWidget parent;
+        parent.resize(100, 100);
+        auto* shape = new TShape(&parent);
+        shape->setGeometry(10, 10, 20, 20);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        const QImage shot = shape->grab().toImage();
+        QCOMPARE(shot.pixelColor(10, 10), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(3, 10), QColor(Qt::red));
+        QVERIFY(shot.pixelColor(0, 0) != QColor(Qt::red));
+    }
+
+    void shapeReportsTheMouseInItsOwnCoordinates() {
+        QWidget parent;
+        parent.resize(100, 100);
+        auto* shape = new TShape(&parent);
+        shape->setGeometry(40, 30, 20, 20);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QSignalSpy down(shape, &TShape::mouseDown);
+        QSignalSpy move(shape, &TShape::mouseMove);
+        QSignalSpy up(shape, &TShape::mouseUp);
+        QWindow* window = parent.windowHandle();
+        QTest::mousePress(window, Qt::RightButton, {}, QPoint(45, 37));
+        QTest::mouseMove(window, QPoint(70, 80));
+        QTest::mouseRelease(window, Qt::RightButton, {}, QPoint(70, 80));
+        QCOMPARE(down.size(), 1);
+        QCOMPARE(down.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+        QCOMPARE(QPoint(down.at(0).at(1).toInt(), down.at(0).at(2).toInt()), QPoint(5, 7));
+        QVERIFY(!move.isEmpty());
+        QCOMPARE(move.last().at(0).value<Qt::MouseButtons>(), Qt::MouseButtons(Qt::RightButton));
+        QCOMPARE(QPoint(move.last().at(1).toInt(), move.last().at(2).toInt()), QPoint(30, 50));
+        QCOMPARE(up.size(), 1);
+        QCOMPARE(up.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+        QCOMPARE(QPoint(up.at(0).at(1).toInt(), up.at(0).at(2).toInt()), QPoint(30, 50));
+    }
+};
+
+QTEST_MAIN(TestSetSquare)
+#include "test_setsquare.moc"

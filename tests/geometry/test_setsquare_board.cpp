@@ -1,0 +1,287 @@
+// The set square on the geometry board, through the menu, the board's buttons,
+// its spin edit and the mouse, as a pupil uses it; the checks read the window's
+// pixels, the button's caption and where the handle and the set square stand.
+
+#include "tests/support/app.h"
+
+#include "geometry/geodrei.h"
+#include "geometry/unit10.h"
+#include "shell/forms.h"
+
+#include <QDialog>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+const QString On = QStringLiteral("&Geodreieck an");
+const QString Off = QStringLiteral("&Geodreieck aus");
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+const QColor Green(0, 128, 0);
+
+// The draws of "Achsenspiegelung" for the triangle (180, 300), (480, 330),
+// (330, 120) and a mirror line crossing it.
+const std::vector<int> axisTask = {80, 150, 80, 180, 230, 20, 60};
+
+// What the pupil sees at a point of the window.
+QColor seen(QPoint p) {
+    return Form10->grab().toImage().pixelColor(p);
+}
+
+// The board's own pixel beneath a point of the window.
+QColor boardAt(QPoint p) {
+    const QPoint b = p - Form10->Image1->pos();
+    return Form10->Image1->Canvas().Pixel(b.x(), b.y());
+}
+
+// A point of the set square's own picture in window coordinates.
+QPoint onSquare(int x, int y) {
+    return Geo->pos() + QPoint(x, y);
+}
+
+QWindow* window() {
+    return Form10->windowHandle();
+}
+
+// Mouse actions on the window as a whole, so that they reach whatever control
+// lies under the pointer, as a real pointer does.
+void press(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(window(), button, {}, p);
+}
+void moveTo(QPoint p) {
+    QTest::mouseMove(window(), p);
+}
+void release(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseRelease(window(), button, {}, p);
+}
+
+QPoint handleCentre() {
+    return Form10->Shape1->geometry().center();
+}
+
+void turnTo(int degrees) {
+    support::typeInto(Form10->FloatSpinEdit1, QString::number(degrees));
+}
+
+// Opens "Achsenspiegelung" with a known task and runs body while it is open.
+void onAxisTask(const std::function<void()>& body) {
+    support::script(axisTask);
+    QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog*) { body(); }));
+}
+
+} // namespace
+
+class TestSetSquareBoard : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { support::startProgram(); }
+
+    void offAtStart() {
+        onAxisTask([] {
+            QCOMPARE(Form10->Button6->text(), On);
+            QVERIFY(!Form10->Shape1->isVisible());
+            QVERIFY(Geo == nullptr);
+            QVERIFY(Form10->findChildren<TGeo*>().isEmpty());
+        });
+    }
+
+    // The set square at angle 0 and after a quarter turn: black lines where
+    // it has them, the board everywhere else.
+    void pixelsAtZeroAndNinety() {
+        onAxisTask([] {
+            support::click(Form10->Button6);
+            QCOMPARE(Form10->Button6->text(), Off);
+            QVERIFY(Geo != nullptr);
+            QCOMPARE(Geo->pos(), QPoint(25, 25));
+            QCOMPARE(Form10->Shape1->pos(), QPoint(315, 325));
+            QVERIFY(Form10->Shape1->isVisible());
+
+            struct Point {
+                QPoint own;
+                bool line;
+            };
+            // Long edge, left short edge, a parallel, the angle scale at -45
+            // degrees; above the long edge nothing.
+            const Point atZero[] = {{{100, 300}, true}, {{160, 440}, true},  {{250, 330}, true},
+                                    {{427, 427}, true}, {{300, 100}, false}, {{100, 290}, false},
+                                    {{500, 200}, false}};
+            // The long edge stands upright with its former right end at the top.
+            const Point atNinety[] = {{{300, 100}, true}, {{440, 160}, true},  {{330, 250}, true},
+                                      {{500, 300}, true}, {{100, 300}, false}, {{160, 440}, false},
+                                      {{250, 330}, false}};
+            const auto check = [](const Point(&points)[7]) {
+                for (const Point& p : points) {
+                    const QPoint at = onSquare(p.own.x(), p.own.y());
+                    if (p.line) {
+                        QVERIFY2(boardAt(at) == White, "the task drew here; choose another point");
+                        QCOMPARE(seen(at), Black);
+                    } else {
+                        QCOMPARE(seen(at), boardAt(at));
+                    }
+                }
+            };
+            check(atZero);
+            turnTo(90);
+            QCOMPARE(Geo->Dw, 90.0);
+            QCOMPARE(Geo->pos(), QPoint(25, 25));
+            check(atNinety);
+            // The triangle of the task shows through the set square.
+            const QPoint corner = Form10->Image1->pos() + QPoint(330, 120);
+            QVERIFY(Geo->geometry().contains(corner));
+            QCOMPARE(seen(corner), boardAt(corner));
+        });
+    }
+
+    // The set square never takes the mouse: a stroke started on one of its
+    // black lines draws on the board.
+    void strokeThroughTheSetSquare() {
+        onAxisTask([] {
+            support::click(Form10->Button6);
+            QTest::mouseClick(Form10->RadioButton2, Qt::LeftButton);
+            const QPoint from = onSquare(100, 300);
+            const QPoint to = onSquare(200, 420);
+            QCOMPARE(seen(from), Black);
+            press(from);
+            moveTo(to);
+            release(to);
+            const QPoint b = Form10->Image1->pos();
+            QCOMPARE(Form10->Pa[0], from - b);
+            QCOMPARE(Form10->Pa[1], to - b);
+            // The middle of the stroke, on the board beneath the set square.
+            const QPoint middle = (from + to) / 2;
+            QCOMPARE(boardAt(middle), Green);
+            // The set square still lies on top of the pupil's line.
+            QCOMPARE(seen(from), Black);
+        });
+    }
+
+    void dragByTheHandle() {
+        onAxisTask([] {
+            support::click(Form10->Button6);
+            // The right button does not pick the handle up.
+            const QPoint grab = handleCentre();
+            press(grab, Qt::RightButton);
+            moveTo(grab + QPoint(40, 30));
+            release(grab + QPoint(40, 30), Qt::RightButton);
+            QCOMPARE(Form10->Shape1->pos(), QPoint(315, 325));
+            QCOMPARE(Geo->pos(), QPoint(25, 25));
+            QVERIFY(!Form10->Smove);
+
+            // The left button drags it; the set square keeps its place to the
+            // handle, so the handle stays just below the centre of rotation.
+            press(grab);
+            moveTo(grab + QPoint(40, 30));
+            QCOMPARE(Form10->Shape1->pos(), QPoint(355, 355));
+            QCOMPARE(Geo->pos(), QPoint(65, 55));
+            moveTo(grab + QPoint(-360, -380));
+            QCOMPARE(Form10->Shape1->pos(), QPoint(-45, -55));
+            QCOMPARE(Geo->pos(), QPoint(-335, -355));
+            moveTo(grab + QPoint(10, 20));
+            release(grab + QPoint(10, 20));
+            QCOMPARE(Form10->Shape1->pos(), QPoint(325, 345));
+            QCOMPARE(Geo->pos(), QPoint(35, 45));
+            QCOMPARE(seen(onSquare(300, 450)), Black);
+            // Moving without a button moves nothing.
+            moveTo(handleCentre() + QPoint(50, 50));
+            QCOMPARE(Form10->Shape1->pos(), QPoint(325, 345));
+
+            // Releasing any button ends a drag, even while the left is held.
+            press(handleCentre());
+            release(handleCentre(), Qt::RightButton);
+            moveTo(handleCentre() + QPoint(30, 0));
+            release(handleCentre() + QPoint(30, 0));
+            QCOMPARE(Form10->Shape1->pos(), QPoint(325, 345));
+            QCOMPARE(Geo->pos(), QPoint(35, 45));
+        });
+    }
+
+    void offAndOnStartsAfresh() {
+        onAxisTask([] {
+            support::click(Form10->Button6);
+            press(handleCentre());
+            moveTo(handleCentre() + QPoint(60, -20));
+            release(handleCentre());
+            turnTo(30);
+            QCOMPARE(Geo->Dw, 30.0);
+            QVERIFY(Geo->pos() != QPoint(25, 25));
+
+            support::click(Form10->Button6);
+            QCOMPARE(Form10->Button6->text(), On);
+            QVERIFY(Geo == nullptr);
+            QVERIFY(Form10->findChildren<TGeo*>().isEmpty());
+            QVERIFY(!Form10->Shape1->isVisible());
+
+            support::click(Form10->Button6);
+            QCOMPARE(Form10->Button6->text(), Off);
+            QCOMPARE(Geo->pos(), QPoint(25, 25));
+            QCOMPARE(Form10->Shape1->pos(), QPoint(315, 325));
+            QVERIFY(Form10->Shape1->isVisible());
+            QCOMPARE(Geo->Dw, 0.0);
+            // The spin edit keeps what the pupil set.
+            QCOMPARE(Form10->FloatSpinEdit1->value(), 30.0);
+            QCOMPARE(seen(onSquare(100, 300)), Black);
+            QCOMPARE(Form10->findChildren<TGeo*>().size(), 1);
+        });
+    }
+
+    void turningWhileOffShowsAngleZero() {
+        onAxisTask([] {
+            QCOMPARE(Form10->Button6->text(), On);
+            turnTo(45);
+            QCOMPARE(Form10->FloatSpinEdit1->value(), 45.0);
+            QVERIFY(Geo == nullptr);
+            support::click(Form10->Button6);
+            QCOMPARE(Geo->Dw, 0.0);
+            QCOMPARE(seen(onSquare(100, 300)), Black);
+            QCOMPARE(seen(onSquare(498, 102)), boardAt(onSquare(498, 102)));
+            // Turning now takes the spin edit's value.
+            turnTo(45);
+            QCOMPARE(Geo->Dw, 45.0);
+            QCOMPARE(seen(onSquare(450, 150)), Black);
+        });
+    }
+
+    void closingSwitchesItOff_data() {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("Abbruch") << true;
+        QTest::newRow("close box") << false;
+    }
+    void closingSwitchesItOff() {
+        QFETCH(bool, byButton);
+        onAxisTask([&] {
+            support::click(Form10->Button6);
+            turnTo(20);
+            if (byButton)
+                support::click(Form10->BitBtn1);
+        });
+        QVERIFY(!Form10->isVisible());
+        QVERIFY(Geo == nullptr);
+        QCOMPARE(Form10->Button6->text(), On);
+        onAxisTask([] {
+            QCOMPARE(Form10->Button6->text(), On);
+            QVERIFY(!Form10->Shape1->isVisible());
+            QVERIFY(Form10->findChildren<TGeo*>().isEmpty());
+            QCOMPARE(seen(QPoint(125, 325)), boardAt(QPoint(125, 325)));
+            // And it switches on again as new.
+            support::click(Form10->Button6);
+            QCOMPARE(Geo->Dw, 0.0);
+            QCOMPARE(Geo->pos(), QPoint(25, 25));
+        });
+    }
+
+    // A window destroyed with its set square on leaves no set square behind.
+    void destroyedWithTheSetSquareOn() {
+        QVERIFY(Geo == nullptr);
+        {
+            TForm10 board;
+            board.Button6->click();
+            QVERIFY(Geo != nullptr);
+            QCOMPARE(Geo->parentWidget(), &board);
+        }
+        QVERIFY(Geo == nullptr);
+    }
+};
+
+QTEST_MAIN(TestSetSquareBoard)
+#include "test_setsquare_board.moc"
