@@ -41,6 +41,9 @@ Cost microsecondsPer(const std::function<void()>& operation) {
 
 void print(const char* what, Cost cost) {
     std::printf("%-28s %10.1f %14.1f\n", what, cost.drawing, cost.withRepaint);
+    // One row of the table scripts/bench.sh prints.
+    std::printf("ROW|board: %s (drawing / with repaint)|%.0f us / %.0f us\n", what, cost.drawing,
+                cost.withRepaint);
 }
 
 void sendMouse(QWidget* target, QEvent::Type type, QPoint at) {

@@ -61,6 +61,9 @@ int main(int argc, char* argv[]) {
                 qPrintable(QGuiApplication::platformName()));
     std::printf("  mean %.1f us, median %.1f us, 99th percentile %.1f us, slowest %.1f us\n",
                 total / steps, micros[steps / 2], micros[steps * 99 / 100], micros.back());
+    // One row of the table scripts/bench.sh prints.
+    std::printf("ROW|tile drag, one move step (median / 99th percentile)|%.0f us / %.0f us\n",
+                micros[steps / 2], micros[steps * 99 / 100]);
     DestroyForms();
     return 0;
 }

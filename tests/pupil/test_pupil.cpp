@@ -38,6 +38,7 @@
 #include <array>
 #include <cstdio>
 #include <random>
+#include <sys/resource.h>
 
 namespace {
 
@@ -255,6 +256,13 @@ class TestPupil : public QObject {
     Q_OBJECT
 
     Snapshot m_last;
+    long m_startKb = 0;
+
+    static long peakKb() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    }
     QStringList m_problems;
 
     void check(const char* where) {
@@ -284,7 +292,10 @@ class TestPupil : public QObject {
     }
 
 private slots:
-    void initTestCase() { support::startProgram(); }
+    void initTestCase() {
+        support::startProgram();
+        m_startKb = peakKb();
+    }
 
     void randomPupil() {
         const int total = envInt("ZIFFERION_PUPIL_ACTIONS", 1500);
@@ -342,6 +353,10 @@ private slots:
                     "%d error-list lines\n",
                     pupil.actions, seconds, pupil.actions / qMax(seconds, 0.001), pupil.messageBoxes,
                     drillLines());
+        std::printf("ROW|peak resident memory, test program after start-up / after %d actions|%.1f MB / "
+                    "%.1f MB (error list %lld characters)\n",
+                    pupil.actions, m_startKb / 1024.0, peakKb() / 1024.0,
+                    static_cast<long long>(Form5->Memo1->toPlainText().size()));
         QVERIFY2(m_problems.isEmpty(), qPrintable(m_problems.join(u'\n')));
     }
 };
