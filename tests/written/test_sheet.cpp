@@ -505,7 +505,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(std::vector<int>)
-
 QTEST_MAIN(TestSheet)
 #include "test_sheet.moc"

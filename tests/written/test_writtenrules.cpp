@@ -35,7 +35,7 @@ QStringList sheetRow(const QStringList& cells, int width) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(decimaldivision::Task)
 
 class TestWrittenRules : public QObject {
     Q_OBJECT
@@ -260,8 +260,6 @@ private slots:
         }
     }
 };
-
-Q_DECLARE_METATYPE(decimaldivision::Task)
 
 QTEST_MAIN(TestWrittenRules)
 #include "test_writtenrules.moc"
