@@ -6,7 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages "${RUN_PACKAGES[@]}" xvfb xauth
 build="$ROOT/build-bench"
-configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release
+configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release >&2
 log="$build/bench.log"
 : > "$log"
 
@@ -25,4 +25,4 @@ echo "Zifferion benchmarks, $(date -u +%Y-%m-%d), $(nproc) cores"
 echo
 echo "| Figure | Value |"
 echo "|---|---|"
-grep '^ROW|' "$log" | sed 's/^ROW|/| /; s/|\([^|]*\)$/| \1 |/'
+grep "^ROW|" "$log" | sed "s/^ROW|/| /; s/|\([^|]*\)$/ | \1 |/"
