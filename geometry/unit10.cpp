@@ -29,18 +29,14 @@ QString rightOrWrong(bool right) {
 
 TForm10::TForm10(QWidget* parent) : TForm(parent) {
     setupUi(this);
-    const auto onClick = [this](QAbstractButton* button, void (TForm10::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { runHandler(this, [this, handler] { (this->*handler)(); }); });
-    };
-    onClick(Button1, &TForm10::Button1Click);
-    onClick(Button2, &TForm10::Button2Click);
-    onClick(Button3, &TForm10::Button3Click);
-    onClick(Button4, &TForm10::Button4Click);
-    onClick(Button5, &TForm10::Button5Click);
-    onClick(RadioButton1, &TForm10::RadioButton1Click);
-    onClick(RadioButton2, &TForm10::RadioButton2Click);
-    onClick(RadioButton3, &TForm10::RadioButton3Click);
+    onClick(Button1, [this] { Button1Click(); });
+    onClick(Button2, [this] { Button2Click(); });
+    onClick(Button3, [this] { Button3Click(); });
+    onClick(Button4, [this] { Button4Click(); });
+    onClick(Button5, [this] { Button5Click(); });
+    onClick(RadioButton1, [this] { RadioButton1Click(); });
+    onClick(RadioButton2, [this] { RadioButton2Click(); });
+    onClick(RadioButton3, [this] { RadioButton3Click(); });
     for (QRadioButton* answerButton :
          {RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8})
         answerButton->installEventFilter(this);
@@ -50,7 +46,7 @@ TForm10::TForm10(QWidget* parent) : TForm(parent) {
     connect(Image1, &TImage::mouseUp, this, [this](Qt::MouseButton button, int x, int y) {
         runHandler(this, [&] { Image1MouseUp(button, x, y); });
     });
-    onClick(Button6, &TForm10::Button6Click);
+    onClick(Button6, [this] { Button6Click(); });
     connect(FloatSpinEdit1, &QDoubleSpinBox::valueChanged, this,
             [this] { runHandler(this, [this] { FloatSpinEdit1Change(); }); });
     connect(Shape1, &TShape::mouseDown, this, [this](Qt::MouseButton button, int x, int y) {

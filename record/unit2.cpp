@@ -4,7 +4,7 @@
 
 TForm2::TForm2(QWidget* parent) : TForm(parent) {
     setupUi(this);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { runHandler(this, [this] { BitBtn1Click(); }); });
+    onClick(BitBtn1, [this] { BitBtn1Click(); });
     finishLayout();
     RadioButton1->setFocus();
     runHandler(this, [this] { FormCreate(); });

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "runtime/handler.h"
+
+#include <QAbstractButton>
 #include <QDialog>
 
 // The base of every window besides the main one. A window is created once,
@@ -30,6 +33,12 @@ protected:
     // heights, the button roles and glyphs, and makes buttons with a modal
     // result close the window after their own click handler has run.
     void finishLayout();
+
+    // Connects a button's click to a handler body, run inside runHandler so
+    // that a failing step is reported and the window goes on.
+    template <class Body> void onClick(QAbstractButton* button, Body body) {
+        connect(button, &QAbstractButton::clicked, this, [this, body] { runHandler(this, body); });
+    }
 
     // Runs on every closing of the window, before it is hidden.
     virtual void FormClose() {}

@@ -18,10 +18,8 @@ constexpr int ScoreRow = 3;
 
 TForm6::TForm6(QWidget* parent) : TForm(parent) {
     setupUi(this);
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { runHandler(this, [this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this,
-            [this] { runHandler(this, [this] { Button2Click(); }); });
+    onClick(Button1, [this] { Button1Click(); });
+    onClick(Button2, [this] { Button2Click(); });
     finishLayout();
     Edit1->setFocus();
     runHandler(this, [this] { FormCreate(); });

@@ -9,10 +9,8 @@
 
 TForm9::TForm9(QWidget* parent) : TForm(parent) {
     setupUi(this);
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { runHandler(this, [this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this,
-            [this] { runHandler(this, [this] { Button2Click(); }); });
+    onClick(Button1, [this] { Button1Click(); });
+    onClick(Button2, [this] { Button2Click(); });
     finishLayout();
     Edit1->setFocus();
     runHandler(this, [this] { FormCreate(); });

@@ -26,10 +26,8 @@ using reduceextend::Mode;
 
 TForm11::TForm11(QWidget* parent) : TForm(parent) {
     setupUi(this);
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { runHandler(this, [this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this,
-            [this] { runHandler(this, [this] { Button2Click(); }); });
+    onClick(Button1, [this] { Button1Click(); });
+    onClick(Button2, [this] { Button2Click(); });
     finishLayout();
     factorBox = Label6->geometry();
     Label6->setAlignment(Qt::AlignCenter);

@@ -15,10 +15,8 @@ constexpr int ScoreRow = 5;
 
 TForm8::TForm8(QWidget* parent) : TForm(parent) {
     setupUi(this);
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { runHandler(this, [this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this,
-            [this] { runHandler(this, [this] { Button2Click(); }); });
+    onClick(Button1, [this] { Button1Click(); });
+    onClick(Button2, [this] { Button2Click(); });
     finishLayout();
     // This window has its own place on the screen instead of being centred.
     move(301, 283);

@@ -35,14 +35,10 @@ TForm13::TForm13(QWidget* parent) : TForm(parent) {
     StringGrid1->setWordWrap(false);
     drawRule();
 
-    connect(BitBtn1, &QPushButton::clicked, this,
-            [this] { runHandler(this, [this] { BitBtn1Click(); }); });
-    connect(BitBtn2, &QPushButton::clicked, this,
-            [this] { runHandler(this, [this] { BitBtn2Click(); }); });
-    connect(BitBtn3, &QPushButton::clicked, this,
-            [this] { runHandler(this, [this] { BitBtn3Click(); }); });
-    connect(BitBtn4, &QPushButton::clicked, this,
-            [this] { runHandler(this, [this] { BitBtn4Click(); }); });
+    onClick(BitBtn1, [this] { BitBtn1Click(); });
+    onClick(BitBtn2, [this] { BitBtn2Click(); });
+    onClick(BitBtn3, [this] { BitBtn3Click(); });
+    onClick(BitBtn4, [this] { BitBtn4Click(); });
     finishLayout();
     StringGrid1->setFocus();
     runHandler(this, [this] { FormCreate(); });
