@@ -51,7 +51,8 @@ void measure(const char* what, int runs, const std::function<void(int)>& step) {
                 what, w, frameMs - w, frameMs, 100.0 * w / frameMs, c, frameMs - c,
                 100.0 * c / frameMs);
     // One row of the table scripts/bench.sh prints.
-    std::printf("ROW|set square: %s (wall / processor, frame 16 ms)|%.2f ms / %.2f ms\n", what, w, c);
+    std::printf("ROW|set square: %s (wall / processor, frame 16 ms)|%.2f ms / %.2f ms\n", what, w,
+                c);
 }
 
 void sendMouse(QWidget* widget, QEvent::Type type, QPoint local, Qt::MouseButton button,

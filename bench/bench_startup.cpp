@@ -132,14 +132,17 @@ int main(int argc, char* argv[]) {
     std::printf("%-34s %12s %16s\n", "", "first frame", "peak resident");
     std::printf("%-34s %9.1f ms %13.1f MB\n", "empty Qt Widgets window", median(emptyMs),
                 median(emptyKb) / 1024.0);
-    std::printf("%-34s %9.1f ms %13.1f MB\n", "Zifferion, all 13 windows created", median(programMs),
-                median(programKb) / 1024.0);
-    std::printf("%-34s %9.2f x\n", "ratio (target at most 1.3)", median(programMs) / median(emptyMs));
+    std::printf("%-34s %9.1f ms %13.1f MB\n", "Zifferion, all 13 windows created",
+                median(programMs), median(programKb) / 1024.0);
+    std::printf("%-34s %9.2f x\n", "ratio (target at most 1.3)",
+                median(programMs) / median(emptyMs));
     // Rows of the table scripts/bench.sh prints.
     const char* name = platform ? platform : "default";
-    std::printf("ROW|start-up to first frame, empty Qt window (%s)|%.1f ms\n", name, median(emptyMs));
-    std::printf("ROW|start-up to first frame, Zifferion with 13 windows (%s)|%.1f ms (%.2f x)\n", name,
-                median(programMs), median(programMs) / median(emptyMs));
-    std::printf("ROW|peak resident memory after start-up (%s)|%.1f MB\n", name, median(programKb) / 1024.0);
+    std::printf("ROW|start-up to first frame, empty Qt window (%s)|%.1f ms\n", name,
+                median(emptyMs));
+    std::printf("ROW|start-up to first frame, Zifferion with 13 windows (%s)|%.1f ms (%.2f x)\n",
+                name, median(programMs), median(programMs) / median(emptyMs));
+    std::printf("ROW|peak resident memory after start-up (%s)|%.1f MB\n", name,
+                median(programKb) / 1024.0);
     return 0;
 }

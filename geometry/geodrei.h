@@ -23,7 +23,7 @@ int Dy(int x, int y, double w);
 
 class TGeo : public TImage {
     Q_OBJECT
-  public:
+public:
     explicit TGeo(QWidget* parent = nullptr);
 
     // The angle in degrees, anticlockwise on the screen; the board sets whole

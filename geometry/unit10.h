@@ -16,7 +16,7 @@
 // drawing; nothing is scored.
 class TForm10 : public TForm, public Ui::TForm10 {
     Q_OBJECT
-  public:
+public:
     explicit TForm10(QWidget* parent = nullptr);
     // Takes its set square with it, if it is on.
     ~TForm10() override;
@@ -78,13 +78,13 @@ class TForm10 : public TForm, public Ui::TForm10 {
     void Shape1MouseMove(Qt::MouseButtons Buttons, int X, int Y);
     void Shape1MouseUp(Qt::MouseButton Button, int X, int Y);
 
-  protected:
+protected:
     // Every closing of the board switches the set square off.
     void FormClose() override;
     // The angle answers react to a mouse press, before the selection moves.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     // The board's drawing operations. Each sets the colour and style it draws
     // with and leaves the pen black and solid.
     void drawLine(QPoint from, QPoint to, const QColor& colour, bool dotted = false);

@@ -16,8 +16,11 @@ void TForm2::FormCreate() {
 }
 
 void TForm2::BitBtn1Click() {
-    const std::pair<QRadioButton*, std::int32_t> levels[] = {
-        {RadioButton1, 20}, {RadioButton2, 50}, {RadioButton3, 100}, {RadioButton4, 500}, {RadioButton5, 1000}};
+    const std::pair<QRadioButton*, std::int32_t> levels[] = {{RadioButton1, 20},
+                                                             {RadioButton2, 50},
+                                                             {RadioButton3, 100},
+                                                             {RadioButton4, 500},
+                                                             {RadioButton5, 1000}};
     for (const auto& [button, level] : levels)
         if (button->isChecked())
             Schw = level;

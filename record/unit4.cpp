@@ -21,8 +21,9 @@ TForm4::TForm4(QWidget* parent) : TForm(parent) {
 }
 
 void TForm4::FormCreate() {
-    const char16_t* rows[] = {u"Addieren",     u"Subtrahieren", u"Geschickt R.", u"Flächenberechnungen",
-                              u"Umrechnungen", u"Kürzen",       u"Erweitern"};
+    const char16_t* rows[] = {
+        u"Addieren",     u"Subtrahieren", u"Geschickt R.", u"Flächenberechnungen",
+        u"Umrechnungen", u"Kürzen",       u"Erweitern"};
     for (int j = 1; j <= 7; ++j)
         ausw->setCells(0, j, QString::fromUtf16(rows[j - 1]));
     const char* columns[] = {"Gesamt", "Richtig", "Falsch", "Zeit", "Zeit/Aufg."};

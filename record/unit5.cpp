@@ -5,4 +5,6 @@ TForm5::TForm5(QWidget* parent) : TForm(parent) {
     finishLayout();
 }
 
-void TForm5::AddLine(const QString& line) { Memo1->appendPlainText(line); }
+void TForm5::AddLine(const QString& line) {
+    Memo1->appendPlainText(line);
+}

@@ -10,7 +10,9 @@
 
 namespace {
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 qsizetype skipLeadingBlanks(const QString& text) {
     qsizetype i = 0;

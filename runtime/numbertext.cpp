@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-QString IntToStr(std::int64_t value) { return QString::number(value); }
+QString IntToStr(std::int64_t value) {
+    return QString::number(value);
+}
 
 QChar SystemDecimalSeparator() {
     const QString point = QLocale().decimalPoint();
@@ -70,6 +72,10 @@ QString FloatToStrWith(double value, QChar separator) {
     return result;
 }
 
-QString FloatToStr(double value) { return FloatToStrWith(value, SystemDecimalSeparator()); }
+QString FloatToStr(double value) {
+    return FloatToStrWith(value, SystemDecimalSeparator());
+}
 
-QString FloatToStrPoint(double value) { return FloatToStrWith(value, u'.'); }
+QString FloatToStrPoint(double value) {
+    return FloatToStrWith(value, u'.');
+}

@@ -46,15 +46,21 @@ void Randomize() {
 
 namespace randomscript {
 
-void push(const std::vector<int>& draws) { script().insert(script().end(), draws.begin(), draws.end()); }
+void push(const std::vector<int>& draws) {
+    script().insert(script().end(), draws.begin(), draws.end());
+}
 
 void clear() {
     script().clear();
     requests().clear();
 }
 
-int remaining() { return static_cast<int>(script().size()); }
+int remaining() {
+    return static_cast<int>(script().size());
+}
 
-const std::vector<int>& requested() { return requests(); }
+const std::vector<int>& requested() {
+    return requests();
+}
 
 } // namespace randomscript

@@ -5,10 +5,10 @@
 #include "drills/arithmetic/unit9.h"
 #include "drills/fractions/unit11.h"
 #include "drills/fractions/unit12.h"
-#include "geometry/unit10.h"
-#include "drills/written/unit13.h"
 #include "drills/measurement/unit7.h"
 #include "drills/measurement/unit8.h"
+#include "drills/written/unit13.h"
+#include "geometry/unit10.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -51,7 +51,9 @@ template <class Handler> void TForm1::bind(QAction* action, Handler handler) {
             [this, handler] { runHandler(this, [this, handler] { (this->*handler)(); }); });
 }
 
-void TForm1::schwierigkeitsgradClick() { Form2->ShowModal(); }
+void TForm1::schwierigkeitsgradClick() {
+    Form2->ShowModal();
+}
 
 void TForm1::openSignedDrill(const QString& caption, const QString& operatorText) {
     Form3->setCaption(caption);
@@ -62,7 +64,9 @@ void TForm1::openSignedDrill(const QString& caption, const QString& operatorText
     Form3->ShowModal();
 }
 
-void TForm1::addieren1Click() { openSignedDrill(QStringLiteral("Addieren"), QStringLiteral("+")); }
+void TForm1::addieren1Click() {
+    openSignedDrill(QStringLiteral("Addieren"), QStringLiteral("+"));
+}
 
 void TForm1::subtrahieren1Click() {
     openSignedDrill(QStringLiteral("Subtrahieren"), QStringLiteral("-"));
@@ -72,7 +76,9 @@ void TForm1::gemischt1Click() {
     openSignedDrill(QStringLiteral("Addieren und Subtrahieren"), QString());
 }
 
-void TForm1::MenuItem6Click() { Form6->ShowModal(); }
+void TForm1::MenuItem6Click() {
+    Form6->ShowModal();
+}
 void TForm1::MenuItem16Click() {
     Form13->setCaption(QStringLiteral("Schriftliches Rechnen - Geschicktes Subtrahieren"));
     Form13->StringGrid1->setColCount(16);
@@ -94,7 +100,9 @@ void TForm1::gemischt2Click() {
     openSignedDrill(QStringLiteral("Addieren und Subtrahieren mit negativen Zahlen"), QString());
 }
 
-void TForm1::klammernClick() { Form9->ShowModal(); }
+void TForm1::klammernClick() {
+    Form9->ShowModal();
+}
 void TForm1::KuerzenClick() {
     Form11->Label6->hide();
     Form11->Edit4->hide();
@@ -171,13 +179,21 @@ void TForm1::openReflectionTask(const QString& caption) {
     Form10->ShowModal();
 }
 
-void TForm1::MenuItem9Click() { openReflectionTask(QStringLiteral("Achsenspiegelung")); }
+void TForm1::MenuItem9Click() {
+    openReflectionTask(QStringLiteral("Achsenspiegelung"));
+}
 
-void TForm1::MenuItem10Click() { openReflectionTask(QStringLiteral("Punktspiegelung")); }
+void TForm1::MenuItem10Click() {
+    openReflectionTask(QStringLiteral("Punktspiegelung"));
+}
 
-void TForm1::MenuItem12Click() { openReflectionTask(QStringLiteral("Spiegelgerade suchen")); }
+void TForm1::MenuItem12Click() {
+    openReflectionTask(QStringLiteral("Spiegelgerade suchen"));
+}
 
-void TForm1::MenuItem14Click() { openReflectionTask(QStringLiteral("Suche den Spiegelpunkt")); }
+void TForm1::MenuItem14Click() {
+    openReflectionTask(QStringLiteral("Suche den Spiegelpunkt"));
+}
 
 void TForm1::MenuItem11Click() {
     Form10->setCaption(QStringLiteral("Winkelarten"));
@@ -224,8 +240,14 @@ void TForm1::Flaechenberechnungen1Click() {
     Form7->ShowModal();
 }
 
-void TForm1::MenuItem17Click() { openConversionDrill(QStringLiteral("Volumenumrechnungen")); }
+void TForm1::MenuItem17Click() {
+    openConversionDrill(QStringLiteral("Volumenumrechnungen"));
+}
 
-void TForm1::GesamtauswertungClick() { Form4->ShowModal(); }
+void TForm1::GesamtauswertungClick() {
+    Form4->ShowModal();
+}
 
-void TForm1::FehlerlisteClick() { Form5->ShowModal(); }
+void TForm1::FehlerlisteClick() {
+    Form5->ShowModal();
+}

@@ -7,7 +7,7 @@
 // wheel or typing, is reported through valueChanged.
 class TFloatSpinEdit : public QDoubleSpinBox {
     Q_OBJECT
-  public:
+public:
     explicit TFloatSpinEdit(QWidget* parent = nullptr);
 
     double Value() const { return value(); }

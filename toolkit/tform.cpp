@@ -24,7 +24,9 @@ void applyPixelFont(QWidget* widget) {
 
 TForm::TForm(QWidget* parent) : QDialog(parent) {}
 
-int TForm::ShowModal() { return exec(); }
+int TForm::ShowModal() {
+    return exec();
+}
 
 void TForm::done(int result) {
     runHandler(this, [&] { FormClose(); });

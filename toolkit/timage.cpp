@@ -60,7 +60,8 @@ void TCanvas::LineTo(int x, int y) {
     preparePainter(painter);
     painter.setPen(makePen(Pen));
     if (QPoint(x, y) != m_penPos)
-        painter.drawLine(onLogicalPixels(m_penPos, QPoint(x, y), painter.device()->devicePixelRatioF()));
+        painter.drawLine(
+            onLogicalPixels(m_penPos, QPoint(x, y), painter.device()->devicePixelRatioF()));
     m_penPos = QPoint(x, y);
     m_owner.Changed();
 }
@@ -197,7 +198,9 @@ QColor TCanvas::Pixel(int x, int y) const {
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
-qreal TImage::pixelRatio() const { return qMax<qreal>(1.0, devicePixelRatioF()); }
+qreal TImage::pixelRatio() const {
+    return qMax<qreal>(1.0, devicePixelRatioF());
+}
 
 QImage& TImage::Bitmap() {
     const qreal ratio = pixelRatio();
@@ -262,11 +265,17 @@ void TImage::paintEvent(QPaintEvent*) {
     painter.drawImage(QPoint(0, 0), m_shown);
 }
 
-void TImage::MouseDown(Qt::MouseButton button, int x, int y) { emit mouseDown(button, x, y); }
+void TImage::MouseDown(Qt::MouseButton button, int x, int y) {
+    emit mouseDown(button, x, y);
+}
 
-void TImage::MouseMove(Qt::MouseButtons buttons, int x, int y) { emit mouseMove(buttons, x, y); }
+void TImage::MouseMove(Qt::MouseButtons buttons, int x, int y) {
+    emit mouseMove(buttons, x, y);
+}
 
-void TImage::MouseUp(Qt::MouseButton button, int x, int y) { emit mouseUp(button, x, y); }
+void TImage::MouseUp(Qt::MouseButton button, int x, int y) {
+    emit mouseUp(button, x, y);
+}
 
 void TImage::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();

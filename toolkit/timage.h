@@ -32,7 +32,7 @@ public:
     } Brush;
     struct FontSettings {
         QColor Color = Qt::black;
-        int Size = 0; // points; 0 keeps the control's font size
+        int Size = 0;      // points; 0 keeps the control's font size
         int PixelSize = 0; // pixels; used instead of Size when above 0
     } Font;
 

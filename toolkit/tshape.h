@@ -11,18 +11,18 @@
 class TShape : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
-  public:
+public:
     explicit TShape(QWidget* parent = nullptr);
 
     QColor brushColor() const { return m_brushColor; }
     void setBrushColor(const QColor& color);
 
-  signals:
+signals:
     void mouseDown(Qt::MouseButton button, int x, int y);
     void mouseMove(Qt::MouseButtons buttons, int x, int y);
     void mouseUp(Qt::MouseButton button, int x, int y);
 
-  protected:
+protected:
     // The defaults report the event through the signals above.
     virtual void MouseDown(Qt::MouseButton button, int x, int y);
     virtual void MouseMove(Qt::MouseButtons buttons, int x, int y);
@@ -33,6 +33,6 @@ class TShape : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     QColor m_brushColor = Qt::red;
 };

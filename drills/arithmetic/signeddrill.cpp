@@ -20,7 +20,9 @@ bool mixedOperator(const QString& caption) {
            caption == QLatin1String("Addieren und Subtrahieren mit negativen Zahlen");
 }
 
-QString field4(std::int64_t number) { return QStringLiteral("%1").arg(number, 4); }
+QString field4(std::int64_t number) {
+    return QStringLiteral("%1").arg(number, 4);
+}
 
 QString Komma(const QString& text) {
     QString result = text;

@@ -9,7 +9,7 @@
 // judged after reopening.
 class TForm7 : public TForm, public Ui::TForm7 {
     Q_OBJECT
-  public:
+public:
     explicit TForm7(QWidget* parent = nullptr);
 
     // The area of the current figure: in boxes after "Neu", in cm^2 once it
@@ -23,7 +23,7 @@ class TForm7 : public TForm, public Ui::TForm7 {
     void Button1Click();
     void Button2Click();
 
-  private:
+private:
     void FormCreate();
     // The paper with the window's own centre and extents.
     void drawPaper();

@@ -9,7 +9,7 @@
 // StaticText1 to StaticText3 and in Erg, which stay between visits.
 class TForm8 : public TForm, public Ui::TForm8 {
     Q_OBJECT
-  public:
+public:
     explicit TForm8(QWidget* parent = nullptr);
 
     // The right answer in the target unit, held exactly.
@@ -18,6 +18,6 @@ class TForm8 : public TForm, public Ui::TForm8 {
     void Button1Click();
     void Button2Click();
 
-  private:
+private:
     void FormCreate();
 };
