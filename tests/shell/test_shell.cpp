@@ -3,6 +3,14 @@
 #include "tests/support/app.h"
 
 #include "drills/arithmetic/unit3.h"
+#include "drills/arithmetic/unit6.h"
+#include "drills/arithmetic/unit9.h"
+#include "drills/fractions/unit11.h"
+#include "drills/fractions/unit12.h"
+#include "drills/measurement/unit7.h"
+#include "drills/measurement/unit8.h"
+#include "drills/written/unit13.h"
+#include "geometry/unit10.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -24,6 +32,24 @@ class TestShell : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { support::startProgram(); }
+
+    // Right after start-up: thirteen windows, only the main one visible, and
+    // the score table already counts clever addition's first task, which its
+    // window built at creation from the difficulty created before it.
+    void startUpState() {
+        const QWidget* windows[] = {Form1, Form2, Form3, Form4, Form5,
+                                    Form6, Form7, Form8, Form9, Form10, Form11, Form12, Form13};
+        for (const QWidget* window : windows)
+            QVERIFY(window);
+        QVERIFY(Form1->isVisible());
+        for (int i = 1; i < 13; ++i)
+            QVERIFY2(!windows[i]->isVisible(), qPrintable(QString::number(i + 1)));
+        for (int j = 1; j <= 7; ++j)
+            for (int i = 1; i <= 3; ++i)
+                QCOMPARE(Form4->ausw->Cells(i, j), QString::number(i == 1 && j == 3 ? 1 : 0));
+        QCOMPARE(Form2->Schw, 50);
+        QVERIFY(Form5->Memo1->toPlainText().isEmpty());
+    }
 
     // The whole menu tree in display order: caption and visibility of every item.
     void menuTree() {
