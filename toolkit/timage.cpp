@@ -170,9 +170,7 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     QPainter painter(&m_owner.Bitmap());
     preparePainter(painter);
     QFont font = m_owner.font();
-    if (Font.PixelSize > 0)
-        font.setPixelSize(Font.PixelSize);
-    else if (Font.Size > 0)
+    if (Font.Size > 0)
         font.setPointSize(Font.Size);
     font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
@@ -230,11 +228,6 @@ void TImage::ReleaseBitmap() {
 void TImage::setTransparentColor(const QColor& color) {
     m_transparent = true;
     m_transparentColor = color;
-    Changed();
-}
-
-void TImage::clearTransparentColor() {
-    m_transparent = false;
     Changed();
 }
 

@@ -32,8 +32,7 @@ public:
     } Brush;
     struct FontSettings {
         QColor Color = Qt::black;
-        int Size = 0;      // points; 0 keeps the control's font size
-        int PixelSize = 0; // pixels; used instead of Size when above 0
+        int Size = 0; // points; 0 keeps the control's font size
     } Font;
 
     explicit TCanvas(TImage& owner) : m_owner(owner) {}
@@ -59,7 +58,6 @@ public:
     void Fill(const QColor& color);
 
     QColor Pixel(int x, int y) const;
-    QPoint PenPos() const { return m_penPos; }
 
 private:
     TImage& m_owner;
@@ -81,12 +79,10 @@ public:
 
     // The bitmap, created at the control's size on first use.
     QImage& Bitmap();
-    bool HasBitmap() const { return !m_bitmap.isNull(); }
     // Drops the bitmap; the next drawing starts a new white one.
     void ReleaseBitmap();
 
     void setTransparentColor(const QColor& color);
-    void clearTransparentColor();
 
     // Called after drawing; schedules a repaint.
     void Changed();

@@ -9,7 +9,7 @@
 // - a conversion error leaves its window open and usable.
 //
 // ZIFFERION_PUPIL_ACTIONS sets the number of actions (default 1500) and
-// ZIFFERION_PUPIL_SEED the seed (default 20261217).
+// ZIFFERION_PUPIL_SEED picks another sequence of actions (20261217 when unset).
 
 #include "tests/support/app.h"
 

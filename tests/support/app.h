@@ -44,7 +44,7 @@ void click(QAbstractButton* button);
 // character (umlauts and superscripts included).
 void typeInto(QWidget* edit, const QString& text);
 
-// Sets the caption-dependent difficulty quickly through the real dialog.
+// Chooses a difficulty level through the real dialog, as a pupil does.
 void chooseDifficulty(int level);
 
 // A score-table cell as an integer.
