@@ -1,9 +1,8 @@
 #include "runtime/numbertext.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 QString IntToStr(std::int64_t value) {
@@ -23,10 +22,13 @@ QString FloatToStrWith(double value, QChar separator) {
     if (value == 0.0)
         return QStringLiteral("0");
 
-    // %.14e rounds correctly to 15 significant digits: d.dddddddddddddde±x.
+    // Scientific with 14 digits after the point rounds correctly to 15
+    // significant digits: d.dddddddddddddde±xx. std::to_chars never looks at
+    // the C locale, which the desktop sets to a comma on a German system.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
-    const std::string text(buf);
+    const auto written =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    const std::string text(buf, written.ptr);
     const bool negative = text.front() == '-';
     const std::size_t start = negative ? 1 : 0;
     const std::size_t epos = text.find('e');
@@ -34,7 +36,11 @@ QString FloatToStrWith(double value, QChar separator) {
     for (std::size_t i = start; i < epos; ++i)
         if (text[i] != '.')
             digits.push_back(text[i]);
-    int exponent = std::atoi(text.c_str() + epos + 1);
+    const char* exponentText = text.c_str() + epos + 1;
+    if (*exponentText == '+')
+        ++exponentText;
+    int exponent = 0;
+    std::from_chars(exponentText, text.c_str() + text.size(), exponent);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
@@ -64,7 +70,9 @@ QString FloatToStrWith(double value, QChar separator) {
             out += digits.substr(1);
         }
         out += 'E';
-        out += std::to_string(exponent);
+        char exponentBuf[16];
+        out.append(exponentBuf,
+                   std::to_chars(exponentBuf, exponentBuf + sizeof exponentBuf, exponent).ptr);
     }
     QString result = QString::fromLatin1(out.c_str());
     if (!separator.toLatin1())

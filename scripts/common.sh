@@ -32,6 +32,23 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Generates the named UTF-8 locales (e.g. de_DE.UTF-8) that the C library
+# does not have yet; does nothing when all are there.
+ensure_locales() {
+    local have
+    have="$(locale -a 2>/dev/null)"
+    local name
+    for name in "$@"; do
+        # locale -a spells the codeset in lower case without the hyphen.
+        if ! grep -qx "${name%%.*}.utf8" <<<"$have"; then
+            echo "Erzeuge Gebietsschema $name"
+            local sudo=()
+            [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+            "${sudo[@]}" localedef -i "${name%%.*}" -f UTF-8 "$name"
+        fi
+    done
+}
+
 # configure_and_build BUILD_DIR [cmake options...]
 configure_and_build() {
     local dir="$1"

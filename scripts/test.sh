@@ -5,8 +5,10 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb xauth desktop-file-utils appstream)
+TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb xauth desktop-file-utils appstream locales)
 ensure_packages "${TEST_PACKAGES[@]}"
+# Every test also runs on the pupils' German-speaking desktops.
+ensure_locales de_DE.UTF-8 de_AT.UTF-8 de_CH.UTF-8
 
 jobs="$(nproc)"
 

@@ -5,6 +5,7 @@
 #include "runtime/random.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 namespace unitconversion {
@@ -51,7 +52,9 @@ Decimal Decimal::of(long long mantissa, long long exponent) {
     const bool negative = mantissa < 0;
     const unsigned long long magnitude =
         negative ? 0ULL - static_cast<unsigned long long>(mantissa) : mantissa;
-    return normalised(negative, std::to_string(magnitude), exponent);
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, magnitude);
+    return normalised(negative, std::string(digits, written.ptr), exponent);
 }
 
 std::optional<Decimal> readDecimal(const QString& text, QChar separator) {

@@ -162,7 +162,7 @@ class TestAreaDrill : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { support::startProgram(); }
-    void cleanup() { support::useCLocale(); }
+    void cleanup() { support::useDesktopLocale(); }
 
     // The canvas fills a polygon over exactly its closed area, slanted edges
     // rounded to the nearest pixel, whichever way its corners run and however
@@ -332,7 +332,6 @@ class TestAreaDrill : public QObject {
     void staircaseVerdicts() {
         QFETCH(QString, typed);
         QFETCH(bool, right);
-        support::useGermanLocale();
         const int total = support::score(1, ScoreRow);
         const int rightCount = support::score(2, ScoreRow);
         const int wrongCount = support::score(3, ScoreRow);
@@ -355,7 +354,7 @@ class TestAreaDrill : public QObject {
                 QVERIFY(Form7->StaticText3->text().isEmpty());
             } else {
                 QCOMPARE(Form7->ergebnis->text(), QStringLiteral("Das Ergebnis ist falsch"));
-                QCOMPARE(Form7->StaticText3->text(), QStringLiteral("Richtig: 3,25 cm²"));
+                QCOMPARE(Form7->StaticText3->text(), support::onDesktop(QStringLiteral("Richtig: 3.25 cm²")));
             }
         }));
         QCOMPARE(support::score(1, ScoreRow), total + 1);
@@ -372,7 +371,7 @@ class TestAreaDrill : public QObject {
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
             support::typeInto(Form7->Edit1, QStringLiteral("20.2"));
             support::click(Form7->Button2);
-            QCOMPARE(Form7->StaticText3->text(), QStringLiteral("Richtig: 20.25 cm²"));
+            QCOMPARE(Form7->StaticText3->text(), support::onDesktop(QStringLiteral("Richtig: 20.25 cm²")));
         }));
     }
 

@@ -22,13 +22,6 @@ namespace {
 
 constexpr int ScoreRow = 5;
 
-void useLocale(const QString& name) {
-    if (name == QLatin1String("de"))
-        support::useGermanLocale();
-    else
-        support::useCLocale();
-}
-
 // Sets a scripted task through "Neu" in the open window.
 void newTask(const std::vector<int>& draws) {
     support::script(draws);
@@ -51,7 +44,7 @@ class TestConversionDrill : public QObject {
   private slots:
     void initTestCase() { support::startProgram(); }
     void cleanup() {
-        support::useCLocale();
+        support::useDesktopLocale();
         randomscript::clear();
     }
 
@@ -228,7 +221,6 @@ class TestConversionDrill : public QObject {
 
     // The menu sets the caption and the buttons only; "Neu" shows a task.
     void areaTaskThroughTheMenu() {
-        support::useGermanLocale();
         const Record before;
         QVERIFY(support::openFromMenu("flaechenumrechnungen", [&](QDialog*) {
             QCOMPARE(Form8->windowTitle(), QStringLiteral("Flächenumrechnungen"));
@@ -246,7 +238,7 @@ class TestConversionDrill : public QObject {
             support::typeInto(Form8->Edit1, QStringLiteral("45"));
             support::click(Form8->Button2);
             QCOMPARE(Form8->ergebnis->text(), QStringLiteral("Das Ergebnis ist falsch"));
-            QCOMPARE(Form8->ergebnis1->text(), QStringLiteral("Richtig wäre: 4,5 dm²"));
+            QCOMPARE(Form8->ergebnis1->text(), support::onDesktop(QStringLiteral("Richtig wäre: 4.5 dm²")));
             QVERIFY(Form8->Button1->isVisible());
             QVERIFY(!Form8->Button2->isVisible());
         }));
@@ -256,55 +248,46 @@ class TestConversionDrill : public QObject {
         QCOMPARE(after.wrong, before.wrong + 1);
         QCOMPARE(after.lines, before.lines + 1);
         QCOMPARE(support::errorLines().last(),
-                 QStringLiteral("Aufg.: 450 cm²   Fehler: 45 dm²   Richtig wäre: 4,5 dm²"));
+                 support::onDesktop(QStringLiteral("Aufg.: 450 cm²   Fehler: 45 dm²   Richtig wäre: 4.5 dm²")));
     }
 
-    // 4500 dm² = 45 m²: every spelling of 45 that the locale accepts is right,
-    // other numbers are wrong, and text that is no number is reported without
-    // a verdict, a count or a line, leaving "Prüfen" to try again.
+    // 4500 dm² = 45 m²: every spelling of 45 that the desktop accepts is
+    // right, other numbers are wrong, and text that is no number is reported
+    // without a verdict, a count or a line, leaving "Prüfen" to try again. A
+    // comma is a separator only on a desktop that writes one.
     void spellingsOf45_data() {
-        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("outcome"); // right, wrong or error
-        const QString de = QStringLiteral("de"), c = QStringLiteral("C");
-        for (const QString& locale : {de, c}) {
-            auto row = [&](const char* typed, const char* outcome) {
-                QTest::addRow("%s: %s", qPrintable(locale), typed)
-                    << locale << QString::fromLatin1(typed) << QString::fromLatin1(outcome);
-            };
-            row("45", "right");
-            row("45.0", "right");
-            row("45.000", "right");
-            row("+45", "right");
-            row(" 45", "right");
-            row("045", "right");
-            row("4.5e1", "right");
-            row("4500E-2", "right");
-            row("450", "wrong");
-            row("4.5", "wrong");
-            row("0", "wrong");
-            row("-45", "wrong");
-            row("45.00001", "wrong");
-            row("45 ", "error");
-            row("", "error");
-            row("vierzig", "error");
-        }
-        QTest::addRow("de: 45,0") << de << "45,0"
-                                  << "right";
-        QTest::addRow("de: 4,5E1") << de << "4,5E1"
-                                   << "right";
-        QTest::addRow("de: 4,5") << de << "4,5"
-                                 << "wrong";
-        QTest::addRow("de: 45,0.0") << de << "45,0.0"
-                                    << "error";
-        QTest::addRow("C: 45,0") << c << "45,0"
-                                 << "error";
+        auto row = [](const char* typed, const char* outcome) {
+            QTest::newRow(typed) << QString::fromLatin1(typed) << QString::fromLatin1(outcome);
+        };
+        // clang-format off
+        row("45", "right");
+        row("45.0", "right");
+        row("45.000", "right");
+        row("+45", "right");
+        row(" 45", "right");
+        row("045", "right");
+        row("4.5e1", "right");
+        row("4500E-2", "right");
+        row("450", "wrong");
+        row("4.5", "wrong");
+        row("0", "wrong");
+        row("-45", "wrong");
+        row("45.00001", "wrong");
+        row("45 ", "error");
+        row("", "error");
+        row("vierzig", "error");
+        row("45,0.0", "error");
+        const bool comma = support::desktopSeparator() == u',';
+        row("45,0", comma ? "right" : "error");
+        row("4,5E1", comma ? "right" : "error");
+        row("4,5", comma ? "wrong" : "error");
+        // clang-format on
     }
     void spellingsOf45() {
-        QFETCH(QString, locale);
         QFETCH(QString, typed);
         QFETCH(QString, outcome);
-        useLocale(locale);
         const Record before;
         QVERIFY(support::openFromMenu("flaechenumrechnungen", [&](QDialog*) {
             newTask({44, 0, 4, 3});
@@ -340,7 +323,6 @@ class TestConversionDrill : public QObject {
 
     // After a reported conversion error the corrected text is judged once.
     void correctedAfterConversionError() {
-        support::useGermanLocale();
         const Record before;
         QVERIFY(support::openFromMenu("MenuItem17", [&](QDialog*) {
             newTask({2, 0, 0, 1});
@@ -368,13 +350,13 @@ class TestConversionDrill : public QObject {
         const QList<int> m3ToKm3{6, 2, 1, 0};
         const QList<int> km3ToM3{2, 0, 0, 1};
         QTest::newRow("16.1 km3 exactly") << km3ToDm3 << "16100000000000" << true << "";
-        QTest::newRow("16.1 km3 with exponent") << km3ToDm3 << "1,61e13" << true << "";
+        QTest::newRow("16.1 km3 with exponent") << km3ToDm3 << "1.61e13" << true << "";
         QTest::newRow("16.1 km3 off by one")
             << km3ToDm3 << "16100000000001" << false << "Richtig wäre: 16100000000000 dm³";
-        QTest::newRow("700 m3: 0") << m3ToKm3 << "0" << false << "Richtig wäre: 0,0000007 km³";
+        QTest::newRow("700 m3: 0") << m3ToKm3 << "0" << false << "Richtig wäre: 0.0000007 km³";
         QTest::newRow("700 m3: close")
-            << m3ToKm3 << "0,000001" << false << "Richtig wäre: 0,0000007 km³";
-        QTest::newRow("700 m3 exactly") << m3ToKm3 << "0,0000007" << true << "";
+            << m3ToKm3 << "0.000001" << false << "Richtig wäre: 0.0000007 km³";
+        QTest::newRow("700 m3 exactly") << m3ToKm3 << "0.0000007" << true << "";
         QTest::newRow("700 m3 with exponent") << m3ToKm3 << "7E-7" << true << "";
         QTest::newRow("3 km3 exactly") << km3ToM3 << "3000000000" << true << "";
         QTest::newRow("3 km3 a thousand too small")
@@ -385,31 +367,30 @@ class TestConversionDrill : public QObject {
         QFETCH(QString, typed);
         QFETCH(bool, right);
         QFETCH(QString, correction);
-        support::useGermanLocale();
         QVERIFY(support::openFromMenu("MenuItem17", [&](QDialog*) {
             QCOMPARE(Form8->windowTitle(), QStringLiteral("Volumenumrechnungen"));
             newTask(std::vector<int>(draws.begin(), draws.end()));
-            support::typeInto(Form8->Edit1, typed);
+            support::typeInto(Form8->Edit1, support::onDesktop(typed));
             support::click(Form8->Button2);
             QCOMPARE(Form8->ergebnis->text(), right ? QStringLiteral("Das Ergebnis ist richtig")
                                                     : QStringLiteral("Das Ergebnis ist falsch"));
-            QCOMPARE(Form8->ergebnis1->text(), correction);
+            QCOMPARE(Form8->ergebnis1->text(), support::onDesktop(correction));
         }));
     }
 
     // dm³ is given as "dm3" and asked for as "dm³"; the line and the
     // correction use the labels shown.
     void cubicDecimetreLabels() {
-        support::useGermanLocale();
         QVERIFY(support::openFromMenu("MenuItem17", [&](QDialog*) {
             newTask({4, 0, 2, 1});
             QCOMPARE(Form8->StaticText1->text(), QStringLiteral("5000"));
             QCOMPARE(Form8->StaticText2->text(), QStringLiteral("dm3"));
             QCOMPARE(Form8->StaticText3->text(), QStringLiteral("m³"));
-            support::typeInto(Form8->Edit1, QStringLiteral("0,5"));
+            support::typeInto(Form8->Edit1, support::onDesktop(QStringLiteral("0.5")));
             support::click(Form8->Button2);
             QCOMPARE(support::errorLines().last(),
-                     QStringLiteral("Aufg.: 5000 dm3   Fehler: 0,5 m³   Richtig wäre: 5 m³"));
+                     support::onDesktop(
+                         QStringLiteral("Aufg.: 5000 dm3   Fehler: 0.5 m³   Richtig wäre: 5 m³")));
             newTask({4, 0, 1, 2});
             QCOMPARE(Form8->StaticText2->text(), QStringLiteral("m³"));
             QCOMPARE(Form8->StaticText3->text(), QStringLiteral("dm³"));

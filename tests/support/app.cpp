@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -170,5 +171,22 @@ void script(const std::vector<int>& draws) {
 void useGermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
 void useCLocale() { QLocale::setDefault(QLocale::c()); }
+
+void useDesktopLocale() { QLocale::setDefault(QLocale::system()); }
+
+QChar desktopSeparator() {
+    QByteArray name;
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        name = qgetenv(variable);
+        if (!name.isEmpty())
+            break;
+    }
+    return name.startsWith("de_DE") || name.startsWith("de_AT") ? QChar(u',') : QChar(u'.');
+}
+
+QString onDesktop(QString pointText) {
+    static const QRegularExpression decimalPoint(QStringLiteral("\\.(?=\\d)"));
+    return pointText.replace(decimalPoint, QString(desktopSeparator()));
+}
 
 } // namespace support

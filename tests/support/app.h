@@ -56,8 +56,21 @@ QStringList errorLines();
 // Queues scripted draws for the next Random() calls (clears earlier ones).
 void script(const std::vector<int>& draws);
 
-// Switches the locale whose decimal separator the program uses.
+// Switches the locale whose decimal separator the program uses, for tests of
+// the number functions that want both separators in one run. Window tests
+// leave the locale alone: CTest runs them under each desktop locale.
 void useGermanLocale();
 void useCLocale();
+// Back to the locale of the desktop the test runs on.
+void useDesktopLocale();
+
+// The decimal separator a pupil expects on the desktop this test runs on,
+// told by the locale's name in the environment (LC_ALL, LC_NUMERIC, LANG):
+// a comma in Germany and Austria, a point in Switzerland and elsewhere.
+QChar desktopSeparator();
+
+// The text with each point before a digit replaced by desktopSeparator():
+// "Aufg.: 5.25" as this desktop writes it.
+QString onDesktop(QString pointText);
 
 } // namespace support

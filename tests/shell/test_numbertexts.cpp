@@ -1,0 +1,205 @@
+// Every number a pupil reads, written as the desktop writes it. QApplication
+// sets the C library's locale from the desktop, so on a German desktop any
+// number text built through the C library would carry a stray comma. CTest
+// runs this program under each desktop locale; under de_DE it is the guard
+// against that fault coming back.
+
+#include "tests/support/app.h"
+
+#include "drills/measurement/unit7.h"
+#include "drills/written/unit13.h"
+#include "record/unit4.h"
+#include "record/unit5.h"
+#include "shell/forms.h"
+#include "shell/unit1.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
+#include <clocale>
+
+namespace {
+
+// What a pupil can read in a window: labels and memo lines as one kind of
+// text, grid cells as the other. Edits are left out: they hold what the
+// pupil typed.
+struct Readable {
+    QStringList texts;
+    QStringList cells;
+};
+
+Readable readable(QWidget* window) {
+    Readable found;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisible())
+            found.texts << label->text();
+    for (QPlainTextEdit* memo : window->findChildren<QPlainTextEdit*>())
+        found.texts << memo->toPlainText().split(u'\n');
+    for (QTableWidget* grid : window->findChildren<QTableWidget*>())
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (const QTableWidgetItem* item = grid->item(r, c))
+                    found.cells << item->text();
+    return found;
+}
+
+// What is wrong with the number texts a window shows, or "" if nothing: a
+// doubled separator next to a digit, a separator between two digits other
+// than the window's (the desktop's, or a point on the written sheet), or a
+// comma trailing a number. (A point after a number is German for an ordinal,
+// "1. Ziffer".) Grid cells may end in a comma: the written sheet attaches the
+// comma to the digit before it.
+QString numberTextFault(const QString& window, const Readable& shown, QChar separator) {
+    static const QRegularExpression doubled(QStringLiteral("\\d[.,][.,]|[.,][.,]\\d"));
+    static const QRegularExpression between(QStringLiteral("\\d([.,])\\d"));
+    static const QRegularExpression trailing(QStringLiteral("\\d,(\\s|$)"));
+    const auto check = [&](const QString& text, bool cell) -> QString {
+        const auto fault = [&](const char* what) {
+            return QStringLiteral("%1: %2 in „%3“").arg(window, QLatin1String(what), text);
+        };
+        if (doubled.match(text).hasMatch())
+            return fault("doubled separator");
+        auto it = between.globalMatch(text);
+        while (it.hasNext())
+            if (it.next().captured(1) != separator)
+                return fault("unexpected separator");
+        if (!cell && trailing.match(text).hasMatch())
+            return fault("comma after a number");
+        return {};
+    };
+    for (const QString& text : shown.texts)
+        if (const QString fault = check(text, false); !fault.isEmpty())
+            return fault;
+    for (const QString& cell : shown.cells)
+        if (const QString fault = check(cell, true); !fault.isEmpty())
+            return fault;
+    return {};
+}
+
+QAbstractButton* visibleButton(QWidget* window, const QString& caption) {
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->text() == caption && button->isVisible() && button->isEnabled())
+            return button;
+    return nullptr;
+}
+
+// The menu commands a pupil can choose, in menu order.
+QStringList visibleCommands(QMenu* menu) {
+    QStringList names;
+    for (QAction* action : menu->actions()) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        if (action->menu())
+            names << visibleCommands(action->menu());
+        else
+            names << action->objectName();
+    }
+    return names;
+}
+
+} // namespace
+
+class TestNumberTexts : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { support::startProgram(); }
+
+    // A German desktop must really reach the C library, or every other
+    // check here would pass on a machine that lacks the locale.
+    void cLibraryRunsInTheDesktopLocale() {
+        const QByteArray desktop = qgetenv("LC_ALL");
+        if (!desktop.startsWith("de_"))
+            QSKIP("not a German desktop");
+        const QByteArray numeric = std::setlocale(LC_NUMERIC, nullptr);
+        QVERIFY2(numeric.startsWith(desktop.left(5)),
+                 qPrintable(QStringLiteral("C library locale is %1; is %2 generated?")
+                                .arg(QString::fromLatin1(numeric), QString::fromLatin1(desktop))));
+    }
+
+    // A wrong area answer's correction, with and without a fraction.
+    void areaCorrection_data() {
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("correction");
+        QTest::newRow("21 boxes") << QList<int>{0, 0, 1, 7, 7} << "Richtig: 5.25 cm²";
+        QTest::newRow("12 boxes") << QList<int>{0, 0, 1, 2, 3} << "Richtig: 3 cm²";
+    }
+    void areaCorrection() {
+        QFETCH(QList<int>, draws);
+        QFETCH(QString, correction);
+        QVERIFY(support::openFromMenu("Flaechen", [&](QDialog*) {
+            if (!Form7->Button1->isVisible())
+                support::click(Form7->Button2);
+            support::script(std::vector<int>(draws.begin(), draws.end()));
+            support::click(Form7->Button1);
+            support::typeInto(Form7->Edit1, QStringLiteral("1"));
+            support::click(Form7->Button2);
+            QCOMPARE(Form7->StaticText3->text(), support::onDesktop(correction));
+        }));
+    }
+
+    // 3.61 * 0.6: the task row of the sheet, cell by cell, on every desktop.
+    void divisionTaskRow() {
+        QVERIFY(support::openFromMenu("MenuItem3", [](QDialog*) {
+            support::script({360, 1, 6, 0});
+            support::click(Form13->BitBtn3);
+            QStringList row;
+            for (int c = 0; c < Form13->StringGrid1->ColCount(); ++c)
+                row << Form13->StringGrid1->Cells(c, 0);
+            while (!row.isEmpty() && row.last().isEmpty())
+                row.removeLast();
+            QCOMPARE(row, (QStringList{"2,", "1", "6", "6", ":", "0,", "6", "="}));
+        }));
+    }
+
+    // One task in every window the menu opens: "Neu", an answer, "Prüfen"
+    // and, on the sheet, "Lösung"; then every number text in the window, the
+    // score table and the error list.
+    void everyWindowAfterOneTask() {
+        QStringList commands;
+        for (QAction* top : Form1->menuBar()->actions())
+            if (top->menu() && top->isVisible())
+                commands << visibleCommands(top->menu());
+        QStringList faults;
+        int windows = 0;
+        for (const QString& command : std::as_const(commands)) {
+            // A command that opens no window ("Flächenanteile") has nothing to read.
+            windows +=
+                support::openFromMenu(qPrintable(command), [&](QDialog* window) {
+                    if (QAbstractButton* next = visibleButton(window, QStringLiteral("&Neu")))
+                        support::click(next);
+                    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+                        if (edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()) {
+                            support::typeInto(edit, QStringLiteral("1"));
+                            break;
+                        }
+                    }
+                    if (QAbstractButton* check = visibleButton(window, QStringLiteral("&Prüfen")))
+                        support::click(check);
+                    if (QAbstractButton* solve = visibleButton(window, QStringLiteral("&Lösung")))
+                        support::click(solve);
+                    const QChar separator =
+                        window == Form13 ? QChar(u'.') : support::desktopSeparator();
+                    const QString fault = numberTextFault(command, readable(window), separator);
+                    if (!fault.isEmpty())
+                        faults << fault;
+                });
+        }
+        QVERIFY(windows >= 25);
+        for (QWidget* record : {static_cast<QWidget*>(Form4), static_cast<QWidget*>(Form5)}) {
+            const QString fault = numberTextFault(record->objectName(), readable(record),
+                                                  support::desktopSeparator());
+            if (!fault.isEmpty())
+                faults << fault;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TestNumberTexts)
+#include "test_numbertexts.moc"
