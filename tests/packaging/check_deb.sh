@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a finished build and checks it as a
-# distribution would: lintian --pedantic finds no error, warning or pedantic
-# issue, and the package carries its copyright, changelog, manual page and an
-# extended description.
-# With --hardened it also insists on Debian's hardening (fortified calls,
-# read-only relocations bound at start-up), which only a build configured
-# with dpkg-buildflags has.
+# distribution would: lintian --pedantic finds nothing, not even an
+# informational tag, and the package carries its copyright, changelog, manual
+# page and an extended description. With --hardened it also insists on
+# Debian's hardening (fortified calls, read-only relocations bound at
+# start-up), which only a build configured with dpkg-buildflags has.
 #
 #   check_deb.sh BUILD_DIR [--hardened]
 set -euo pipefail
@@ -30,20 +29,18 @@ if [ "$description_lines" -lt 3 ]; then
     fail=1
 fi
 
-# Errors, warnings and pedantic tags fail the check. The hardening tags are
-# only informational, so they are asked for where the build has the flags.
+# Every tag fails the check, informational ones included (an unstripped
+# section, say), except that a build without Debian's flags cannot help the
+# hardening tags; those count only with --hardened.
 # (CI runs as root; lintian's advice against that is no finding.)
-info=()
-[ "$hardened" = --hardened ] && info=(--display-info)
-report="$(lintian --pedantic "${info[@]}" --fail-on none "$deb" \
+report="$(lintian --pedantic --display-info --fail-on none "$deb" \
               2> >(grep -v 'running with root privileges' >&2))"
-[ -n "$report" ] && printf '%s\n' "$report"
-if grep -E '^[EWP]: ' <<<"$report" >/dev/null; then
-    echo "lintian: errors, warnings or pedantic tags left (see above)" >&2
-    fail=1
+if [ "$hardened" != --hardened ]; then
+    report="$(grep -v '^I: .* hardening-' <<<"$report" || true)"
 fi
-if [ "$hardened" = --hardened ] && grep -E '^[EWIP]: .* hardening-' <<<"$report" >/dev/null; then
-    echo "lintian: the program is not hardened (see above)" >&2
+if [ -n "$report" ]; then
+    printf '%s\n' "$report"
+    echo "lintian: tags left (see above)" >&2
     fail=1
 fi
 [ "$fail" -eq 0 ] && echo "ok: $deb"
