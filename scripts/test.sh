@@ -6,7 +6,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb xauth desktop-file-utils appstream dpkg-dev file lintian)
+TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb xauth desktop-file-utils appstream)
 ensure_packages "${TEST_PACKAGES[@]}"
 
 jobs="$(nproc)"
@@ -18,6 +18,7 @@ ctest --test-dir "$ROOT/build" --output-on-failure -j "$jobs"
 # Packed from the build just tested: the package's files and metadata are the
 # same as a Release build's, and no third build is needed.
 echo "== Debian package, checked by lintian =="
+ensure_packages dpkg-dev file lintian
 bash "$ROOT/tests/packaging/check_deb.sh" "$ROOT/build"
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
