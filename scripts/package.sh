@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it with apt, starts the installed
-# trainer under Xvfb, checks that its main window appears, and removes the
-# package again. Needs root or sudo for apt.
+# Builds the Debian package with Debian's hardening flags, checks it with
+# lintian, installs it with apt, starts the installed trainer under Xvfb,
+# checks that its main window appears and its manual page is found, and
+# removes the package again. Needs root or sudo for apt.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-ensure_packages "${RUN_PACKAGES[@]}" dpkg-dev xvfb xauth x11-utils
+ensure_packages "${RUN_PACKAGES[@]}" dpkg-dev file lintian man-db xvfb xauth x11-utils
+
+# The compiler and linker flags a Debian package build uses: fortified libc
+# calls, stack protector, relocations read-only and bound at start-up. CMake
+# does not read CPPFLAGS, so they go in front of CXXFLAGS.
+debflags() { (cd "$ROOT" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"); }
 
 build="$ROOT/build-package"
-configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DZIFFERION_BUILD_TESTS=OFF -DZIFFERION_BUILD_BENCH=OFF
-(cd "$build" && cpack -G DEB >/dev/null)
+# Configured every time, so that a build directory from before gets the flags.
+cmake -S "$ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    -DZIFFERION_BUILD_TESTS=OFF -DZIFFERION_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="$(debflags CPPFLAGS) $(debflags CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(debflags LDFLAGS)" >/dev/null
+cmake --build "$build"
+bash "$ROOT/tests/packaging/check_deb.sh" "$build" --hardened
 deb="$(ls -t "$build"/zifferion_*.deb | head -n 1)"
 echo "Paket: $deb"
 dpkg-deb --field "$deb" Package Version Depends
@@ -22,6 +32,8 @@ cleanup() { DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq zi
 trap cleanup EXIT
 
 echo "Installiert: $(command -v zifferion)"
+manpage="$(man -w 6 zifferion)"
+echo "Handbuchseite: $manpage"
 # Start the installed program on a private X server and wait for its window.
 xvfb-run -a bash -c '
     zifferion &

@@ -2,6 +2,7 @@
 # Installs what is missing, builds and runs every test headless: once in a
 # normal build, then once more built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (leak checking on), where any report fails the run.
+# The normal build also gives the Debian package, which lintian checks.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -15,6 +16,12 @@ jobs="$(nproc)"
 echo "== Tests =="
 configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir "$ROOT/build" --output-on-failure -j "$jobs"
+
+# Packed from the build just tested: the package's files and metadata are the
+# same as a Release build's, and no third build is needed.
+echo "== Debian package, checked by lintian =="
+ensure_packages dpkg-dev file lintian
+bash "$ROOT/tests/packaging/check_deb.sh" "$ROOT/build"
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 configure_and_build "$ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DZIFFERION_SANITIZE=ON \
