@@ -10,7 +10,6 @@
 #include "runtime/conversion.h"
 #include "runtime/numbertext.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 #include <QString>
 #include <bit>
@@ -26,6 +25,7 @@ namespace {
 double valueOf(const std::uint8_t* data, std::size_t size) {
     if (size > 0 && data[0] == '#') {
         const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+        const fuzzcheck::ReferenceLocale c;
         return std::strtod(text.c_str(), nullptr);
     }
     return std::bit_cast<double>(fuzzcheck::bitsOf(data, size));
@@ -34,6 +34,7 @@ double valueOf(const std::uint8_t* data, std::size_t size) {
 // The value as "%.15g" rounds it, read back: what a 15-digit text can give
 // back at best (infinite when the rounding leaves the double range).
 double roundedTo15(double value) {
+    const fuzzcheck::ReferenceLocale c;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", value);
     return std::strtod(buf, nullptr);
@@ -42,6 +43,7 @@ double roundedTo15(double value) {
 // The power of ten of the first significant digit after rounding to 15
 // significant digits.
 int decimalExponent(double value) {
+    const fuzzcheck::ReferenceLocale c;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", value);
     return std::atoi(std::strchr(buf, 'e') + 1);
@@ -115,7 +117,6 @@ void checkText(double value, const QString& text, QChar separator) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const QLocale german(QLocale::German, QLocale::Germany);
     const double value = valueOf(data, size);
 
     const QString withPoint = FloatToStrPoint(value);
@@ -129,10 +130,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const bool number = std::isfinite(value);
+    // On each desktop, its C library locale set as QApplication sets it: the
+    // texts keep every promise and differ only in the separator.
     for (const bool isGerman : {false, true}) {
-        QLocale::setDefault(isGerman ? german : QLocale::c());
+        fuzzcheck::useDesktop(isGerman);
         const QString shown = FloatToStr(value);
         FUZZ_CHECK(shown == FloatToStrWith(value, isGerman ? u',' : u'.'), shown);
+        checkText(value, shown, isGerman ? u',' : u'.');
         FUZZ_CHECK(FloatToStrPoint(value) == withPoint, withPoint);
         if (!number)
             continue;

@@ -1,11 +1,11 @@
-// Reading a real with a point first, then with the system's separator: under
-// the C locale and a German one, any text either reads as the reference says
+// Reading a real with a point first, then with the system's separator: on a
+// desktop in the C locale and on a German one (the C library's locale set as
+// QApplication sets it), any text either reads as the reference says
 // or raises the conversion error naming the text.
 
 #include "fuzz/fuzzcheck.h"
 #include "runtime/conversion.h"
 
-#include <QLocale>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -13,11 +13,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const fuzzcheck::RealGrammar point(u'.');
     static const fuzzcheck::RealGrammar comma(u',');
-    static const QLocale german(QLocale::German, QLocale::Germany);
     const QString text = fuzzcheck::textOf(data, size);
 
     for (const bool isGerman : {false, true}) {
-        QLocale::setDefault(isGerman ? german : QLocale::c());
+        fuzzcheck::useDesktop(isGerman);
         std::optional<double> expected = point.read(text);
         if (!expected && isGerman)
             expected = comma.read(text);

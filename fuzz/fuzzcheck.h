@@ -4,22 +4,58 @@
 // reference readers of the number texts a pupil may type. The readers are
 // written as one regular expression each, so that they can be checked by eye
 // against the grammar, and take the value from the C library's strtod, so
-// they share no code with the readers they judge.
+// they share no code with the readers they judge. The C library follows the
+// process's locale, which the German mode of a target switches, so every
+// reference runs inside a ReferenceLocale that pins its own thread to "C".
 
 #include <QByteArray>
 #include <QChar>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QString>
 #include <climits>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 #include <optional>
 #include <string>
 
 namespace fuzzcheck {
+
+// While it lives, the C library reads and writes numbers on this thread as
+// in the "C" locale, whatever the process's locale is.
+class ReferenceLocale {
+  public:
+    ReferenceLocale() : m_c(newlocale(LC_ALL_MASK, "C", nullptr)), m_before(uselocale(m_c)) {}
+    ~ReferenceLocale() {
+        uselocale(m_before);
+        freelocale(m_c);
+    }
+    ReferenceLocale(const ReferenceLocale&) = delete;
+    ReferenceLocale& operator=(const ReferenceLocale&) = delete;
+
+  private:
+    locale_t m_c;
+    locale_t m_before;
+};
+
+// Sets the process's locale as QApplication does on a desktop (German or
+// not), together with Qt's default locale, as the program runs there.
+inline void useDesktop(bool german) {
+    static const QLocale germanQt(QLocale::German, QLocale::Germany);
+    const char* name = german ? "de_DE.UTF-8" : "C";
+    if (!std::setlocale(LC_ALL, name)) {
+        std::fprintf(stderr, "locale %s is missing: generate it (localedef -i de_DE -f UTF-8 "
+                             "de_DE.UTF-8)\n",
+                     name);
+        std::abort();
+    }
+    QLocale::setDefault(german ? germanQt : QLocale::c());
+}
 
 // The input on one line: printable ASCII as it is, anything else (line
 // breaks, tabs, umlauts, U+FFFD) as \uXXXX.
@@ -101,6 +137,7 @@ class RealGrammar {
         const QString exponent = m.capturedLength(4) > 0 ? m.captured(4) : QStringLiteral("0");
         const QByteArray ascii =
             (m.captured(1) + m.captured(2) + u'.' + m.captured(3) + u'e' + exponent).toLatin1();
+        const ReferenceLocale c;
         char* end = nullptr;
         const double value = std::strtod(ascii.constData(), &end);
         if (end != ascii.constData() + ascii.size())

@@ -23,7 +23,9 @@ if ! [[ "$SECONDS_EACH" =~ ^[1-9][0-9]*$ ]]; then
 fi
 shift $(($# > 0 ? 1 : 0))
 
-ensure_packages cmake ninja-build qt6-base-dev clang-14 libclang-rt-14-dev
+ensure_packages cmake ninja-build qt6-base-dev clang-14 libclang-rt-14-dev locales
+# The German mode of the targets runs the C library in a German locale.
+ensure_locales de_DE.UTF-8
 
 BUILD="$ROOT/build-fuzz"
 OUT="$ROOT/fuzz-out"
