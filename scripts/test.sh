@@ -5,7 +5,8 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb xauth desktop-file-utils appstream)
+TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb xauth desktop-file-utils appstream
+               poppler-utils)
 ensure_packages "${TEST_PACKAGES[@]}"
 
 jobs="$(nproc)"
