@@ -393,6 +393,8 @@ private slots:
         QVERIFY(support::openFromMenu(menu.toLatin1().constData(), [&](QDialog* window) {
             ReportCommands* commands = commandsOf(window);
             QVERIFY(commands);
+            // Keys reach the window the pupil is looking at: the active one.
+            QVERIFY(QTest::qWaitForWindowActive(window));
             if (save)
                 whenShown(modal<QFileDialog>,
                           [&](QWidget* dialog) { answerSaveDialog(dialog, path, true); }, &dialogSeen);
@@ -457,6 +459,7 @@ private slots:
         bool otherModal = false;
 
         QVERIFY(support::openFromMenu(menu.toLatin1().constData(), [&](QDialog* window) {
+            QVERIFY(QTest::qWaitForWindowActive(window));
             if (save)
                 whenShown(modal<QFileDialog>,
                           [&](QWidget* dialog) { answerSaveDialog(dialog, path, false); },
@@ -502,6 +505,7 @@ private slots:
         bool dialogSeen = false;
 
         QVERIFY(support::openFromMenu("Fehlerliste", [&](QDialog* window) {
+            QVERIFY(QTest::qWaitForWindowActive(window));
             whenShown(modal<QFileDialog>,
                       [&](QWidget* dialog) { answerSaveDialog(dialog, path, true); }, &dialogSeen);
             message = support::expectMessageBox([&] {
