@@ -1,5 +1,6 @@
 #include "record/unit4.h"
 
+#include "record/reportcommands.h"
 #include "runtime/conversion.h"
 #include "runtime/handler.h"
 #include "runtime/numbertext.h"
@@ -16,6 +17,7 @@ TForm4::TForm4(QWidget* parent) : TForm(parent) {
     ausw->setDefaultRowHeight(20);
     ausw->setEditing(false);
     finishLayout();
+    (new ReportCommands(this))->offerIn(ausw);
     ausw->setFocus();
     runHandler(this, [this] { FormCreate(); });
 }

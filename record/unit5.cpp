@@ -1,8 +1,11 @@
 #include "record/unit5.h"
 
+#include "record/reportcommands.h"
+
 TForm5::TForm5(QWidget* parent) : TForm(parent) {
     setupUi(this);
     finishLayout();
+    (new ReportCommands(this))->offerIn(Memo1);
 }
 
 void TForm5::AddLine(const QString& line) {

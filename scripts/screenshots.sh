@@ -10,7 +10,7 @@ if [ "${1:-}" = "--hidpi" ]; then
     export QT_SCALE_FACTOR=2
     folder="$folder/hidpi"
 fi
-ensure_packages "${RUN_PACKAGES[@]}"
+ensure_packages "${RUN_PACKAGES[@]}" poppler-utils
 configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 QT_QPA_PLATFORM=offscreen "$ROOT/build/tests/zifferion_screenshots" "$folder" "$@" \
     2> >(grep -vE "This plugin does not support|XDG_RUNTIME_DIR" >&2)

@@ -6,7 +6,8 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb xauth desktop-file-utils appstream locales)
+TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb xauth desktop-file-utils appstream locales
+               poppler-utils)
 ensure_packages "${TEST_PACKAGES[@]}"
 # Every test also runs on the pupils' German-speaking desktops.
 ensure_locales de_DE.UTF-8 de_AT.UTF-8 de_CH.UTF-8

@@ -1,0 +1,189 @@
+#include "record/report.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+namespace {
+
+constexpr int kBodyPointSize = 11;
+constexpr int kListPointSize = 10;
+constexpr double kRuleWidth = 0.75;
+const QColor kRuleColour(0x80, 0x80, 0x80);
+
+QTextCharFormat bodyFormat() {
+    QTextCharFormat format;
+    format.setFontPointSize(kBodyPointSize);
+    return format;
+}
+
+QTextCharFormat headingFormat(int pointSize) {
+    QTextCharFormat format;
+    format.setFontPointSize(pointSize);
+    format.setFontWeight(QFont::Bold);
+    return format;
+}
+
+// The error list's lines carry columns made of blanks; only a font whose
+// letters are all equally wide keeps them under each other on paper.
+QTextCharFormat listFormat() {
+    QTextCharFormat format;
+    format.setFontFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                            QStringLiteral("monospace")});
+    format.setFontStyleHint(QFont::TypeWriter);
+    format.setFontFixedPitch(true);
+    format.setFontPointSize(kListPointSize);
+    return format;
+}
+
+QTextBlockFormat paragraph(double spaceBefore, double spaceAfter) {
+    QTextBlockFormat format;
+    format.setTopMargin(spaceBefore);
+    format.setBottomMargin(spaceAfter);
+    return format;
+}
+
+void insertScoreTable(QTextCursor& cursor, const SessionReport& report) {
+    const int columns = static_cast<int>(report.columns.size()) + 1;
+    const int rows = static_cast<int>(report.rows.size()) + 1;
+
+    QTextTableFormat format;
+    format.setBorder(kRuleWidth);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderBrush(kRuleColour);
+    format.setBorderCollapse(true);
+    format.setCellPadding(4);
+    format.setCellSpacing(0);
+    format.setHeaderRowCount(1);
+    QList<QTextLength> widths{QTextLength(QTextLength::FixedLength, 240)};
+    for (int c = 1; c < columns; ++c)
+        widths.append(QTextLength(QTextLength::FixedLength, 90));
+    format.setColumnWidthConstraints(widths);
+
+    QTextTable* table = cursor.insertTable(rows, columns, format);
+
+    // Headings get the grey of the window's fixed cells, so the paper looks
+    // like the table the pupil knows.
+    QTextCharFormat headingCell = bodyFormat();
+    headingCell.setFontWeight(QFont::Bold);
+    const QBrush headingBackground(QColor(0xe8, 0xe8, 0xe8));
+
+    const auto write = [&](int row, int column, const QString& text, bool heading,
+                           Qt::Alignment alignment) {
+        QTextTableCell cell = table->cellAt(row, column);
+        // Collapsed borders are drawn from the cells' own borders: one thin
+        // rule between neighbours instead of two.
+        QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+        cellFormat.setBorder(kRuleWidth);
+        cellFormat.setBorderBrush(kRuleColour);
+        cellFormat.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        if (heading)
+            cellFormat.setBackground(headingBackground);
+        cell.setFormat(cellFormat);
+        QTextCursor inCell = cell.firstCursorPosition();
+        QTextBlockFormat block;
+        block.setAlignment(alignment);
+        inCell.setBlockFormat(block);
+        inCell.insertText(text, heading ? headingCell : bodyFormat());
+    };
+
+    write(0, 0, QString(), true, Qt::AlignLeft);
+    for (int c = 1; c < columns; ++c)
+        write(0, c, report.columns.at(c - 1), true, Qt::AlignRight);
+    for (int r = 1; r < rows; ++r) {
+        const QStringList& row = report.rows.at(r - 1);
+        for (int c = 0; c < columns; ++c)
+            write(r, c, row.value(c), c == 0, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+    }
+    cursor.movePosition(QTextCursor::End);
+}
+
+} // namespace
+
+QMarginsF reportPageMargins() {
+    return QMarginsF(5, 5, 5, 5);
+}
+
+QString reportTitle() {
+    return QStringLiteral("Zifferion – Auswertung");
+}
+
+QString reportTimestamp(const QDateTime& when) {
+    // A pattern of digits only: the C locale of toString() cannot slip a
+    // month name or an English "AM" into it.
+    return when.toString(QStringLiteral("dd.MM.yyyy, HH:mm")) + QStringLiteral(" Uhr");
+}
+
+QString reportFileName(const QDate& day) {
+    return QStringLiteral("Zifferion-Auswertung-%1.pdf").arg(day.toString(Qt::ISODate));
+}
+
+std::unique_ptr<QTextDocument> buildReportDocument(const SessionReport& report) {
+    auto document = std::make_unique<QTextDocument>();
+    QFont font(QStringLiteral("Sans"), kBodyPointSize);
+    // Without shaping Latin text keeps "ff" as two letters: a teacher who
+    // searches the PDF for "Zifferion" or copies a line from it gets the
+    // letters, not a ligature sign.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    document->setDefaultFont(font);
+    document->setMetaInformation(QTextDocument::DocumentTitle, reportTitle());
+    document->setDocumentMargin(0);
+
+    QTextCursor cursor(document.get());
+    cursor.beginEditBlock();
+
+    cursor.setBlockFormat(paragraph(0, 4));
+    cursor.insertText(reportTitle(), headingFormat(18));
+    cursor.insertBlock(paragraph(0, 0), bodyFormat());
+    cursor.insertText(reportTimestamp(report.created), bodyFormat());
+    cursor.insertBlock(paragraph(0, 12), bodyFormat());
+    cursor.insertText(QStringLiteral("Zahlenraum bis %1").arg(report.level), bodyFormat());
+
+    cursor.insertBlock(paragraph(6, 6), headingFormat(13));
+    cursor.insertText(QStringLiteral("Gesamtauswertung"), headingFormat(13));
+    cursor.insertBlock(paragraph(0, 0), bodyFormat());
+    insertScoreTable(cursor, report);
+
+    cursor.insertBlock(paragraph(18, 6), headingFormat(13));
+    cursor.insertText(QStringLiteral("Fehlerliste"), headingFormat(13));
+    if (report.errorLines.isEmpty()) {
+        QTextCharFormat none = bodyFormat();
+        none.setFontItalic(true);
+        cursor.insertBlock(paragraph(0, 0), none);
+        cursor.insertText(QStringLiteral("Keine falschen Antworten."), none);
+    } else {
+        const QTextCharFormat mono = listFormat();
+        for (const QString& line : report.errorLines) {
+            cursor.insertBlock(paragraph(0, 0), mono);
+            cursor.insertText(line, mono);
+        }
+    }
+
+    cursor.endEditBlock();
+    return document;
+}
+
+QByteArray renderReportPdf(const QTextDocument& document) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(reportTitle());
+        writer.setCreator(QStringLiteral("Zifferion"));
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         reportPageMargins(), QPageLayout::Millimeter));
+        printReport(document, writer);
+    }
+    return bytes;
+}
+
+void printReport(const QTextDocument& document, QPagedPaintDevice& device) {
+    document.print(&device);
+}

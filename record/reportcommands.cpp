@@ -1,0 +1,198 @@
+#include "record/reportcommands.h"
+
+#include "record/unit2.h"
+#include "record/unit4.h"
+#include "record/unit5.h"
+#include "runtime/handler.h"
+#include "shell/forms.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextDocument>
+
+namespace {
+
+// The folder of the last report saved in this run; the next save starts there.
+// Like everything else it is forgotten when the program ends.
+QString& lastFolder() {
+    static QString folder;
+    return folder;
+}
+
+QString startFolder() {
+    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir())
+        return lastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+// Desktops differ in which keys they bind to "Save As" (some bind none), but a
+// teacher told "Strg+Umschalt+S" must find it everywhere.
+QList<QKeySequence> shortcutsFor(QKeySequence::StandardKey key, const QKeySequence& fallback) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (!keys.contains(fallback))
+        keys.append(fallback);
+    return keys;
+}
+
+// Why a file could not be written, in words a pupil or teacher can act on.
+QString reasonFor(QFileDevice::FileError error) {
+    switch (error) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+        return QStringLiteral("Der Ordner fehlt oder ist schreibgeschützt. "
+                              "Bitte einen anderen Ordner wählen.");
+    case QFileDevice::ResourceError:
+        return QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
+    default:
+        return QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten, "
+                              "vielleicht ist der Datenträger voll.");
+    }
+}
+
+void showFailure(QWidget* window, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, window);
+    box.setObjectName(QStringLiteral("reportErrorBox"));
+    box.exec();
+}
+
+} // namespace
+
+SessionReport currentSessionReport() {
+    SessionReport report;
+    report.created = QDateTime::currentDateTime();
+    if (Form2)
+        report.level = Form2->Schw;
+    if (Form4) {
+        // The counted columns only: "Zeit" and "Zeit/Aufg." never hold anything.
+        for (int column = 1; column <= 3; ++column)
+            report.columns.append(Form4->ausw->Cells(column, 0));
+        for (int row = 1; row < Form4->ausw->RowCount(); ++row) {
+            QStringList texts;
+            for (int column = 0; column <= 3; ++column)
+                texts.append(Form4->ausw->Cells(column, row));
+            report.rows.append(texts);
+        }
+    }
+    if (Form5) {
+        const QString text = Form5->Memo1->toPlainText();
+        if (!text.isEmpty())
+            report.errorLines = text.split(u'\n');
+    }
+    return report;
+}
+
+ReportCommands::ReportCommands(QWidget* window)
+    : QObject(window), m_window(window), m_print(new QAction(QStringLiteral("&Drucken …"), window)),
+      m_save(new QAction(QStringLiteral("Als &PDF speichern …"), window)) {
+    m_print->setObjectName(QStringLiteral("reportPrint"));
+    m_print->setShortcuts(shortcutsFor(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
+    m_print->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+    m_save->setObjectName(QStringLiteral("reportSavePdf"));
+    m_save->setShortcuts(
+        shortcutsFor(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    m_save->setIcon(QIcon::fromTheme(QStringLiteral("document-save-as")));
+    for (QAction* action : {m_print, m_save}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+    }
+    connect(m_print, &QAction::triggered, this,
+            [this] { runHandler(m_window, [this] { print(); }); });
+    connect(m_save, &QAction::triggered, this,
+            [this] { runHandler(m_window, [this] { saveAsPdf(); }); });
+}
+
+void ReportCommands::offerIn(QAbstractItemView* grid) {
+    grid->addAction(m_print);
+    grid->addAction(m_save);
+    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void ReportCommands::offerIn(QPlainTextEdit* memo) {
+    memo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(memo, &QWidget::customContextMenuRequested, this, [this, memo](const QPoint& pos) {
+        runHandler(m_window, [&] {
+            const std::unique_ptr<QMenu> menu(memo->createStandardContextMenu());
+            menu->setObjectName(QStringLiteral("memoContextMenu"));
+            menu->addSeparator();
+            menu->addAction(m_print);
+            menu->addAction(m_save);
+            // Scroll areas report the position in their viewport's coordinates.
+            menu->exec(memo->viewport()->mapToGlobal(pos));
+        });
+    });
+}
+
+void ReportCommands::print() {
+    const SessionReport report = currentSessionReport();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QFileInfo(reportFileName(report.created.date())).completeBaseName());
+    printer.setPageMargins(reportPageMargins(), QPageLayout::Millimeter);
+
+    QPrintDialog dialog(&printer, m_window);
+    dialog.setWindowTitle(QStringLiteral("Auswertung drucken"));
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    const std::unique_ptr<QTextDocument> document = buildReportDocument(report);
+    printReport(*document, printer);
+
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    const bool failed = printer.printerState() == QPrinter::Error ||
+                        (toFile && !QFileInfo(printer.outputFileName()).isFile());
+    if (!failed)
+        return;
+    const QString target =
+        toFile ? QDir::toNativeSeparators(printer.outputFileName()) : printer.printerName();
+    showFailure(m_window, QStringLiteral("Drucken fehlgeschlagen"),
+                QStringLiteral("Die Auswertung konnte nicht gedruckt werden:\n„%1“").arg(target));
+}
+
+void ReportCommands::saveAsPdf() {
+    const SessionReport report = currentSessionReport();
+
+    QFileDialog dialog(m_window, QStringLiteral("Auswertung als PDF speichern"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PDF-Dokumente (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(startFolder());
+    dialog.selectFile(reportFileName(report.created.date()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+
+    const std::unique_ptr<QTextDocument> document = buildReportDocument(report);
+    const QByteArray pdf = renderReportPdf(*document);
+
+    // Written to a temporary file beside the target and renamed at the end:
+    // a full disk or a lost folder never leaves half a report, nor destroys an
+    // older report of the same name.
+    QSaveFile file(path);
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit();
+    if (!written) {
+        const QFileDevice::FileError error = file.error();
+        file.cancelWriting();
+        showFailure(m_window, QStringLiteral("Speichern fehlgeschlagen"),
+                    QStringLiteral("Die Auswertung konnte nicht gespeichert werden:\n„%1“\n\n%2")
+                        .arg(QDir::toNativeSeparators(path), reasonFor(error)));
+        return;
+    }
+    lastFolder() = QFileInfo(path).absolutePath();
+}

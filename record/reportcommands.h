@@ -1,0 +1,41 @@
+#pragma once
+
+#include "record/report.h"
+
+#include <QObject>
+
+class QAbstractItemView;
+class QAction;
+class QPlainTextEdit;
+class QWidget;
+
+// The session as the record windows hold it right now: the level of the
+// difficulty dialog, the texts of the score table, the lines of the error list.
+SessionReport currentSessionReport();
+
+// "Drucken" (Ctrl+P) and "Als PDF speichern" (Ctrl+Shift+S) for one window of
+// the record. The keys work anywhere in the window; the same two commands
+// appear in the right-click menu of the control that shows the record. No file
+// is written unless the pupil picks it in the file or print dialog.
+class ReportCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit ReportCommands(QWidget* window);
+
+    QAction* printAction() const { return m_print; }
+    QAction* saveAction() const { return m_save; }
+
+    // The grid's right-click menu holds the two commands.
+    void offerIn(QAbstractItemView* grid);
+    // The memo's own right-click menu (undo, copy, paste ...) gets the two
+    // commands below its entries.
+    void offerIn(QPlainTextEdit* memo);
+
+private:
+    void print();
+    void saveAsPdf();
+
+    QWidget* m_window;
+    QAction* m_print;
+    QAction* m_save;
+};

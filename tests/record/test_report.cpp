@@ -1,0 +1,530 @@
+// The session report: the document built from the record, the PDF it becomes,
+// and the print and save commands of the score table and the error list.
+
+#include "tests/support/app.h"
+
+#include "record/report.h"
+#include "record/reportcommands.h"
+#include "record/unit2.h"
+#include "record/unit4.h"
+#include "record/unit5.h"
+#include "shell/forms.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+const QStringList kFamilies = {"Addieren",     "Subtrahieren", "Geschickt R.", "Flächenberechnungen",
+                               "Umrechnungen", "Kürzen",       "Erweitern"};
+
+SessionReport sampleReport(const QStringList& errorLines) {
+    SessionReport report;
+    report.created = QDateTime(QDate(2026, 3, 5), QTime(7, 4, 59));
+    report.level = 1000;
+    report.columns = QStringList{"Gesamt", "Richtig", "Falsch"};
+    for (int i = 0; i < kFamilies.size(); ++i)
+        report.rows.append(QStringList{kFamilies[i], QString::number(10 * i + 3),
+                                       QString::number(10 * i + 1), QString::number(2)});
+    report.errorLines = errorLines;
+    return report;
+}
+
+QStringList manyLines(int count) {
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("Nr. %1   %2 m² = ? dm²   Falsch: %3   Richtig: %4")
+                     .arg(i, 4)
+                     .arg(i)
+                     .arg(i * 10)
+                     .arg(i * 100);
+    return lines;
+}
+
+// The report's score table, cell by cell.
+QList<QStringList> tableTexts(QTextDocument& document) {
+    QList<QStringList> rows;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        for (int r = 0; r < table->rows(); ++r) {
+            QStringList row;
+            for (int c = 0; c < table->columns(); ++c) {
+                QTextCursor from = table->cellAt(r, c).firstCursorPosition();
+                from.setPosition(table->cellAt(r, c).lastCursorPosition().position(),
+                                 QTextCursor::KeepAnchor);
+                row << from.selectedText();
+            }
+            rows << row;
+        }
+    }
+    return rows;
+}
+
+// The blocks after the heading "Fehlerliste", outside any table.
+QList<QTextBlock> errorBlocks(QTextDocument& document) {
+    QList<QTextBlock> blocks;
+    bool inList = false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (inList)
+            blocks << block;
+        else if (block.text() == QStringLiteral("Fehlerliste") && !QTextCursor(block).currentTable())
+            inList = true;
+    }
+    return blocks;
+}
+
+// The text pdftotext reads out of a PDF, one line per line of the page with
+// runs of blanks squeezed (PDF keeps positions, not blanks).
+QStringList pdfLines(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                   QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {QStringLiteral("pdftotext failed: ") +
+                QString::fromLocal8Bit(process.readAllStandardError())};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n'))
+        lines << line.simplified();
+    return lines;
+}
+
+int pdfPages(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    process.waitForFinished(60000);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+            .match(QString::fromUtf8(process.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QByteArray head(const QString& path, int size) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(size) : QByteArray();
+}
+
+// Polls the event loop until find() yields a visible widget, then runs act on
+// it; gives up after the time-out so a broken test fails instead of hanging.
+void whenShown(const std::function<QWidget*()>& find, const std::function<void(QWidget*)>& act,
+               bool* seen, int timeoutMs = 10000) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget* widget = find();
+        const bool found = widget && widget->isVisible();
+        if (!found && clock->elapsed() < timeoutMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (found) {
+            *seen = true;
+            act(widget);
+        }
+    });
+    timer->start();
+}
+
+template <class Dialog> QWidget* modal() {
+    return qobject_cast<Dialog*>(QApplication::activeModalWidget());
+}
+
+QWidget* popupMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+void pressButton(QWidget* dialog, QDialogButtonBox::ButtonRole role) {
+    for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>()) {
+        if (!box->isVisible())
+            continue;
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == role) {
+                support::click(button);
+                return;
+            }
+    }
+    QFAIL("no such button in the dialog");
+}
+
+// Fills the save dialog's file name and presses "Speichern" or "Abbrechen".
+void answerSaveDialog(QWidget* widget, const QString& path, bool accept) {
+    auto* dialog = qobject_cast<QFileDialog*>(widget);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+    // The suggested name carries today's date.
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    QCOMPARE(name->text(), reportFileName(QDate::currentDate()));
+    name->setText(path);
+    pressButton(dialog, accept ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole);
+}
+
+// Chooses printing into a file in the print dialog (the machine may have no
+// printer) and presses "Drucken" or "Abbrechen".
+void answerPrintDialog(QWidget* widget, const QString& path, bool accept) {
+    auto* dialog = qobject_cast<QPrintDialog*>(widget);
+    QVERIFY(dialog);
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    QVERIFY(printers);
+    printers->setCurrentIndex(printers->count() - 1); // "In Datei drucken (PDF)"
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    QVERIFY(name);
+    name->setText(path);
+    pressButton(dialog, accept ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole);
+}
+
+ReportCommands* commandsOf(QWidget* window) { return window->findChild<ReportCommands*>(); }
+
+QWidget* recordWindow(const QString& menu) {
+    return menu == QStringLiteral("Gesamtauswertung") ? static_cast<QWidget*>(Form4)
+                                                      : static_cast<QWidget*>(Form5);
+}
+
+// Opens the right-click menu of the window's record control and clicks the
+// entry of the given action in it.
+void chooseFromContextMenu(const QString& menu, QAction* action) {
+    QWidget* viewport = menu == QStringLiteral("Gesamtauswertung")
+                            ? Form4->ausw->viewport()
+                            : Form5->Memo1->viewport();
+    bool seen = false;
+    whenShown(popupMenu,
+              [action, menu](QWidget* widget) {
+                  auto* popup = static_cast<QMenu*>(widget);
+                  const QStringList names = [popup] {
+                      QStringList list;
+                      for (QAction* a : popup->actions())
+                          list << a->objectName();
+                      return list;
+                  }();
+                  // The memo keeps Qt's own entries above ours.
+                  if (menu == QStringLiteral("Fehlerliste")) {
+                      QVERIFY2(names.contains(QStringLiteral("edit-copy")), qPrintable(names.join(u',')));
+                      QVERIFY2(names.contains(QStringLiteral("select-all")), qPrintable(names.join(u',')));
+                      QVERIFY(names.indexOf(QStringLiteral("edit-copy")) <
+                              names.indexOf(action->objectName()));
+                  }
+                  QVERIFY2(popup->actions().contains(action), qPrintable(names.join(u',')));
+                  QTest::mouseClick(popup, Qt::LeftButton, {},
+                                    popup->actionGeometry(action).center());
+              },
+              &seen);
+    const QPoint at(30, 30);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &event);
+    QVERIFY2(seen, "no right-click menu appeared");
+}
+
+// Everything the pupil can see of the record, to prove it did not change.
+QStringList recordSnapshot() {
+    QStringList texts;
+    for (int r = 0; r < Form4->ausw->RowCount(); ++r)
+        for (int c = 0; c < Form4->ausw->ColCount(); ++c)
+            texts << Form4->ausw->Cells(c, r);
+    texts << QString::number(Form2->Schw) << Form5->Memo1->toPlainText();
+    return texts;
+}
+
+} // namespace
+
+class TestReport : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+                 "pdftotext (poppler-utils) is needed to read the PDFs back");
+        support::startProgram();
+    }
+
+    void timestampAndFileName_data() {
+        QTest::addColumn<bool>("german");
+        QTest::newRow("C locale") << false;
+        QTest::newRow("German locale") << true;
+    }
+    void timestampAndFileName() {
+        QFETCH(bool, german);
+        if (german)
+            support::useGermanLocale();
+        const QDateTime when(QDate(2026, 3, 5), QTime(7, 4, 59));
+        QCOMPARE(reportTimestamp(when), QStringLiteral("05.03.2026, 07:04 Uhr"));
+        QCOMPARE(reportFileName(when.date()), QStringLiteral("Zifferion-Auswertung-2026-03-05.pdf"));
+        QCOMPARE(reportTimestamp(QDateTime(QDate(2026, 12, 24), QTime(23, 59))),
+                 QStringLiteral("24.12.2026, 23:59 Uhr"));
+        support::useCLocale();
+    }
+
+    // The document holds the title, date, level, the whole table and every
+    // line of the list as its own line, in the order given, literally.
+    void documentMatchesTheRecord_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("umlauts and powers")
+            << QStringList{"5 m² = 500 dm²   Falsch: 50 dm²   Richtig: 500 dm²",
+                           "3 m³ = ? dm³   Falsch: 30   Richtig: 3000",
+                           "Kürzen: 12/18 durch 6 = 2/3   Größe: ÄÖÜ äöü ß",
+                           "<b>1 < 2 & 3</b>   (kein Markup)", "\teingerückt", ""};
+        QTest::newRow("empty list") << QStringList{};
+        QTest::newRow("thousands of lines") << manyLines(3000);
+    }
+    void documentMatchesTheRecord() {
+        QFETCH(QStringList, lines);
+        const SessionReport report = sampleReport(lines);
+        const std::unique_ptr<QTextDocument> document = buildReportDocument(report);
+
+        const QStringList text = document->toPlainText().split(u'\n');
+        QCOMPARE(text.at(0), QStringLiteral("Zifferion – Auswertung"));
+        QCOMPARE(text.at(1), QStringLiteral("05.03.2026, 07:04 Uhr"));
+        QCOMPARE(text.at(2), QStringLiteral("Zahlenraum bis 1000"));
+
+        QList<QStringList> expectedTable{QStringList{QString()} + report.columns};
+        expectedTable += report.rows;
+        QCOMPARE(tableTexts(*document), expectedTable);
+
+        const QList<QTextBlock> blocks = errorBlocks(*document);
+        if (lines.isEmpty()) {
+            QCOMPARE(blocks.size(), 1);
+            QCOMPARE(blocks.first().text(), QStringLiteral("Keine falschen Antworten."));
+            return;
+        }
+        QCOMPARE(blocks.size(), lines.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            QCOMPARE(blocks[i].text(), lines[i]);
+            if (!lines[i].isEmpty()) {
+                const QFont font = blocks[i].begin().fragment().charFormat().font();
+                QVERIFY2(QFontInfo(font).fixedPitch(), qPrintable(QFontInfo(font).family()));
+            }
+        }
+    }
+
+    // A long error list runs over several A4 pages, and every line comes out
+    // of the PDF again, umlauts and powers included.
+    void pdfHoldsEveryLine() {
+        QStringList lines = manyLines(2000);
+        lines.insert(1000, QStringLiteral("7 m² = 700 dm²   Größe: Kürzen ÄÖÜ ³"));
+        const std::unique_ptr<QTextDocument> document = buildReportDocument(sampleReport(lines));
+        const QByteArray pdf = renderReportPdf(*document);
+        QVERIFY(pdf.startsWith("%PDF-"));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("bericht.pdf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pdf);
+        file.close();
+
+        QVERIFY2(pdfPages(path) > 20, qPrintable(QString::number(pdfPages(path))));
+        const QStringList text = pdfLines(path);
+        QCOMPARE(text.first(), QStringLiteral("Zifferion – Auswertung"));
+        QVERIFY(text.contains(QStringLiteral("Flächenberechnungen 33 31 2")));
+        QVERIFY(text.contains(QStringLiteral("Kürzen 53 51 2")));
+        int next = 0;
+        for (const QString& line : lines) {
+            const int at = text.indexOf(line.simplified(), next);
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("missing or out of order: ") + line));
+            next = at + 1;
+        }
+    }
+
+    void commandsInBothWindows_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Gesamtauswertung") << "Gesamtauswertung";
+        QTest::newRow("Fehlerliste") << "Fehlerliste";
+    }
+    void commandsInBothWindows() {
+        QFETCH(QString, menu);
+        ReportCommands* commands = commandsOf(recordWindow(menu));
+        QVERIFY(commands);
+        QCOMPARE(commands->printAction()->text(), QStringLiteral("&Drucken …"));
+        QCOMPARE(commands->saveAction()->text(), QStringLiteral("Als &PDF speichern …"));
+        QVERIFY(commands->printAction()->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+P"))));
+        QVERIFY(commands->saveAction()->shortcuts().contains(
+            QKeySequence(QStringLiteral("Ctrl+Shift+S"))));
+    }
+
+    // Each window prints and saves by keys and by its right-click menu; the
+    // file holds what the windows show.
+    void commandWritesTheReport_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("route");
+        for (const char* menu : {"Gesamtauswertung", "Fehlerliste"})
+            for (const char* command : {"save", "print"})
+                for (const char* route : {"keys", "context menu"})
+                    QTest::addRow("%s, %s, %s", menu, command, route) << menu << command << route;
+    }
+    void commandWritesTheReport() {
+        QFETCH(QString, menu);
+        QFETCH(QString, command);
+        QFETCH(QString, route);
+        Form4->Erh(3, 6);
+        Form5->AddLine(QStringLiteral("12/18 gekürzt mit 6   Falsch: 3/4   Richtig: 2/3   (%1, %2)")
+                           .arg(command, route));
+        Form5->AddLine(QStringLiteral("4 m² = ? dm²   Falsch: 40   Richtig: 400"));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Auswertung Klasse 5b.pdf"));
+        const bool save = command == QStringLiteral("save");
+        bool dialogSeen = false;
+        const QStringList before = recordSnapshot();
+
+        QVERIFY(support::openFromMenu(menu.toLatin1().constData(), [&](QDialog* window) {
+            ReportCommands* commands = commandsOf(window);
+            QVERIFY(commands);
+            // Keys reach the window the pupil is looking at: the active one.
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            if (save)
+                whenShown(modal<QFileDialog>,
+                          [&](QWidget* dialog) { answerSaveDialog(dialog, path, true); }, &dialogSeen);
+            else
+                whenShown(modal<QPrintDialog>,
+                          [&](QWidget* dialog) { answerPrintDialog(dialog, path, true); },
+                          &dialogSeen);
+            if (route == QStringLiteral("keys")) {
+                QWidget* focus = menu == QStringLiteral("Gesamtauswertung")
+                                     ? static_cast<QWidget*>(Form4->ausw)
+                                     : static_cast<QWidget*>(Form5->Memo1);
+                focus->setFocus(Qt::OtherFocusReason);
+                if (save)
+                    QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+                else
+                    QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier);
+            } else {
+                chooseFromContextMenu(menu, save ? commands->saveAction() : commands->printAction());
+            }
+            QVERIFY2(dialogSeen, "the command showed no dialog");
+            QVERIFY(window->isVisible());
+        }));
+
+        QCOMPARE(recordSnapshot(), before);
+        QCOMPARE(head(path, 5), QByteArray("%PDF-"));
+        const QStringList text = pdfLines(path);
+        QVERIFY2(text.contains(QStringLiteral("Zifferion – Auswertung")), qPrintable(text.join(u'\n')));
+        QVERIFY(text.contains(reportTimestamp(QDateTime::currentDateTime())) ||
+                text.contains(reportTimestamp(QDateTime::currentDateTime().addSecs(-60))));
+        QVERIFY(text.contains(QStringLiteral("Zahlenraum bis %1").arg(Form2->Schw)));
+        QVERIFY(text.contains(QStringLiteral("Gesamt Richtig Falsch")));
+        for (int row = 1; row <= 7; ++row) {
+            QStringList cells;
+            for (int column = 0; column <= 3; ++column)
+                cells << Form4->ausw->Cells(column, row);
+            QVERIFY2(text.contains(cells.join(u' ')), qPrintable(cells.join(u' ')));
+        }
+        int next = 0;
+        for (const QString& line : support::errorLines()) {
+            const int at = text.indexOf(line.simplified(), next);
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("missing or out of order: ") + line));
+            next = at + 1;
+        }
+    }
+
+    // Cancelling either dialog writes nothing, shows nothing and changes nothing.
+    void cancellingWritesNothing_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("command");
+        for (const char* menu : {"Gesamtauswertung", "Fehlerliste"})
+            for (const char* command : {"save", "print"})
+                QTest::addRow("%s, %s", menu, command) << menu << command;
+    }
+    void cancellingWritesNothing() {
+        QFETCH(QString, menu);
+        QFETCH(QString, command);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("nicht.pdf"));
+        const bool save = command == QStringLiteral("save");
+        const QStringList before = recordSnapshot();
+        bool dialogSeen = false;
+        bool otherModal = false;
+
+        QVERIFY(support::openFromMenu(menu.toLatin1().constData(), [&](QDialog* window) {
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            if (save)
+                whenShown(modal<QFileDialog>,
+                          [&](QWidget* dialog) { answerSaveDialog(dialog, path, false); },
+                          &dialogSeen);
+            else
+                whenShown(modal<QPrintDialog>,
+                          [&](QWidget* dialog) { answerPrintDialog(dialog, path, false); },
+                          &dialogSeen);
+            QTest::keyClick(window, save ? Qt::Key_S : Qt::Key_P,
+                            save ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+            QVERIFY(dialogSeen);
+            QTest::qWait(50);
+            otherModal = QApplication::activeModalWidget() != window;
+        }));
+
+        QVERIFY2(!otherModal, "a message or dialog followed the cancelled one");
+        QVERIFY(QDir(folder.path()).isEmpty());
+        QCOMPARE(recordSnapshot(), before);
+    }
+
+    // A folder that cannot be written (even by root: below a plain file, or
+    // in /proc) gives a German message naming the path; nothing else changes.
+    void unwritableFolderIsReported_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("below a plain file") << "file";
+        QTest::newRow("in /proc") << "proc";
+    }
+    void unwritableFolderIsReported() {
+        QFETCH(QString, where);
+        QTemporaryDir folder;
+        const QString plainFile = folder.filePath(QStringLiteral("notizen.txt"));
+        {
+            QFile file(plainFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("keine Ordner\n");
+        }
+        const QString path = where == QStringLiteral("file")
+                                 ? plainFile + QStringLiteral("/Auswertung.pdf")
+                                 : QStringLiteral("/proc/Zifferion-Auswertung.pdf");
+        Form5->AddLine(QStringLiteral("2 + 2   Falsch: 5   Richtig: 4"));
+        const QStringList before = recordSnapshot();
+        QString message;
+        bool dialogSeen = false;
+
+        QVERIFY(support::openFromMenu("Fehlerliste", [&](QDialog* window) {
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            whenShown(modal<QFileDialog>,
+                      [&](QWidget* dialog) { answerSaveDialog(dialog, path, true); }, &dialogSeen);
+            message = support::expectMessageBox([&] {
+                QTest::keyClick(Form5->Memo1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            });
+            QVERIFY(dialogSeen);
+            QVERIFY(window->isVisible());
+        }));
+
+        QVERIFY2(message.contains(QStringLiteral("„") + path + QStringLiteral("“")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("nicht gespeichert")), qPrintable(message));
+        QCOMPARE(recordSnapshot(), before);
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("notizen.txt")});
+        QCOMPARE(head(plainFile, 100), QByteArray("keine Ordner\n"));
+    }
+};
+
+QTEST_MAIN(TestReport)
+#include "test_report.moc"
