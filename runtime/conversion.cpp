@@ -21,36 +21,20 @@ qsizetype skipLeadingBlanks(const QString& text) {
     return i;
 }
 
-// The power of ten of the first significant digit of a plain ASCII number
-// ("-0.00123e-4" gives -7), saturated far outside the double range.
-long long decimalMagnitude(const std::string& ascii) {
-    long long integerDigits = 0, leadingZeros = 0;
-    bool seenPoint = false, seenSignificant = false;
-    std::size_t i = ascii.front() == '-' ? 1 : 0;
-    for (; i < ascii.size() && ascii[i] != 'e'; ++i) {
-        if (ascii[i] == '.') {
-            seenPoint = true;
-            continue;
-        }
-        if (!seenPoint)
-            ++integerDigits;
-        if (!seenSignificant && ascii[i] == '0')
-            ++leadingZeros;
-        else
-            seenSignificant = true;
-    }
-    long long exponent = 0;
-    if (i < ascii.size()) {
-        bool negative = false;
-        ++i;
-        if (i < ascii.size() && (ascii[i] == '+' || ascii[i] == '-'))
-            negative = ascii[i++] == '-';
-        for (; i < ascii.size(); ++i)
-            exponent = std::min(exponent * 10 + (ascii[i] - '0'), 1000000000LL);
-        if (negative)
-            exponent = -exponent;
-    }
-    return integerDigits - leadingZeros - 1 + exponent;
+// The power of ten of the first significant digit ("-0.00123e-4" gives -7),
+// within about the exponent's limits.
+long long decimalMagnitude(const RealParts& parts) {
+    const std::string digits = parts.integerDigits + parts.fractionDigits;
+    const auto firstSignificant = digits.find_first_not_of('0');
+    const auto leadingZeros = static_cast<long long>(
+        firstSignificant == std::string::npos ? digits.size() : firstSignificant);
+    return static_cast<long long>(parts.integerDigits.size()) - leadingZeros - 1 + parts.exponent;
+}
+
+// Appends the ASCII digits at text[i...] to digits; i ends after them.
+void takeDigits(const QString& text, qsizetype& i, std::string& digits) {
+    for (; i < text.size() && isAsciiDigit(text[i]); ++i)
+        digits.push_back(static_cast<char>(text[i].unicode()));
 }
 
 } // namespace
@@ -80,54 +64,66 @@ int StrToIntStrict(const QString& text) {
     return static_cast<int>(value);
 }
 
-bool TryStrToReal(const QString& text, QChar separator, double& value) {
+std::optional<RealParts> SplitReal(const QString& text, QChar separator) {
+    RealParts parts;
     qsizetype i = skipLeadingBlanks(text);
-    std::string ascii;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-')
-            ascii.push_back('-');
-        ++i;
-    }
-    int mantissaDigits = 0;
-    for (; i < text.size() && isAsciiDigit(text[i]); ++i, ++mantissaDigits)
-        ascii.push_back(static_cast<char>(text[i].unicode()));
-    if (i < text.size() && text[i] == separator) {
-        ascii.push_back('.');
-        for (++i; i < text.size() && isAsciiDigit(text[i]); ++i, ++mantissaDigits)
-            ascii.push_back(static_cast<char>(text[i].unicode()));
-    }
-    if (mantissaDigits == 0)
-        return false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        parts.negative = text[i++] == u'-';
+    takeDigits(text, i, parts.integerDigits);
+    if (i < text.size() && text[i] == separator)
+        takeDigits(text, ++i, parts.fractionDigits);
+    if (parts.integerDigits.empty() && parts.fractionDigits.empty())
+        return std::nullopt;
     if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-        ascii.push_back('e');
         ++i;
+        bool negativeExponent = false;
         if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-            ascii.push_back(static_cast<char>(text[i++].unicode()));
-        int exponentDigits = 0;
-        for (; i < text.size() && isAsciiDigit(text[i]); ++i, ++exponentDigits)
-            ascii.push_back(static_cast<char>(text[i].unicode()));
-        if (exponentDigits == 0)
-            return false;
+            negativeExponent = text[i++] == u'-';
+        std::string digits;
+        takeDigits(text, i, digits);
+        if (digits.empty())
+            return std::nullopt;
+        for (const char digit : digits)
+            parts.exponent =
+                std::min(parts.exponent * 10 + (digit - '0'), RealParts::ExponentLimit);
+        if (negativeExponent)
+            parts.exponent = -parts.exponent;
     }
     if (i != text.size())
-        return false;
-    double parsed = 0;
-    const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), parsed);
+        return std::nullopt;
+    return parts;
+}
+
+std::optional<double> RealValue(const RealParts& parts) {
+    std::string ascii = parts.negative ? "-" : "";
+    ascii += parts.integerDigits.empty() ? "0" : parts.integerDigits;
+    ascii += '.';
+    ascii += parts.fractionDigits;
+    ascii += 'e';
+    char exponent[24];
+    ascii.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, parts.exponent).ptr);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
     if (end != ascii.data() + ascii.size())
-        return false;
+        return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
         // Too small to hold reads as zero, like any tiny value; too large is
         // no number at all.
-        if (decimalMagnitude(ascii) > 0)
-            return false;
-        parsed = 0.0;
-    } else if (ec != std::errc()) {
-        return false;
+        if (decimalMagnitude(parts) > 0)
+            return std::nullopt;
+        return 0.0;
     }
-    if (!std::isfinite(parsed))
-        return false;
-    value = parsed;
-    return true;
+    if (ec != std::errc() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+bool TryStrToReal(const QString& text, QChar separator, double& value) {
+    const std::optional<RealParts> parts = SplitReal(text, separator);
+    const std::optional<double> read = parts ? RealValue(*parts) : std::nullopt;
+    if (read)
+        value = *read;
+    return read.has_value();
 }
 
 double StrToRealLenient(const QString& text) {
@@ -135,9 +131,15 @@ double StrToRealLenient(const QString& text) {
     return TryStrToReal(text, u'.', value) ? value : 0.0;
 }
 
-double StrToRealPointThenSystem(const QString& text) {
-    double value = 0;
-    if (TryStrToReal(text, u'.', value) || TryStrToReal(text, SystemDecimalSeparator(), value))
-        return value;
+RealParts StrToRealPartsPointThenSystem(const QString& text) {
+    for (const QChar separator : {QChar(u'.'), SystemDecimalSeparator()}) {
+        if (const std::optional<RealParts> parts = SplitReal(text, separator))
+            if (RealValue(*parts))
+                return *parts;
+    }
     throw EConvertError(QStringLiteral("„%1“ ist keine gültige Gleitkommazahl.").arg(text));
+}
+
+double StrToRealPointThenSystem(const QString& text) {
+    return *RealValue(StrToRealPartsPointThenSystem(text));
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <exception>
+#include <optional>
 #include <string>
 
 // The error raised when typed text has to be a number and is not one. A
@@ -23,10 +24,31 @@ private:
 // 32-bit range. Anything else raises EConvertError naming the text.
 int StrToIntStrict(const QString& text);
 
-// Lenient real reading: leading blanks and tabs, an optional sign, digits with
-// an optional point (digits before and/or after it), an optional exponent
-// (e or E, optional sign, digits), nothing left over. Any other text - empty,
-// a comma, a trailing blank, letters - reads as 0 without a message.
+// A real number as typed, split by the one grammar every real reading uses:
+// leading blanks and tabs, an optional sign, digits with an optional decimal
+// separator (digits before and/or after it), an optional exponent (e or E,
+// optional sign, digits), nothing left over.
+struct RealParts {
+    bool negative = false;
+    std::string integerDigits;  // ASCII digits before the separator
+    std::string fractionDigits; // ASCII digits after it
+    // The exponent's value, held within +-ExponentLimit: far beyond any
+    // double, so a saturated exponent reads no differently.
+    long long exponent = 0;
+
+    static constexpr long long ExponentLimit = 1000000000000LL;
+};
+
+// Splits text by that grammar with the given decimal separator; nothing when
+// the text does not match it.
+std::optional<RealParts> SplitReal(const QString& text, QChar separator);
+
+// The double nearest to the parts: nothing beyond the double range, zero for
+// a value too small to hold.
+std::optional<double> RealValue(const RealParts& parts);
+
+// Lenient real reading: the grammar with a point. Any other text - empty, a
+// comma, a trailing blank, letters - reads as 0 without a message.
 double StrToRealLenient(const QString& text);
 
 // The same grammar with the given decimal separator; false when the text does
@@ -34,5 +56,10 @@ double StrToRealLenient(const QString& text);
 bool TryStrToReal(const QString& text, QChar separator, double& value);
 
 // Reads a real written with a point; failing that, with the system's decimal
-// separator; failing both, raises EConvertError naming the text.
+// separator; the value must lie within the double range. Failing both, raises
+// EConvertError naming the text. Gives the parts that were read, for readers
+// that need the number exactly.
+RealParts StrToRealPartsPointThenSystem(const QString& text);
+
+// The value of StrToRealPartsPointThenSystem's reading.
 double StrToRealPointThenSystem(const QString& text);

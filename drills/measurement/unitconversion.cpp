@@ -12,17 +12,11 @@ namespace unitconversion {
 
 namespace {
 
-bool isAsciiDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-// Exponents beyond this are far outside any answer and outside what the
-// runtime's conversion accepts; holding them saturated keeps the arithmetic
-// on the exponent safe.
-constexpr long long ExponentLimit = 1000000000000LL;
-
+// Exponents beyond the runtime's limit are far outside any answer and outside
+// what its conversion accepts; holding them saturated keeps the arithmetic on
+// the exponent safe.
 long long saturated(long long exponent) {
-    return std::clamp(exponent, -ExponentLimit, ExponentLimit);
+    return std::clamp(exponent, -RealParts::ExponentLimit, RealParts::ExponentLimit);
 }
 
 // Brings digits and exponent into the one form every equal number shares.
@@ -57,49 +51,23 @@ Decimal Decimal::of(long long mantissa, long long exponent) {
     return normalised(negative, std::string(digits, written.ptr), exponent);
 }
 
+namespace {
+
+// The parts of a typed real as an exact decimal.
+Decimal exactly(const RealParts& parts) {
+    return normalised(parts.negative, parts.integerDigits + parts.fractionDigits,
+                      parts.exponent - static_cast<long long>(parts.fractionDigits.size()));
+}
+
+} // namespace
+
 std::optional<Decimal> readDecimal(const QString& text, QChar separator) {
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        negative = text[i++] == u'-';
-    std::string digits;
-    long long fractionDigits = 0;
-    for (; i < text.size() && isAsciiDigit(text[i]); ++i)
-        digits.push_back(static_cast<char>(text[i].unicode()));
-    if (i < text.size() && text[i] == separator) {
-        for (++i; i < text.size() && isAsciiDigit(text[i]); ++i, ++fractionDigits)
-            digits.push_back(static_cast<char>(text[i].unicode()));
-    }
-    if (digits.empty())
-        return std::nullopt;
-    long long exponent = 0;
-    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-            negativeExponent = text[i++] == u'-';
-        const qsizetype firstDigit = i;
-        for (; i < text.size() && isAsciiDigit(text[i]); ++i)
-            exponent = std::min(exponent * 10 + (text[i].unicode() - u'0'), ExponentLimit);
-        if (i == firstDigit)
-            return std::nullopt;
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    if (i != text.size())
-        return std::nullopt;
-    return normalised(negative, std::move(digits), exponent - fractionDigits);
+    const std::optional<RealParts> parts = SplitReal(text, separator);
+    return parts ? std::optional<Decimal>(exactly(*parts)) : std::nullopt;
 }
 
 Decimal readAnswer(const QString& text) {
-    // The runtime decides what is a number at all and reports what is not;
-    // the exact reading below then accepts the same text.
-    StrToRealPointThenSystem(text);
-    if (auto withPoint = readDecimal(text, u'.'))
-        return *withPoint;
-    return readDecimal(text, SystemDecimalSeparator()).value();
+    return exactly(StrToRealPartsPointThenSystem(text));
 }
 
 QString format(const Decimal& number, QChar separator) {

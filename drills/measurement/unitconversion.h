@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/conversion.h"
+
 #include <QChar>
 #include <QString>
 #include <optional>
@@ -24,10 +26,8 @@ struct Decimal {
     friend bool operator==(const Decimal&, const Decimal&) = default;
 };
 
-// Reads typed text exactly: leading blanks and tabs, an optional sign, digits
-// with an optional decimal separator (digits before and/or after it), an
-// optional exponent (e or E, optional sign, digits), nothing left over - the
-// grammar the runtime's real conversion accepts. Nothing for any other text.
+// Reads typed text exactly, by the runtime's real grammar (SplitReal).
+// Nothing for any other text.
 std::optional<Decimal> readDecimal(const QString& text, QChar separator);
 
 // Reads the pupil's answer as the runtime's real conversion does - with a
