@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 using sheettyping::typeIntoCell;
 using sheettyping::typeRow;
@@ -157,6 +158,17 @@ private slots:
             QCOMPARE(sheet()->verticalScrollBar()->value(), 0);
             QCOMPARE(sheet()->grab(taskCells).toImage(), before);
             QCOMPARE(written(0), (QStringList{"8,", "6", "1", ":", "0,", "7", "="}));
+
+            // The wheel turned over the task row scrolls the sheet beneath it.
+            const QPoint over = taskCells.center();
+            QWidget* under = sheet()->childAt(over);
+            QVERIFY(under);
+            QWheelEvent wheel(under->mapFrom(sheet(), over), sheet()->mapToGlobal(over), QPoint(),
+                              QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QApplication::sendEvent(under, &wheel);
+            QVERIFY(sheet()->verticalScrollBar()->value() > 0);
+            QCOMPARE(sheet()->grab(taskCells).toImage(), before);
         }));
     }
 
