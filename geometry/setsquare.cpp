@@ -36,9 +36,12 @@ void TForm10::Button6Click() {
         Geo = new TGeo(this);
         Geoerzeugen(Geo);
         Shape1->show();
-        // Above the set square, so the handle can always be seen, and also
-        // when it is dragged over the board's buttons and panel.
+        // The handle lies above the board's own controls, so it can be seen
+        // when dragged over the buttons and the panel, but beneath the set
+        // square, whose scale it must not hide. The set square passes every
+        // press through to it.
         Shape1->raise();
+        Geo->raise();
     } else if (Button6->text() == SwitchOff) {
         Geofreigeben(Geo);
         Shape1->hide();

@@ -13,7 +13,6 @@ namespace {
 QPen makePen(const TCanvas::PenSettings& pen) {
     QPen qpen(pen.Color);
     qpen.setWidth(1);
-    // A flat cap leaves out a line's last pixel, as the drills expect.
     qpen.setCapStyle(Qt::FlatCap);
     qpen.setJoinStyle(Qt::MiterJoin);
     if (pen.Style == TCanvas::PenStyle::Dot)
@@ -32,38 +31,45 @@ int nearestOffset(int delta, int step, int steps) {
     return static_cast<int>(numerator % denominator < 0 ? quotient - 1 : quotient);
 }
 
+// The one rasteriser of lines and outlines: one pixel per step along the
+// longer axis, each the pixel nearest to the exact segment, starting with
+// `from` and leaving out `to`. Drawn the other way round, the same pixels are
+// painted except the two ends, so a line keeps its place whichever of its
+// ends it starts from. Qt's own thin lines do not: towards smaller
+// coordinates they leave out the first pixel instead of the last.
+//
+// A dotted pen paints two pixels and leaves out two; `dotCounter` carries the
+// pattern on from one segment to the next.
+void paintSegment(QPainter& painter, QPoint from, QPoint to, const TCanvas::PenSettings& pen,
+                  int& dotCounter) {
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    for (int step = 0; step < steps; ++step, ++dotCounter) {
+        if (pen.Style == TCanvas::PenStyle::Dot && dotCounter % 4 >= 2)
+            continue;
+        // A one-pixel rectangle is exactly one logical pixel at any screen scale.
+        painter.fillRect(QRect(from.x() + nearestOffset(dx, step, steps),
+                               from.y() + nearestOffset(dy, step, steps), 1, 1),
+                         pen.Color);
+    }
+}
+
 void preparePainter(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
 }
 
-// On a screen scaled by 2 or more a logical pen is several device pixels wide
-// and Qt centres it on the logical grid line, half a logical pixel off the
-// pixel it stands for. Moving the line half a pixel across and starting it
-// half a pixel earlier along its main direction puts it exactly on the
-// logical pixels from a up to, but not including, b - as at scale 1.
-QLineF onLogicalPixels(QPoint a, QPoint b, qreal ratio) {
-    if (ratio <= 1.0)
-        return QLineF(a, b);
-    const int dx = b.x() - a.x();
-    const int dy = b.y() - a.y();
-    const QPointF back = std::abs(dx) >= std::abs(dy) ? QPointF(dx > 0 ? 0.5 : -0.5, 0.0)
-                                                      : QPointF(0.0, dy > 0 ? 0.5 : -0.5);
-    const QPointF centre(0.5, 0.5);
-    return QLineF(QPointF(a) + centre - back, QPointF(b) + centre - back);
-}
-
 } // namespace
 
 void TCanvas::LineTo(int x, int y) {
-    QPainter painter(&m_owner.Bitmap());
-    preparePainter(painter);
-    painter.setPen(makePen(Pen));
-    if (QPoint(x, y) != m_penPos)
-        painter.drawLine(
-            onLogicalPixels(m_penPos, QPoint(x, y), painter.device()->devicePixelRatioF()));
+    if (QPoint(x, y) != m_penPos) {
+        QPainter painter(&m_owner.Bitmap());
+        int dotCounter = 0;
+        paintSegment(painter, m_penPos, QPoint(x, y), Pen, dotCounter);
+        m_owner.Changed();
+    }
     m_penPos = QPoint(x, y);
-    m_owner.Changed();
 }
 
 void TCanvas::Line(int x1, int y1, int x2, int y2) {
@@ -126,23 +132,21 @@ void TCanvas::Polygon(const QPolygon& points) {
         painter.drawPolygon(points);
         painter.restore();
     }
-    // The outline is rasterised here rather than by Qt, whose thin slanted
-    // lines can stray a whole pixel off the edge.
+    // The outline is rasterised like every line, not by Qt, whose thin
+    // slanted lines can stray a whole pixel off the edge. The last pixel of an
+    // edge is the first of the next one; a polygon of one point is one pixel.
     int dotCounter = 0;
     for (qsizetype i = 0; i < points.size(); ++i) {
         const QPoint from = points[i];
         const QPoint to = points[(i + 1) % points.size()];
-        const int dx = to.x() - from.x();
-        const int dy = to.y() - from.y();
-        const int steps = std::max(std::abs(dx), std::abs(dy));
-        // The last pixel of an edge is the first of the next one.
-        for (int step = 0; step < std::max(steps, 1); ++step, ++dotCounter) {
-            if (Pen.Style == PenStyle::Dot && dotCounter % 4 >= 2)
-                continue;
-            painter.fillRect(QRect(from.x() + nearestOffset(dx, step, steps),
-                                   from.y() + nearestOffset(dy, step, steps), 1, 1),
-                             Pen.Color);
+        if (from != to) {
+            paintSegment(painter, from, to, Pen, dotCounter);
+            continue;
         }
+        const bool gap = Pen.Style == PenStyle::Dot && dotCounter % 4 >= 2;
+        ++dotCounter;
+        if (!gap)
+            painter.fillRect(QRect(from, QSize(1, 1)), Pen.Color);
     }
     m_owner.Changed();
 }
@@ -160,8 +164,11 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey
     preparePainter(painter);
     painter.setPen(makePen(Pen));
     painter.setBrush(Qt::NoBrush);
+    // On a screen scaled by 2 or more a logical pen is several device pixels
+    // wide and Qt centres it on the logical grid line, half a logical pixel off
+    // the pixels it stands for.
     if (painter.device()->devicePixelRatioF() > 1.0)
-        painter.translate(0.5, 0.5); // see onLogicalPixels
+        painter.translate(0.5, 0.5);
     painter.drawArc(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), qRound(start * 16), qRound(span * 16));
     m_owner.Changed();
 }

@@ -3,10 +3,17 @@
 #include <QTableWidget>
 
 // A grid of text cells addressed as (column, row), with a number of fixed
-// (heading) rows and columns at the top and left that the pupil cannot edit
-// and that show in the button-face colour. Built on QTableWidget so that
-// keyboard focus, editing, selection and screen readers work as in any Qt
-// program; the table's own headers are not used.
+// (heading) rows and columns at the top and left that show in the button-face
+// colour, stay in view while the rest scrolls, and can be neither edited,
+// selected nor made current. Built on QTableWidget so that keyboard focus,
+// editing, selection and screen readers work as in any Qt program.
+//
+// The fixed cells are shown by up to three frameless views of the same cells
+// laid over the grid's edges (the fixed rows, the fixed columns and the corner
+// where they meet), in the room the table keeps for its headers; the grid
+// itself hides its fixed rows and columns, so neither the keyboard nor the
+// mouse nor a selection can reach them there. The views follow the grid's
+// scrolling and column widths.
 class TStringGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -34,16 +41,33 @@ public:
     // Sets the text of cell (column, row); ignored outside the grid.
     void setCells(int column, int row, const QString& text);
 
+    // Where cell (column, row) is shown now, in the grid's own coordinates,
+    // fixed cells included; empty when the cell is scrolled out of view.
+    QRect CellRect(int column, int row) const;
+
     // Ends the editing of a cell, if the pupil is typing in one: the typed
     // text goes into the cell and the editor closes, as with Enter. A button's
     // accelerator key (Alt+P) leaves the editor open, so a window calls this
     // before it reads or rewrites cells.
     void finishEditing();
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void updateGeometries() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QTableView* makeFixedView();
+    const QTableView* viewOf(int column, int row) const;
     void refreshCells();
+    void placeFixedViews();
 
     int m_fixedRows = 1;
     int m_fixedCols = 1;
     bool m_editing = false;
+    // The fixed rows right of the fixed columns, the fixed columns below the
+    // fixed rows, and the corner of cells that are in both.
+    QTableView* m_top = nullptr;
+    QTableView* m_left = nullptr;
+    QTableView* m_corner = nullptr;
 };

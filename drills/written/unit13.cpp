@@ -29,10 +29,6 @@ TForm13::TForm13(QWidget* parent) : TForm(parent) {
     StringGrid1->setFixedCols(0);
     StringGrid1->setFixedRows(1);
     StringGrid1->setEditing(true);
-    // A cell holding more than fits is cut off at its edge, not shortened to
-    // "1…", which would hide the pupil's own digits.
-    StringGrid1->setTextElideMode(Qt::ElideNone);
-    StringGrid1->setWordWrap(false);
     drawRule();
 
     onClick(BitBtn1, [this] { BitBtn1Click(); });

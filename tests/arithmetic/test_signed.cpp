@@ -72,6 +72,16 @@ private slots:
         QTest::newRow("negativ Gemischt")
             << "gemischt2" << "Addieren und Subtrahieren mit negativen Zahlen"
             << std::vector<int>{0, 1, 24, 7, 1} << "  59-( -   7)" << 2 << "66";
+        // The answer is read with its comma as a point, whatever the desktop's
+        // separator, and counts as right within 0.00001 of the result.
+        QTest::newRow("decimal comma") << "addieren1" << "Addieren" << std::vector<int>{0, 12}
+                                       << "  35+  12" << 1 << "47,0";
+        QTest::newRow("just within 0.00001 above")
+            << "addieren1" << "Addieren" << std::vector<int>{0, 12} << "  35+  12" << 1
+            << "47,000009";
+        QTest::newRow("just within 0.00001 below, negative")
+            << "addieren2" << "Addieren mit negativen Zahlen" << std::vector<int>{1, 1, 0, 7}
+            << "-  35+( -   7)" << 1 << "-41.999991";
         QTest::newRow("zero result, empty answer")
             << "addieren2" << "Addieren mit negativen Zahlen" << std::vector<int>{1, 0, 5, 40} << "-  40+  40"
             << 1 << "";
@@ -124,6 +134,15 @@ private slots:
             << "  35-   7  Falsch: achtundzwanzig   Richtig: 28";
         QTest::newRow("umlauts and superscripts") << "subtrahieren1" << std::vector<int>{0, 7} << "28²ä"
                                                   << "  35-   7  Falsch: 28²ä   Richtig: 28";
+        QTest::newRow("decimal comma, logged as typed")
+            << "addieren1" << std::vector<int>{0, 12} << "46,5"
+            << "  35+  12  Falsch: 46,5   Richtig: 47";
+        QTest::newRow("just outside 0.00001 above")
+            << "addieren1" << std::vector<int>{0, 12} << "47,00002"
+            << "  35+  12  Falsch: 47,00002   Richtig: 47";
+        QTest::newRow("just outside 0.00001 below")
+            << "subtrahieren2" << std::vector<int>{1, 1, 0, 7} << "-28.00002"
+            << "-  35-( -   7)  Falsch: -28.00002   Richtig: -28";
         QTest::newRow("empty, result not 0")
             << "subtrahieren2" << std::vector<int>{1, 1, 0, 7} << "" << "-  35-( -   7)  Falsch:    Richtig: -28";
     }

@@ -6,6 +6,7 @@
 
 #include "drills/fractions/unit12.h"
 #include "record/unit4.h"
+#include "runtime/random.h"
 #include "shell/forms.h"
 
 #include <QDialog>
@@ -108,6 +109,21 @@ private slots:
             QVERIFY(!Form12->Button2->isVisible());
         }));
         QCOMPARE(learnerRecord(), before);
+    }
+
+    // The ranges asked of the generator: denominators' parts and the common
+    // factor 1 to 9, the numerators' extras 0 or 1. Scripted draws are taken
+    // modulo the range, so only the ranges asked show a range that is off.
+    void drawRanges() {
+        const std::vector<int> ranges = {9, 9, 2, 9, 2};
+        script({});
+        QVERIFY(support::openFromMenu("Vergleichen", [&](QDialog*) {
+            QCOMPARE(randomscript::requested(), ranges);
+            support::click(Form12->Button2);
+            script({});
+            support::click(Form12->Button1);
+            QCOMPARE(randomscript::requested(), ranges);
+        }));
     }
 
     // "Neu" clears the last sign and verdict and shows the next pair.

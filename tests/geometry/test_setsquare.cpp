@@ -173,6 +173,18 @@ class TestSetSquare : public QObject {
         QTest::newRow("90: where the centre line was") << 90.0 << QPoint(300, 590) << false;
         QTest::newRow("90: first parallel") << 90.0 << QPoint(330, 250) << true;
         QTest::newRow("90: centimetre tick 1") << 90.0 << QPoint(309, 270) << true;
+        // The spacing ticks cover 95 to 86 pixels left and 85 to 94 pixels
+        // right of the centre line. Turned by 90 degrees they stand upright
+        // and are drawn upwards, and cover the same pixels turned: 95 to 86
+        // below the centre line and 85 to 94 above it.
+        QTest::newRow("90: spacing tick 21 mm, left column, first pixel") << 90.0 << QPoint(363, 395) << true;
+        QTest::newRow("90: spacing tick 21 mm, left column, last pixel") << 90.0 << QPoint(363, 386) << true;
+        QTest::newRow("90: spacing tick 21 mm, left column, end") << 90.0 << QPoint(363, 385) << false;
+        QTest::newRow("90: spacing tick 49 mm, right column, first pixel") << 90.0 << QPoint(447, 215) << true;
+        QTest::newRow("90: spacing tick 49 mm, right column, last pixel") << 90.0 << QPoint(447, 206) << true;
+        QTest::newRow("90: spacing tick 49 mm, right column, end") << 90.0 << QPoint(447, 205) << false;
+        QTest::newRow("0: spacing tick 21 mm, left column, end") << 0.0 << QPoint(215, 363) << false;
+        QTest::newRow("0: spacing tick 49 mm, right column, last pixel") << 0.0 << QPoint(394, 447) << true;
 
         QTest::newRow("360: long edge") << 360.0 << QPoint(100, 300) << true;
         QTest::newRow("360: above the edge") << 360.0 << QPoint(300, 100) << false;

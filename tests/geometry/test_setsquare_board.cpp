@@ -196,6 +196,34 @@ class TestSetSquareBoard : public QObject {
         });
     }
 
+    // The red handle lies beneath the set square: where the centre line and
+    // the centimetre tick at 0 cross it they stay black, and the handle shows
+    // red only through the set square's white. Presses still reach it.
+    void handleLiesBeneathTheSetSquare() {
+        onAxisTask([] {
+            const QColor red(Qt::red);
+            for (int round = 0; round < 2; ++round) {
+                support::click(Form10->Button6);
+                for (const QPoint own : {QPoint(300, 305), QPoint(300, 315)}) {
+                    QVERIFY(Form10->Shape1->geometry().contains(onSquare(own.x(), own.y())));
+                    QCOMPARE(seen(onSquare(own.x(), own.y())), Black);
+                }
+                QCOMPARE(seen(onSquare(296, 310)), red);
+                QCOMPARE(seen(onSquare(304, 312)), red);
+                // Switched off and on again, the order is the same.
+                if (round == 0)
+                    support::click(Form10->Button6);
+            }
+            const QPoint grab = onSquare(300, 310);
+            press(grab);
+            moveTo(grab + QPoint(20, 10));
+            release(grab + QPoint(20, 10));
+            QCOMPARE(Form10->Shape1->pos(), QPoint(335, 335));
+            QCOMPARE(seen(onSquare(300, 315)), Black);
+            QCOMPARE(seen(onSquare(296, 310)), red);
+        });
+    }
+
     void offAndOnStartsAfresh() {
         onAxisTask([] {
             support::click(Form10->Button6);

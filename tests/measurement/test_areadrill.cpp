@@ -328,6 +328,10 @@ class TestAreaDrill : public QObject {
         QTest::newRow("leading blank") << " 3.25" << true;
         QTest::newRow("3,25") << "3,25" << false;
         QTest::newRow("trailing blank") << "3.25 " << false;
+        QTest::newRow("just within 0.00001 above") << "3.250009" << true;
+        QTest::newRow("just within 0.00001 below") << "3.249991" << true;
+        QTest::newRow("just outside 0.00001 above") << "3.25002" << false;
+        QTest::newRow("just outside 0.00001 below") << "3.24998" << false;
     }
     void staircaseVerdicts() {
         QFETCH(QString, typed);
@@ -360,6 +364,36 @@ class TestAreaDrill : public QObject {
         QCOMPARE(support::score(1, ScoreRow), total + 1);
         QCOMPARE(support::score(2, ScoreRow), rightCount + (right ? 1 : 0));
         QCOMPARE(support::score(3, ScoreRow), wrongCount + (right ? 0 : 1));
+    }
+
+    // The ranges each figure asks of the generator. Scripted draws are taken
+    // modulo the range, so only the ranges asked show a range that is off.
+    // Staircase: first box column (10), row (4), number of further rows (8),
+    // then each row's length (8); trapezoid: a (5), b (5), c (10), d (10).
+    void drawRanges_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<std::vector<int>>("draws");
+        QTest::addColumn<std::vector<int>>("ranges");
+        QTest::newRow("staircase of three rows")
+            << "Flaechen" << std::vector<int>{2, 1, 2, 3, 3, 3} << std::vector<int>{10, 4, 8, 8, 8, 8};
+        QTest::newRow("staircase of one row")
+            << "Flaechen" << std::vector<int>{9, 3, 0, 7} << std::vector<int>{10, 4, 8, 8};
+        QTest::newRow("trapezoid") << "Flaechenberechnungen1" << std::vector<int>{1, 2, 2, 4}
+                                   << std::vector<int>{5, 5, 10, 10};
+    }
+    void drawRanges() {
+        QFETCH(QString, command);
+        QFETCH(std::vector<int>, draws);
+        QFETCH(std::vector<int>, ranges);
+        QVERIFY(support::openFromMenu(command.toLatin1(), [&](QDialog*) {
+            if (!Form7->Button1->isVisible())
+                support::click(Form7->Button2);
+            support::script(draws);
+            support::click(Form7->Button1);
+            QCOMPARE(randomscript::remaining(), 0);
+            QCOMPARE(randomscript::requested(), ranges);
+            support::click(Form7->Button2);
+        }));
     }
 
     void largestStaircase() {

@@ -9,8 +9,10 @@
 #include "runtime/handler.h"
 #include "shell/forms.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestRecord : public QObject {
@@ -34,19 +36,89 @@ private slots:
         const QStringList columns = {"", "Gesamt", "Richtig", "Falsch", "Zeit", "Zeit/Aufg."};
         QCOMPARE(Form4->ausw->ColCount(), 6);
         QCOMPARE(Form4->ausw->RowCount(), 8);
+        const QRegularExpression count(QStringLiteral("^(0|[1-9][0-9]*)$"));
         for (int j = 0; j < 8; ++j)
             QCOMPARE(Form4->ausw->Cells(0, j), rows[j]);
         for (int i = 0; i < 6; ++i)
             QCOMPARE(Form4->ausw->Cells(i, 0), columns[i]);
         for (int j = 1; j <= 7; ++j) {
+            // A count is plain decimal text: digits only, no sign, blank or
+            // leading zero.
             for (int i = 1; i <= 3; ++i)
-                QVERIFY2(Form4->ausw->Cells(i, j).toInt() >= 0 && !Form4->ausw->Cells(i, j).isEmpty(),
-                         qPrintable(QStringLiteral("cell %1,%2").arg(i).arg(j)));
+                QVERIFY2(count.match(Form4->ausw->Cells(i, j)).hasMatch(),
+                         qPrintable(QStringLiteral("cell %1,%2: \"%3\"")
+                                        .arg(i)
+                                        .arg(j)
+                                        .arg(Form4->ausw->Cells(i, j))));
             QCOMPARE(Form4->ausw->Cells(4, j), QString());
             QCOMPARE(Form4->ausw->Cells(5, j), QString());
         }
         // The pupil cannot edit the counts.
         QVERIFY(!(Form4->ausw->item(1, 1)->flags() & Qt::ItemIsEditable));
+    }
+
+    // The headings are fixed cells: shown in the button-face colour, never
+    // selected or current, whatever the pupil clicks or presses; and the table
+    // opens with no cell in the highlight colour.
+    void headingsAreFixedCells() {
+        QVERIFY(support::openFromMenu("Gesamtauswertung", [](QDialog*) {
+            TStringGrid* grid = Form4->ausw;
+            QCOMPARE(QApplication::focusWidget(), grid);
+            const QColor face = grid->palette().color(QPalette::Button);
+            const QColor highlight = grid->palette().color(QPalette::Highlight);
+            const QColor base = grid->palette().color(QPalette::Base);
+            QVERIFY(face != base && face != highlight);
+            // A pixel of a cell's background, clear of its text and grid lines.
+            const auto background = [grid](int column, int row) {
+                const QRect cell = grid->CellRect(column, row);
+                return grid->grab().toImage().pixelColor(cell.right() - 2, cell.top() + 2);
+            };
+            const auto highlighted = [&] {
+                const QImage shown = grid->grab().toImage();
+                for (int y = 0; y < shown.height(); ++y)
+                    for (int x = 0; x < shown.width(); ++x)
+                        if (shown.pixelColor(x, y) == highlight)
+                            return true;
+                return false;
+            };
+            const auto onHeading = [grid] {
+                const QModelIndex current = grid->currentIndex();
+                return current.isValid() && (current.row() == 0 || current.column() == 0);
+            };
+            QVERIFY(!highlighted());
+            QVERIFY(!grid->currentIndex().isValid());
+            QCOMPARE(background(0, 0), face);
+            QCOMPARE(background(3, 0), face);
+            QCOMPARE(background(0, 6), face);
+            QCOMPARE(background(3, 6), base);
+
+            for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Home, Qt::Key_PageUp}) {
+                QTest::keyClick(grid, key);
+                QVERIFY2(!onHeading(), qPrintable(QString::number(key, 16)));
+            }
+            QCOMPARE(grid->currentIndex(), grid->model()->index(1, 1));
+            QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+            QCOMPARE(grid->currentIndex(), grid->model()->index(1, 1));
+
+            // Clicking a heading selects nothing and leaves the current cell.
+            grid->clearSelection();
+            for (const QPoint cell : {QPoint(0, 4), QPoint(2, 0), QPoint(0, 0)}) {
+                const QPoint centre = grid->CellRect(cell.x(), cell.y()).center();
+                QWidget* under = grid->childAt(centre);
+                QVERIFY(under);
+                QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(grid, centre));
+                QCOMPARE(grid->currentIndex(), grid->model()->index(1, 1));
+                QVERIFY(grid->selectedItems().isEmpty());
+            }
+            // Selecting all takes the counts only.
+            QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(grid->selectedItems().size(), 7 * 5);
+            QCOMPARE(background(0, 6), face);
+            QCOMPARE(background(3, 0), face);
+            QCOMPARE(background(3, 6), highlight);
+            grid->clearSelection();
+            support::click(Form4->BitBtn1);
+        }));
     }
 
     void erhIncrementsOneCell() {

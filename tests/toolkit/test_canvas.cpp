@@ -2,7 +2,9 @@
 
 #include "toolkit/timage.h"
 
+#include <QSet>
 #include <QTest>
+#include <cstdlib>
 
 class TestCanvas : public QObject {
     Q_OBJECT
@@ -22,6 +24,75 @@ private slots:
         QCOMPARE(row(image, 3, 0, 10), QStringLiteral("..######..."));
         image.Canvas().Line(5, 5, 5, 5);
         QCOMPARE(row(image, 5, 0, 10), QStringLiteral("..........."));
+    }
+
+    // A line from A to B paints A up to, but not including, B in each of the
+    // eight directions, and nothing else.
+    void lineInEveryDirection_data() {
+        QTest::addColumn<QPoint>("step");
+        QTest::newRow("right") << QPoint(1, 0);
+        QTest::newRow("left") << QPoint(-1, 0);
+        QTest::newRow("down") << QPoint(0, 1);
+        QTest::newRow("up") << QPoint(0, -1);
+        QTest::newRow("down right") << QPoint(1, 1);
+        QTest::newRow("up left") << QPoint(-1, -1);
+        QTest::newRow("down left") << QPoint(-1, 1);
+        QTest::newRow("up right") << QPoint(1, -1);
+    }
+    void lineInEveryDirection() {
+        QFETCH(QPoint, step);
+        TImage image;
+        image.resize(21, 21);
+        const QPoint a(10, 10);
+        const QPoint b = a + 6 * step;
+        image.Canvas().Line(a.x(), a.y(), b.x(), b.y());
+        for (int y = 0; y < 21; ++y)
+            for (int x = 0; x < 21; ++x) {
+                bool onLine = false;
+                for (int k = 0; k < 6; ++k)
+                    onLine = onLine || QPoint(x, y) == a + k * step;
+                QVERIFY2(image.Canvas().Pixel(x, y) ==
+                             (onLine ? QColor(Qt::black) : QColor(Qt::white)),
+                         qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            }
+    }
+
+    // A slanted line covers the same pixels drawn either way, apart from the
+    // end each direction leaves out; it is the outline a polygon has there.
+    void slantedLineKeepsItsPlace_data() {
+        QTest::addColumn<QPoint>("a");
+        QTest::addColumn<QPoint>("b");
+        QTest::newRow("shallow") << QPoint(2, 3) << QPoint(27, 11);
+        QTest::newRow("steep") << QPoint(5, 2) << QPoint(12, 28);
+        QTest::newRow("shallow, rising") << QPoint(1, 20) << QPoint(28, 9);
+    }
+    void slantedLineKeepsItsPlace() {
+        QFETCH(QPoint, a);
+        QFETCH(QPoint, b);
+        const auto painted = [](QPoint from, QPoint to, bool asPolygon) {
+            TImage image;
+            image.resize(30, 30);
+            if (asPolygon)
+                image.Canvas().Polygon(QPolygon({from, to}));
+            else
+                image.Canvas().Line(from.x(), from.y(), to.x(), to.y());
+            QSet<QPair<int, int>> pixels;
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 30; ++x)
+                    if (image.Canvas().Pixel(x, y) == QColor(Qt::black))
+                        pixels.insert({x, y});
+            return pixels;
+        };
+        QSet<QPair<int, int>> forwards = painted(a, b, false);
+        QSet<QPair<int, int>> backwards = painted(b, a, false);
+        QVERIFY(forwards.contains({a.x(), a.y()}) && !forwards.contains({b.x(), b.y()}));
+        QVERIFY(backwards.contains({b.x(), b.y()}) && !backwards.contains({a.x(), a.y()}));
+        QCOMPARE(forwards.size(), std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
+        forwards.insert({b.x(), b.y()});
+        backwards.insert({a.x(), a.y()});
+        QCOMPARE(forwards, backwards);
+        // A two-corner polygon is the line there and back.
+        QCOMPARE(painted(a, b, true), forwards);
     }
 
     void rectangleCoversUpToButNotIncludingItsSecondCorner() {

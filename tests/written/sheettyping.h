@@ -15,17 +15,23 @@ namespace sheettyping {
 // Replaces the text of cell (column, row). Clicking a cell opens its editor
 // with the text selected, so what the pupil types replaces it; on the cell
 // that is already current the first key opens the editor (F2 for an empty
-// text, which Delete then writes). A cell the pupil may not edit keeps its
-// text, as it would for the pupil.
+// text, which Delete then writes). A fixed cell does not take the click, so
+// the pupil does not type: it keeps its text.
 inline void typeIntoCell(TStringGrid* grid, int column, int row, const QString& text) {
     const QModelIndex index = grid->model()->index(row, column);
     grid->scrollTo(index);
     grid->setFocus(Qt::MouseFocusReason);
     // A click on the current cell would start the click-to-edit timer; the
     // pupil simply types there.
-    if (grid->currentIndex() != index)
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          grid->visualRect(index).center());
+    if (grid->currentIndex() != index) {
+        const QPoint centre = grid->CellRect(column, row).center();
+        QWidget* under = grid->childAt(centre);
+        if (!under)
+            return;
+        QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(grid, centre));
+        if (grid->currentIndex() != index)
+            return;
+    }
     QString rest = text;
     QWidget* editor = grid->indexWidget(index);
     if (!editor) {

@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 using sheettyping::typeIntoCell;
 using sheettyping::typeRow;
@@ -122,6 +124,51 @@ private slots:
             QCOMPARE(written(0), taskRow);
             typeIntoCell(sheet(), 1, 1, QStringLiteral("7"));
             QCOMPARE(sheet()->Cells(1, 1), QStringLiteral("7"));
+        }));
+    }
+
+    // The task row is the sheet's fixed row: it stays in view while the pupil
+    // writes down to the last row, and the keys stop at the row below it.
+    void taskRowStaysInView() {
+        QVERIFY(support::openFromMenu("MenuItem3", [](QDialog*) {
+            newTask(Task8_61by0_7);
+            const int frame = sheet()->frameWidth();
+            const QRect taskCells(frame, frame, 7 * 20, 20);
+            const QImage before = sheet()->grab(taskCells).toImage();
+            int ink = 0;
+            for (int y = 0; y < before.height(); ++y)
+                for (int x = 0; x < before.width(); ++x)
+                    ink += before.pixelColor(x, y).lightness() < 80;
+            QVERIFY2(ink > 20, "the task is not on show");
+
+            typeIntoCell(sheet(), 4, 14, QStringLiteral("5"));
+            QCOMPARE(sheet()->Cells(4, 14), QStringLiteral("5"));
+            QVERIFY2(sheet()->verticalScrollBar()->value() >= 100,
+                     qPrintable(QString::number(sheet()->verticalScrollBar()->value())));
+            QCOMPARE(sheet()->grab(taskCells).toImage(), before);
+            const QRect last = sheet()->CellRect(4, 14);
+            QCOMPARE(last.size(), sheet()->visualRect(sheet()->model()->index(14, 4)).size());
+            QVERIFY(last.top() >= taskCells.bottom());
+
+            for (int i = 0; i < 16; ++i)
+                QTest::keyClick(sheet(), Qt::Key_Up);
+            QCOMPARE(sheet()->currentIndex(), sheet()->model()->index(1, 4));
+            QTest::keyClick(sheet(), Qt::Key_Home, Qt::ControlModifier);
+            QCOMPARE(sheet()->currentIndex().row(), 1);
+            QCOMPARE(sheet()->verticalScrollBar()->value(), 0);
+            QCOMPARE(sheet()->grab(taskCells).toImage(), before);
+            QCOMPARE(written(0), (QStringList{"8,", "6", "1", ":", "0,", "7", "="}));
+
+            // The wheel turned over the task row scrolls the sheet beneath it.
+            const QPoint over = taskCells.center();
+            QWidget* under = sheet()->childAt(over);
+            QVERIFY(under);
+            QWheelEvent wheel(under->mapFrom(sheet(), over), sheet()->mapToGlobal(over), QPoint(),
+                              QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QApplication::sendEvent(under, &wheel);
+            QVERIFY(sheet()->verticalScrollBar()->value() > 0);
+            QCOMPARE(sheet()->grab(taskCells).toImage(), before);
         }));
     }
 
