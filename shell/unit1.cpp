@@ -14,6 +14,7 @@
 #include "record/unit5.h"
 #include "runtime/handler.h"
 #include "shell/forms.h"
+#include "toolkit/placement.h"
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
@@ -44,6 +45,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bind(MenuItem11, &TForm1::MenuItem11Click);
     bind(Gesamtauswertung, &TForm1::GesamtauswertungClick);
     bind(Fehlerliste, &TForm1::FehlerlisteClick);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !centredByFrame) {
+        centredByFrame = true;
+        placement::centreByOwnFrame(this);
+    }
+    QMainWindow::changeEvent(event);
 }
 
 template <class Handler> void TForm1::bind(QAction* action, Handler handler) {

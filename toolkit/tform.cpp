@@ -1,11 +1,13 @@
 #include "toolkit/tform.h"
 
 #include "runtime/handler.h"
+#include "toolkit/placement.h"
 #include "toolkit/tbitbtn.h"
 #include "toolkit/tlabel.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -86,4 +88,13 @@ void TForm::keyPressEvent(QKeyEvent* event) {
     default:
         QDialog::keyPressEvent(event);
     }
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    // Placed anew at every showing, so the window opens at the same place each
+    // time, wherever the pupil dragged it before. Once placed, QDialog no
+    // longer guesses a place of its own.
+    if (!event->spontaneous())
+        placement::place(this, screenPosition);
+    QDialog::showEvent(event);
 }

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QPoint>
+#include <optional>
 
 // The base of every window besides the main one. A window is created once,
 // hidden between showings and shown modally from the main menu.
@@ -43,5 +45,13 @@ protected:
     // Runs on every closing of the window, before it is hidden.
     virtual void FormClose() {}
 
+    // For a window whose layout places the corner of its frame at a screen
+    // position; every other window opens centred on the screen.
+    void setScreenPosition(QPoint topLeft) { screenPosition = topLeft; }
+
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::optional<QPoint> screenPosition;
 };

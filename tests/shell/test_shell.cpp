@@ -21,17 +21,53 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <memory>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// No layout position: the window opens centred on the screen.
+const QPoint Centred(-1, -1);
+
+// A window is centred when the screen shows as much of it to the left as to
+// the right, and as much above as below. One larger than the screen starts at
+// the screen's edge, so its title bar stays within reach.
+void verifyCentred(const QRect& window) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString where = QStringLiteral("%1,%2 %3x%4")
+                              .arg(window.x())
+                              .arg(window.y())
+                              .arg(window.width())
+                              .arg(window.height());
+    if (window.width() <= screen.width())
+        QVERIFY2(std::abs((window.left() - screen.left()) - (screen.right() - window.right())) <= 1,
+                 qPrintable(where));
+    else
+        QVERIFY2(window.left() == screen.left(), qPrintable(where));
+    if (window.height() <= screen.height())
+        QVERIFY2(std::abs((window.top() - screen.top()) - (screen.bottom() - window.bottom())) <= 1,
+                 qPrintable(where));
+    else
+        QVERIFY2(window.top() == screen.top(), qPrintable(where));
+}
+
+} // namespace
 
 class TestShell : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { support::startProgram(); }
+    // The real start-up, exactly as the program runs it.
+    void initTestCase() {
+        StartProgram(*qApp);
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
 
     // Right after start-up: thirteen windows, only the main one visible, and
     // the score table already counts clever addition's first task, which its
@@ -114,9 +150,82 @@ private slots:
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Mein Zifferion"));
     }
 
-    // Qt's own texts speak German whatever the desktop's language.
+    // What start-up tells the desktop: the desktop entry that names the
+    // program, and the icon in all its sizes.
+    void desktopIdentity() {
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("de.zifferion.Zifferion"));
+        QList<int> sides;
+        for (const QSize size : QApplication::windowIcon().availableSizes())
+            sides << size.width();
+        std::sort(sides.begin(), sides.end());
+        QCOMPARE(sides, QList<int>({16, 32, 48, 64, 128, 256}));
+    }
+
+    // A title bar shows the window's caption and nothing else. Qt adds the
+    // application's display name to every title once one is set; without one,
+    // the display name just follows the application's name.
+    void noDisplayNameInTitles() {
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("probe"));
+        const QString displayName = QGuiApplication::applicationDisplayName();
+        QCoreApplication::setApplicationName(name);
+        QCOMPARE(displayName, QStringLiteral("probe"));
+        QCOMPARE(Form1->windowHandle()->title(), QStringLiteral("Mein Zifferion"));
+    }
+
+    void mainWindowCentred() { verifyCentred(Form1->frameGeometry()); }
+
+    // Each window opens at its layout's screen position or centred, with its
+    // caption as its whole title, and at the same place every time, even
+    // after the pupil dragged it elsewhere.
+    void windowPlacesAndTitles_data() {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("difficulty") << QByteArray("schwierigkeitsgrad") << "Schwierigkeitsgrad" << Centred;
+        QTest::newRow("signed") << QByteArray("gemischt2") << "Addieren und Subtrahieren mit negativen Zahlen"
+                                << Centred;
+        QTest::newRow("score table") << QByteArray("Gesamtauswertung") << "Gesamtauswertung" << Centred;
+        QTest::newRow("error list") << QByteArray("Fehlerliste") << "Fehlerliste" << Centred;
+        QTest::newRow("tiles") << QByteArray("MenuItem6") << "Geschicktes Rechnen" << QPoint(263, 154);
+        QTest::newRow("area") << QByteArray("Flaechen") << "Flächenberechnungen" << Centred;
+        QTest::newRow("conversion") << QByteArray("MenuItem17") << "Volumenumrechnungen" << QPoint(301, 283);
+        QTest::newRow("brackets") << QByteArray("klammern") << "Mit Klammern rechnen" << Centred;
+        QTest::newRow("board") << QByteArray("MenuItem12") << "Spiegelgerade suchen" << Centred;
+        QTest::newRow("reduce") << QByteArray("Kuerzen") << "Kürzen" << QPoint(290, 149);
+        QTest::newRow("compare") << QByteArray("Vergleichen") << "Vergleichen" << QPoint(290, 149);
+        QTest::newRow("sheet") << QByteArray("MenuItem16") << "Schriftliches Rechnen - Geschicktes Subtrahieren"
+                               << Centred;
+    }
+    void windowPlacesAndTitles() {
+        QFETCH(QByteArray, command);
+        QFETCH(QString, title);
+        QFETCH(QPoint, place);
+        QList<QRect> frames, windows;
+        QStringList titles;
+        for (int showing = 0; showing < 2; ++showing) {
+            QVERIFY(support::openFromMenu(command.constData(), [&](QDialog* dialog) {
+                titles << dialog->windowTitle() << dialog->windowHandle()->title();
+                frames << dialog->frameGeometry();
+                windows << dialog->geometry();
+                if (showing == 0) {
+                    if (place == Centred)
+                        verifyCentred(dialog->frameGeometry());
+                    else
+                        QCOMPARE(dialog->frameGeometry().topLeft(), place);
+                }
+                dialog->move(dialog->pos() + QPoint(37, 23));
+            }));
+            QVERIFY(!QTest::currentTestFailed());
+        }
+        QCOMPARE(titles, QStringList(4, title));
+        QCOMPARE(frames.at(1), frames.at(0));
+        QCOMPARE(windows.at(1), windows.at(0));
+    }
+
+    // Qt's own texts speak German whatever the desktop's language: start-up
+    // loads them.
     void qtTextsInGerman() {
-        LoadGermanQtTexts(*qApp);
         QLineEdit edit;
         std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
         QStringList texts;
