@@ -16,6 +16,8 @@
 #include "shell/forms.h"
 #include "toolkit/placement.h"
 
+#include <QShortcut>
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
     bind(schwierigkeitsgrad, &TForm1::schwierigkeitsgradClick);
@@ -45,6 +47,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bind(MenuItem11, &TForm1::MenuItem11Click);
     bind(Gesamtauswertung, &TForm1::GesamtauswertungClick);
     bind(Fehlerliste, &TForm1::FehlerlisteClick);
+    // The menu bar's captions carry no accelerator, so F10 is the keyboard's
+    // way in, as on every Linux desktop: it opens the first menu, and the
+    // arrow keys go on from there.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        for (QAction* menu : MainMenu1->actions()) {
+            if (menu->isVisible() && menu->isEnabled()) {
+                MainMenu1->setActiveAction(menu);
+                return;
+            }
+        }
+    });
 }
 
 void TForm1::changeEvent(QEvent* event) {

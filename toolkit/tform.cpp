@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QShowEvent>
 
 namespace {
@@ -97,4 +98,27 @@ void TForm::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
         placement::place(this, screenPosition);
     QDialog::showEvent(event);
+}
+
+void TForm::preferOnSharedAccelerator(std::initializer_list<QAbstractButton*> buttons) {
+    preferredButtons.append(buttons);
+    // Qt hands an accelerator to one of the controls that share it, in turn;
+    // every button of the window must therefore pass it on.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        button->installEventFilter(this);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
+        for (QAbstractButton* button : std::as_const(preferredButtons)) {
+            if (button->isVisible() && button->isEnabled() &&
+                QKeySequence::mnemonic(button->text()) == key) {
+                button->setFocus(Qt::ShortcutFocusReason);
+                button->click();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }

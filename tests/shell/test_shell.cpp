@@ -223,6 +223,30 @@ private slots:
         QCOMPARE(windows.at(1), windows.at(0));
     }
 
+    // F10 opens the first menu, as on every Linux desktop, and changes no
+    // caption; Escape leaves the menu again.
+    void f10OpensTheMenuBar() {
+        QStringList captions;
+        for (QAction* menu : Form1->MainMenu1->actions())
+            captions << menu->text();
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QTest::keyClick(Form1, Qt::Key_F10);
+        QMenu* first = Form1->MainMenu1->actions().first()->menu();
+        QTRY_VERIFY(first->isVisible());
+        QCOMPARE(Form1->MainMenu1->activeAction(), Form1->MainMenu1->actions().first());
+        // the arrow keys go on from there
+        QTest::keyClick(first, Qt::Key_Down);
+        QCOMPARE(first->activeAction(), Form1->schwierigkeitsgrad);
+        QTest::keyClick(first, Qt::Key_Escape);
+        QTRY_VERIFY(!first->isVisible());
+        QTest::keyClick(Form1->MainMenu1, Qt::Key_Escape);
+        QStringList after;
+        for (QAction* menu : Form1->MainMenu1->actions())
+            after << menu->text();
+        QCOMPARE(after, captions);
+    }
+
     // Qt's own texts speak German whatever the desktop's language: start-up
     // loads them.
     void qtTextsInGerman() {
