@@ -20,10 +20,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -56,6 +58,18 @@ void verifyCentred(const QRect& window) {
                  qPrintable(where));
     else
         QVERIFY2(window.top() == screen.top(), qPrintable(where));
+}
+
+// An X display number that no server on this machine serves.
+QString unservedDisplay() {
+    QFile sockets(QStringLiteral("/proc/net/unix"));
+    const QString listening =
+        sockets.open(QIODevice::ReadOnly) ? QString::fromLatin1(sockets.readAll()) : QString();
+    for (int n = 7300;; ++n) {
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
+        if (!QFile::exists(socket) && !listening.contains(socket + u'\n'))
+            return QStringLiteral(":%1").arg(n);
+    }
 }
 
 } // namespace
@@ -245,6 +259,32 @@ private slots:
         for (QAction* menu : Form1->MainMenu1->actions())
             after << menu->text();
         QCOMPARE(after, captions);
+    }
+
+    // Without a display the program says so in one German line and ends with
+    // 1, whether DISPLAY is missing or names a display that no server serves.
+    void noDisplayOneLine_data() {
+        QTest::addColumn<QString>("display");
+        QTest::newRow("missing") << QString();
+        QTest::newRow("unreachable") << unservedDisplay();
+    }
+    void noDisplayOneLine() {
+        QFETCH(QString, display);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+        if (!display.isEmpty())
+            environment.insert(QStringLiteral("DISPLAY"), display);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(ZIFFERION_PROGRAM), {});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+                 QStringLiteral("zifferion: Keine grafische Oberfläche erreichbar (DISPLAY und "
+                                "WAYLAND_DISPLAY nennen keine laufende Anzeige).\n"));
+        QCOMPARE(program.readAllStandardOutput(), QByteArray());
     }
 
     // Qt's own texts speak German whatever the desktop's language: start-up
