@@ -65,6 +65,11 @@ TForm10::TForm10(QWidget* parent) : TForm(parent) {
     // tool name is ever cut off, whatever font the desktop gives them.
     for (QRadioButton* radio : findChildren<QRadioButton*>())
         radio->resize(std::max(radio->width(), radio->sizeHint().width()), radio->height());
+    // "&Prüfen" shares its P with the tool "&Punkt", "&Geodreieck an" its G with
+    // "Linie (&gestrichelt)". Alt and the letter press the button that acts: a
+    // check or the set square is what a pupil reaches for by keyboard, while a
+    // tool is picked with the arrow keys among its neighbours or by Tab.
+    preferOnSharedAccelerator({Button2, Button5, Button6});
     Button1->setFocus();
     runHandler(this, [this] { FormCreate(); });
 }

@@ -4,6 +4,9 @@
 
 TForm5::TForm5(QWidget* parent) : TForm(parent) {
     setupUi(this);
+    // Tab leaves the list for "&Schließen", as in any dialog; a line has no use
+    // for tab characters.
+    Memo1->setTabChangesFocus(true);
     finishLayout();
     (new ReportCommands(this))->offerIn(Memo1);
 }

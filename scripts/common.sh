@@ -5,7 +5,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Debian packages needed to build and run the trainer.
 RUN_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-translations-l10n
-              fonts-liberation2 fonts-dejavu-core)
+              fonts-liberation2 fonts-dejavu-core libxcb1-dev)
 
 # Installs the named Debian packages that are not installed yet; does nothing
 # (and asks nothing) when all are there.

@@ -7,7 +7,7 @@ ensure_packages "${RUN_PACKAGES[@]}"
 configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    echo "zifferion: Keine grafische Oberfläche gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)." >&2
+    echo "zifferion: Keine grafische Oberfläche erreichbar (DISPLAY und WAYLAND_DISPLAY nennen keine laufende Anzeige)." >&2
     exit 1
 fi
 exec "$ROOT/build/zifferion"

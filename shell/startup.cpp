@@ -14,6 +14,7 @@
 #include "record/unit5.h"
 #include "shell/forms.h"
 #include "shell/unit1.h"
+#include "toolkit/placement.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -36,7 +37,9 @@ void LoadGermanQtTexts(QApplication& app) {
 
 void StartProgram(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("zifferion"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zifferion"));
+    // The desktop finds name and icon through the desktop entry. A display
+    // name would make Qt add " — Zifferion" to every title bar, and a title
+    // bar shows exactly the window's caption.
     QApplication::setDesktopFileName(QStringLiteral("de.zifferion.Zifferion"));
     // The menu lives in the window, as in every drill's screenshots; asking
     // the desktop for a global menu bar would only slow start-up down.
@@ -44,6 +47,7 @@ void StartProgram(QApplication& app) {
     RegisterAppIcon(app);
     LoadGermanQtTexts(app);
     CreateForms();
+    placement::place(Form1);
     Form1->show();
 }
 

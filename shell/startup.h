@@ -17,6 +17,7 @@ void CreateForms();
 // Destroys the windows in reverse order and clears the globals.
 void DestroyForms();
 
-// Everything start-up does before the event loop runs: icon, Qt's German
-// texts, the thirteen windows, the main window shown.
+// Everything start-up does before the event loop runs: the desktop identity,
+// icon, Qt's German texts, the thirteen windows, the main window shown
+// centred on the screen.
 void StartProgram(QApplication& app);

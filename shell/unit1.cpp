@@ -14,6 +14,9 @@
 #include "record/unit5.h"
 #include "runtime/handler.h"
 #include "shell/forms.h"
+#include "toolkit/placement.h"
+
+#include <QShortcut>
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
@@ -44,6 +47,25 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bind(MenuItem11, &TForm1::MenuItem11Click);
     bind(Gesamtauswertung, &TForm1::GesamtauswertungClick);
     bind(Fehlerliste, &TForm1::FehlerlisteClick);
+    // The menu bar's captions carry no accelerator, so F10 is the keyboard's
+    // way in, as on every Linux desktop: it opens the first menu, and the
+    // arrow keys go on from there.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        for (QAction* menu : MainMenu1->actions()) {
+            if (menu->isVisible() && menu->isEnabled()) {
+                MainMenu1->setActiveAction(menu);
+                return;
+            }
+        }
+    });
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !centredByFrame) {
+        centredByFrame = true;
+        placement::centreByOwnFrame(this);
+    }
+    QMainWindow::changeEvent(event);
 }
 
 template <class Handler> void TForm1::bind(QAction* action, Handler handler) {

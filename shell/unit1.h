@@ -12,7 +12,14 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Start-up centres the window before the window manager has drawn its
+    // frame; once the window is active, the frame is known.
+    bool centredByFrame = false;
+
     // Connects a menu command to its handler; the handler runs inside the one
     // reporting helper, so nothing a window does can take the menu down.
     template <class Handler> void bind(QAction* action, Handler handler);

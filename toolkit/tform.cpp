@@ -1,11 +1,14 @@
 #include "toolkit/tform.h"
 
 #include "runtime/handler.h"
+#include "toolkit/placement.h"
 #include "toolkit/tbitbtn.h"
 #include "toolkit/tlabel.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcutEvent>
+#include <QShowEvent>
 
 namespace {
 
@@ -86,4 +89,36 @@ void TForm::keyPressEvent(QKeyEvent* event) {
     default:
         QDialog::keyPressEvent(event);
     }
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    // Placed anew at every showing, so the window opens at the same place each
+    // time, wherever the pupil dragged it before. Once placed, QDialog no
+    // longer guesses a place of its own.
+    if (!event->spontaneous())
+        placement::place(this, screenPosition);
+    QDialog::showEvent(event);
+}
+
+void TForm::preferOnSharedAccelerator(std::initializer_list<QAbstractButton*> buttons) {
+    preferredButtons.append(buttons);
+    // Qt hands an accelerator to one of the controls that share it, in turn;
+    // every button of the window must therefore pass it on.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        button->installEventFilter(this);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
+        for (QAbstractButton* button : std::as_const(preferredButtons)) {
+            if (button->isVisible() && button->isEnabled() &&
+                QKeySequence::mnemonic(button->text()) == key) {
+                button->setFocus(Qt::ShortcutFocusReason);
+                button->click();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }

@@ -4,6 +4,10 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QList>
+#include <QPoint>
+#include <initializer_list>
+#include <optional>
 
 // The base of every window besides the main one. A window is created once,
 // hidden between showings and shown modally from the main menu.
@@ -43,5 +47,22 @@ protected:
     // Runs on every closing of the window, before it is hidden.
     virtual void FormClose() {}
 
+    // For a window whose layout places the corner of its frame at a screen
+    // position; every other window opens centred on the screen.
+    void setScreenPosition(QPoint topLeft) { screenPosition = topLeft; }
+
+    // Where two visible controls share an accelerator letter, Qt only moves the
+    // focus between them and presses neither. A button named here takes the
+    // letter while it is visible and enabled: Alt and the letter press it. The
+    // other control keeps its caption and stays reachable by Tab, the arrow
+    // keys and the mouse.
+    void preferOnSharedAccelerator(std::initializer_list<QAbstractButton*> buttons);
+
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::optional<QPoint> screenPosition;
+    QList<QAbstractButton*> preferredButtons;
 };

@@ -21,6 +21,8 @@ TForm6::TForm6(QWidget* parent) : TForm(parent) {
     onClick(Button1, [this] { Button1Click(); });
     onClick(Button2, [this] { Button2Click(); });
     finishLayout();
+    // This window has its own place on the screen instead of being centred.
+    setScreenPosition(QPoint(263, 154));
     Edit1->setFocus();
     runHandler(this, [this] { FormCreate(); });
 }

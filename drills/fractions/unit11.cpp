@@ -29,6 +29,8 @@ TForm11::TForm11(QWidget* parent) : TForm(parent) {
     onClick(Button1, [this] { Button1Click(); });
     onClick(Button2, [this] { Button2Click(); });
     finishLayout();
+    // This window has its own place on the screen instead of being centred.
+    setScreenPosition(QPoint(290, 149));
     factorBox = Label6->geometry();
     Label6->setAlignment(Qt::AlignCenter);
     runHandler(this, [this] { FormCreate(); });

@@ -10,6 +10,8 @@ TForm12::TForm12(QWidget* parent) : TForm(parent) {
     onClick(Button1, [this] { Button1Click(); });
     onClick(Button2, [this] { Button2Click(); });
     finishLayout();
+    // This window has its own place on the screen instead of being centred.
+    setScreenPosition(QPoint(290, 149));
     Edit1->setFocus();
     runHandler(this, [this] { FormCreate(); });
 }

@@ -19,7 +19,7 @@ TForm8::TForm8(QWidget* parent) : TForm(parent) {
     onClick(Button2, [this] { Button2Click(); });
     finishLayout();
     // This window has its own place on the screen instead of being centred.
-    move(301, 283);
+    setScreenPosition(QPoint(301, 283));
     Edit1->setFocus();
     runHandler(this, [this] { FormCreate(); });
 }

@@ -314,6 +314,43 @@ class TestBoard : public QObject {
         }));
     }
 
+    // Two visible controls share P ("&Punkt", "&Prüfen") and G ("Linie
+    // (&gestrichelt)", "&Geodreieck an"): Alt and the letter press the button
+    // that acts, the tool stays reachable by the arrow keys.
+    void sharedAccelerators() {
+        support::script(triangleDraws);
+        QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog* dialog) {
+            support::click(Form10->RadioButton2);
+            QTest::keyClick(dialog, Qt::Key_P, Qt::AltModifier);
+            QCOMPARE(share({151, 400}, {449, 400}, Red), 1.0); // the check drew the image
+            QVERIFY(Form10->RadioButton2->isChecked());
+            // a second Alt+P checks again instead of handing P to "&Punkt"
+            QTest::keyClick(dialog, Qt::Key_P, Qt::AltModifier);
+            QVERIFY(Form10->RadioButton2->isChecked());
+
+            Form10->RadioButton2->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Form10->RadioButton2, Qt::Key_Left);
+            QVERIFY(Form10->RadioButton1->isChecked());
+            QCOMPARE(Form10->Label2->text(),
+                     QStringLiteral("Klicke mit der linken Maustaste auf den Punkt"));
+        }));
+        support::script({0, 0, 0});
+        QVERIFY(support::openFromMenu("geraden", [&](QDialog* dialog) {
+            QVERIFY(Form10->Button4->isVisible());
+            QTest::keyClick(dialog, Qt::Key_G, Qt::AltModifier);
+            QCOMPARE(Form10->Button6->text(), QStringLiteral("&Geodreieck aus"));
+            QVERIFY(Form10->Shape1->isVisible());
+            QVERIFY(!Form10->Pgon);
+            QTest::keyClick(dialog, Qt::Key_G, Qt::AltModifier);
+            QCOMPARE(Form10->Button6->text(), QStringLiteral("&Geodreieck an"));
+            QVERIFY(!Form10->Shape1->isVisible());
+            // "Linie (&gestrichelt)" still works by Tab and Space
+            Form10->Button4->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Form10->Button4, Qt::Key_Space);
+            QVERIFY(Form10->Pgon);
+        }));
+    }
+
     void axisReflection() {
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog*) {

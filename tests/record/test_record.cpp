@@ -193,6 +193,20 @@ private slots:
         QCOMPARE(support::errorLines().last(), QStringLiteral("1+1  Falsch: 3   Richtig: 2"));
     }
 
+    // Tab in the error list moves on to "&Schließen" and types nothing.
+    void errorListTabMovesOn() {
+        QVERIFY(support::openFromMenu("Fehlerliste", [](QDialog* dialog) {
+            const QString before = Form5->Memo1->toPlainText();
+            Form5->Memo1->setFocus(Qt::TabFocusReason);
+            QCOMPARE(dialog->focusWidget(), Form5->Memo1);
+            QTest::keyClick(Form5->Memo1, Qt::Key_Tab);
+            QCOMPARE(Form5->Memo1->toPlainText(), before);
+            QCOMPARE(dialog->focusWidget(), Form5->BitBtn2);
+            QTest::keyClick(Form5->BitBtn2, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(dialog->focusWidget(), Form5->Memo1);
+        }));
+    }
+
     void scoreTableClosesWithItsButtonOnly() {
         QVERIFY(support::openFromMenu("Gesamtauswertung", [](QDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Gesamtauswertung"));

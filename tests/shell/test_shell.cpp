@@ -20,18 +20,68 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <memory>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// No layout position: the window opens centred on the screen.
+const QPoint Centred(-1, -1);
+
+// A window is centred when the screen shows as much of it to the left as to
+// the right, and as much above as below. One larger than the screen starts at
+// the screen's edge, so its title bar stays within reach.
+void verifyCentred(const QRect& window) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString where = QStringLiteral("%1,%2 %3x%4")
+                              .arg(window.x())
+                              .arg(window.y())
+                              .arg(window.width())
+                              .arg(window.height());
+    if (window.width() <= screen.width())
+        QVERIFY2(std::abs((window.left() - screen.left()) - (screen.right() - window.right())) <= 1,
+                 qPrintable(where));
+    else
+        QVERIFY2(window.left() == screen.left(), qPrintable(where));
+    if (window.height() <= screen.height())
+        QVERIFY2(std::abs((window.top() - screen.top()) - (screen.bottom() - window.bottom())) <= 1,
+                 qPrintable(where));
+    else
+        QVERIFY2(window.top() == screen.top(), qPrintable(where));
+}
+
+// An X display number that no server on this machine serves.
+QString unservedDisplay() {
+    QFile sockets(QStringLiteral("/proc/net/unix"));
+    const QString listening =
+        sockets.open(QIODevice::ReadOnly) ? QString::fromLatin1(sockets.readAll()) : QString();
+    for (int n = 7300;; ++n) {
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
+        if (!QFile::exists(socket) && !listening.contains(socket + u'\n'))
+            return QStringLiteral(":%1").arg(n);
+    }
+}
+
+} // namespace
 
 class TestShell : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { support::startProgram(); }
+    // The real start-up, exactly as the program runs it.
+    void initTestCase() {
+        StartProgram(*qApp);
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
 
     // Right after start-up: thirteen windows, only the main one visible, and
     // the score table already counts clever addition's first task, which its
@@ -114,9 +164,132 @@ private slots:
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Mein Zifferion"));
     }
 
-    // Qt's own texts speak German whatever the desktop's language.
+    // What start-up tells the desktop: the desktop entry that names the
+    // program, and the icon in all its sizes.
+    void desktopIdentity() {
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("de.zifferion.Zifferion"));
+        QList<int> sides;
+        for (const QSize size : QApplication::windowIcon().availableSizes())
+            sides << size.width();
+        std::sort(sides.begin(), sides.end());
+        QCOMPARE(sides, QList<int>({16, 32, 48, 64, 128, 256}));
+    }
+
+    // A title bar shows the window's caption and nothing else. Qt adds the
+    // application's display name to every title once one is set; without one,
+    // the display name just follows the application's name.
+    void noDisplayNameInTitles() {
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("probe"));
+        const QString displayName = QGuiApplication::applicationDisplayName();
+        QCoreApplication::setApplicationName(name);
+        QCOMPARE(displayName, QStringLiteral("probe"));
+        QCOMPARE(Form1->windowHandle()->title(), QStringLiteral("Mein Zifferion"));
+    }
+
+    void mainWindowCentred() { verifyCentred(Form1->frameGeometry()); }
+
+    // Each window opens at its layout's screen position or centred, with its
+    // caption as its whole title, and at the same place every time, even
+    // after the pupil dragged it elsewhere.
+    void windowPlacesAndTitles_data() {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("difficulty") << QByteArray("schwierigkeitsgrad") << "Schwierigkeitsgrad" << Centred;
+        QTest::newRow("signed") << QByteArray("gemischt2") << "Addieren und Subtrahieren mit negativen Zahlen"
+                                << Centred;
+        QTest::newRow("score table") << QByteArray("Gesamtauswertung") << "Gesamtauswertung" << Centred;
+        QTest::newRow("error list") << QByteArray("Fehlerliste") << "Fehlerliste" << Centred;
+        QTest::newRow("tiles") << QByteArray("MenuItem6") << "Geschicktes Rechnen" << QPoint(263, 154);
+        QTest::newRow("area") << QByteArray("Flaechen") << "Flächenberechnungen" << Centred;
+        QTest::newRow("conversion") << QByteArray("MenuItem17") << "Volumenumrechnungen" << QPoint(301, 283);
+        QTest::newRow("brackets") << QByteArray("klammern") << "Mit Klammern rechnen" << Centred;
+        QTest::newRow("board") << QByteArray("MenuItem12") << "Spiegelgerade suchen" << Centred;
+        QTest::newRow("reduce") << QByteArray("Kuerzen") << "Kürzen" << QPoint(290, 149);
+        QTest::newRow("compare") << QByteArray("Vergleichen") << "Vergleichen" << QPoint(290, 149);
+        QTest::newRow("sheet") << QByteArray("MenuItem16") << "Schriftliches Rechnen - Geschicktes Subtrahieren"
+                               << Centred;
+    }
+    void windowPlacesAndTitles() {
+        QFETCH(QByteArray, command);
+        QFETCH(QString, title);
+        QFETCH(QPoint, place);
+        QList<QRect> frames, windows;
+        QStringList titles;
+        for (int showing = 0; showing < 2; ++showing) {
+            QVERIFY(support::openFromMenu(command.constData(), [&](QDialog* dialog) {
+                titles << dialog->windowTitle() << dialog->windowHandle()->title();
+                frames << dialog->frameGeometry();
+                windows << dialog->geometry();
+                if (showing == 0) {
+                    if (place == Centred)
+                        verifyCentred(dialog->frameGeometry());
+                    else
+                        QCOMPARE(dialog->frameGeometry().topLeft(), place);
+                }
+                dialog->move(dialog->pos() + QPoint(37, 23));
+            }));
+            QVERIFY(!QTest::currentTestFailed());
+        }
+        QCOMPARE(titles, QStringList(4, title));
+        QCOMPARE(frames.at(1), frames.at(0));
+        QCOMPARE(windows.at(1), windows.at(0));
+    }
+
+    // F10 opens the first menu, as on every Linux desktop, and changes no
+    // caption; Escape leaves the menu again.
+    void f10OpensTheMenuBar() {
+        QStringList captions;
+        for (QAction* menu : Form1->MainMenu1->actions())
+            captions << menu->text();
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QTest::keyClick(Form1, Qt::Key_F10);
+        QMenu* first = Form1->MainMenu1->actions().first()->menu();
+        QTRY_VERIFY(first->isVisible());
+        QCOMPARE(Form1->MainMenu1->activeAction(), Form1->MainMenu1->actions().first());
+        // the arrow keys go on from there
+        QTest::keyClick(first, Qt::Key_Down);
+        QCOMPARE(first->activeAction(), Form1->schwierigkeitsgrad);
+        QTest::keyClick(first, Qt::Key_Escape);
+        QTRY_VERIFY(!first->isVisible());
+        QTest::keyClick(Form1->MainMenu1, Qt::Key_Escape);
+        QStringList after;
+        for (QAction* menu : Form1->MainMenu1->actions())
+            after << menu->text();
+        QCOMPARE(after, captions);
+    }
+
+    // Without a display the program says so in one German line and ends with
+    // 1, whether DISPLAY is missing or names a display that no server serves.
+    void noDisplayOneLine_data() {
+        QTest::addColumn<QString>("display");
+        QTest::newRow("missing") << QString();
+        QTest::newRow("unreachable") << unservedDisplay();
+    }
+    void noDisplayOneLine() {
+        QFETCH(QString, display);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+        if (!display.isEmpty())
+            environment.insert(QStringLiteral("DISPLAY"), display);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(ZIFFERION_PROGRAM), {});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+                 QStringLiteral("zifferion: Keine grafische Oberfläche erreichbar (DISPLAY und "
+                                "WAYLAND_DISPLAY nennen keine laufende Anzeige).\n"));
+        QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    }
+
+    // Qt's own texts speak German whatever the desktop's language: start-up
+    // loads them.
     void qtTextsInGerman() {
-        LoadGermanQtTexts(*qApp);
         QLineEdit edit;
         std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
         QStringList texts;
