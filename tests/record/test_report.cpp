@@ -364,6 +364,43 @@ private slots:
             QKeySequence(QStringLiteral("Ctrl+Shift+S"))));
     }
 
+    // The score table's headings lie in fixed cells drawn over the grid; a
+    // right-click on a heading offers the same two commands as on a count.
+    void headingsOfferTheCommands_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::newRow("Richtig") << 2 << 0;
+        QTest::newRow("Addieren") << 0 << 1;
+        QTest::newRow("corner") << 0 << 0;
+    }
+    void headingsOfferTheCommands() {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QVERIFY(support::openFromMenu("Gesamtauswertung", [&](QDialog*) {
+            ReportCommands* commands = commandsOf(Form4);
+            const QPoint inGrid = Form4->ausw->CellRect(column, row).center();
+            QWidget* heading = Form4->ausw->childAt(inGrid);
+            QVERIFY(heading);
+            QVERIFY(heading != Form4->ausw->viewport());
+            QStringList offered;
+            bool seen = false;
+            whenShown(popupMenu,
+                      [&offered](QWidget* widget) {
+                          auto* popup = static_cast<QMenu*>(widget);
+                          for (QAction* action : popup->actions())
+                              offered << action->text();
+                          popup->close();
+                      },
+                      &seen);
+            const QPoint at = heading->mapFrom(Form4->ausw, inGrid);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, heading->mapToGlobal(at));
+            QApplication::sendEvent(heading, &event);
+            QVERIFY2(seen, "no right-click menu appeared");
+            QCOMPARE(offered, (QStringList{commands->printAction()->text(),
+                                           commands->saveAction()->text()}));
+        }));
+    }
+
     // Each window prints and saves by keys and by its right-click menu; the
     // file holds what the windows show.
     void commandWritesTheReport_data() {
