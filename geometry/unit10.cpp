@@ -118,7 +118,6 @@ std::array<QPoint, 3> TForm10::corners() const {
 void TForm10::Leeren() {
     Pon = true;
     Pgon = false;
-    Pson = false;
     RadioButton1->setChecked(true);
     Label2->setText(boardtasks::startHint());
     Image1->Canvas().Fill(Qt::white);
@@ -279,20 +278,17 @@ void TForm10::Button5Click() {
 void TForm10::RadioButton1Click() {
     Pon = true;
     Pgon = false;
-    Pson = false;
     Label2->setText(QStringLiteral("Klicke mit der linken Maustaste auf den Punkt"));
 }
 
 void TForm10::RadioButton2Click() {
     Pgon = true;
     Pon = false;
-    Pson = false;
     Label2->setText(QStringLiteral(
         "Ziehe die Maus mit gedrückter linker Maustaste vom Anfangs- bis zum Endpunkt"));
 }
 
 void TForm10::RadioButton3Click() {
-    Pson = true;
     Pon = false;
     Pgon = false;
     Label2->setText(QStringLiteral(
@@ -363,5 +359,4 @@ void TForm10::Image1MouseUp(Qt::MouseButton, int X, int Y) {
         write(boardtools::pupilMarkText(stroke.markAt), QStringLiteral("X"), stroke.markColour);
     Pon = false;
     Pgon = false;
-    Pson = false;
 }

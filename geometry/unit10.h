@@ -28,10 +28,9 @@ public:
     // The set square's handle Shape1 is being dragged.
     bool Smove = false;
     // Line tools of the line and cuboid tasks: the next release draws a solid
-    // (Pon) or a dotted (Pgon) line. Pson remembers the dotted radio tool.
+    // (Pon) or a dotted (Pgon) line.
     bool Pon = false;
     bool Pgon = false;
-    bool Pson = false;
     // Pa[0]: where the mouse was last pressed on the board, Pa[1]: where it
     // was last released.
     std::array<QPoint, 2> Pa{};

@@ -21,10 +21,17 @@ std::vector<int>& requests() {
     return log;
 }
 
+// Only a test scripts draws; the running program never does, so it never
+// pays for the log.
+bool& recording() {
+    static bool on = false;
+    return on;
+}
+
 } // namespace
 
 int Random(int n) {
-    if (requests().size() < 100000)
+    if (recording() && requests().size() < 100000)
         requests().push_back(n);
     if (n < 1)
         return 0;
@@ -47,6 +54,7 @@ void Randomize() {
 namespace randomscript {
 
 void push(const std::vector<int>& draws) {
+    recording() = true;
     script().insert(script().end(), draws.begin(), draws.end());
 }
 

@@ -20,8 +20,9 @@ void push(const std::vector<int>& draws);
 void clear();
 int remaining();
 
-// The ranges n of the draws made since the last clear(), in order. Lets a test
-// check which draws a handler asks for.
+// The ranges n of the draws made since the last clear(), in order, once a
+// test has pushed a script (an empty one will do). Lets a test check which
+// draws a handler asks for; the running program records nothing.
 const std::vector<int>& requested();
 
 } // namespace randomscript

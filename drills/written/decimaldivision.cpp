@@ -102,14 +102,14 @@ Check check(const QStringList& row1, const Task& task) {
     const QString movedDivisor = FloatToStrPoint(dr1);
 
     Check result;
-    result.Label1 = complete && q == FloatToStrPoint(task.Er) ? Right : Wrong;
-    result.Label2 = complete && p == movedDividend && s == movedDivisor
-                        ? QStringLiteral("Die Kommaverschiebung ist richtig")
-                        : QStringLiteral("Die Kommaverschiebung ist falsch");
-    result.Label3 = QStringLiteral("Verschiebung: ") + movedDividend + u':';
-    result.Label5 = movedDivisor;
-    result.Label4 = QStringLiteral("Eingabe:          ") + p + u':';
-    result.Label6 = s;
+    result.quotientVerdict = complete && q == FloatToStrPoint(task.Er) ? Right : Wrong;
+    result.shiftVerdict = complete && p == movedDividend && s == movedDivisor
+                              ? QStringLiteral("Die Kommaverschiebung ist richtig")
+                              : QStringLiteral("Die Kommaverschiebung ist falsch");
+    result.expectedDividend = QStringLiteral("Verschiebung: ") + movedDividend + u':';
+    result.expectedDivisor = movedDivisor;
+    result.enteredDividend = QStringLiteral("Eingabe:          ") + p + u':';
+    result.enteredDivisor = s;
     return result;
 }
 

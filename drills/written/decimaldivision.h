@@ -37,12 +37,12 @@ int Dppos(const QStringList& row);
 // What the check writes: the two verdicts and the four texts of the solution
 // panel (expected moved task above, the pupil's below).
 struct Check {
-    QString Label1; // quotient verdict
-    QString Label2; // verdict on the moved task
-    QString Label3;
-    QString Label4;
-    QString Label5;
-    QString Label6;
+    QString quotientVerdict;  // Label1
+    QString shiftVerdict;     // Label2: on the moved task
+    QString expectedDividend; // Label3: "Verschiebung: " and the moved dividend
+    QString enteredDividend;  // Label4: "Eingabe: " and the pupil's dividend
+    QString expectedDivisor;  // Label5
+    QString enteredDivisor;   // Label6
 };
 
 // Judges row 1 of the sheet (its cell texts from column 0) against the task.

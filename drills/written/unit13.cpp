@@ -118,12 +118,12 @@ void TForm13::Aufgabediv() {
 
 void TForm13::checkDivision() {
     const decimaldivision::Check result = decimaldivision::check(rowTexts(1), division);
-    Label1->setText(result.Label1);
-    Label2->setText(result.Label2);
-    Label3->setText(result.Label3);
-    Label5->setText(result.Label5);
-    Label4->setText(result.Label4);
-    Label6->setText(result.Label6);
+    Label1->setText(result.quotientVerdict);
+    Label2->setText(result.shiftVerdict);
+    Label3->setText(result.expectedDividend);
+    Label5->setText(result.expectedDivisor);
+    Label4->setText(result.enteredDividend);
+    Label6->setText(result.enteredDivisor);
 }
 
 void TForm13::Swrite(const QString& Te, int Sp, int Zei) {

@@ -190,10 +190,10 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(QString, entered);
         const decimaldivision::Check result = decimaldivision::check(sheetRow(row1, 20), task);
-        QCOMPARE(result.Label1, quotient);
-        QCOMPARE(result.Label2, shift);
-        QCOMPARE(result.Label3 + " | " + result.Label5, expected);
-        QCOMPARE(result.Label4 + " | " + result.Label6, entered);
+        QCOMPARE(result.quotientVerdict, quotient);
+        QCOMPARE(result.shiftVerdict, shift);
+        QCOMPARE(result.expectedDividend + " | " + result.expectedDivisor, expected);
+        QCOMPARE(result.enteredDividend + " | " + result.enteredDivisor, entered);
     }
 
     void subtractionDraw() {
