@@ -33,7 +33,7 @@ double median(std::vector<double> values) {
 // Wall-clock time is what the pupil waits for, but on a machine shared with
 // other work it also counts the time others had the processors; the
 // processor time of this program (all its threads) is the cost itself.
-void measure(const char* what, int runs, const std::function<void(int)>& step) {
+void measure(const char* what, const char* row, int runs, const std::function<void(int)>& step) {
     std::vector<double> wall;
     std::vector<double> cpu;
     for (int i = 0; i < runs; ++i) {
@@ -51,8 +51,7 @@ void measure(const char* what, int runs, const std::function<void(int)>& step) {
                 what, w, frameMs - w, frameMs, 100.0 * w / frameMs, c, frameMs - c,
                 100.0 * c / frameMs);
     // One row of the table scripts/bench.sh prints.
-    std::printf("ROW|set square: %s (wall / processor, frame 16 ms)|%.2f ms / %.2f ms\n", what, w,
-                c);
+    std::printf("ROW|set square: %s (wall / processor)|%.2f ms / %.2f ms\n", row, w, c);
 }
 
 void sendMouse(QWidget* widget, QEvent::Type type, QPoint local, Qt::MouseButton button,
@@ -74,19 +73,22 @@ int main(int argc, char* argv[]) {
     board.Button6->click();
     QApplication::processEvents();
 
-    constexpr int runs = 361;
+    // A full turn by default; fewer for a run under a profiler.
+    const int runs = argc >= 2 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 361;
 
-    measure("One Geobild redraw, drawing only:", runs, [&](int i) {
-        Geo->Dw = i % 361;
-        Geo->Geobild();
-    });
+    measure("One Geobild redraw, drawing only:", "one Geobild redraw, drawing only", runs,
+            [&](int i) {
+                Geo->Dw = i % 361;
+                Geo->Geobild();
+            });
     // Turned through the spin edit and shown as a synchronous repaint of what
     // changed on the screen, so the figure does not depend on when the
     // platform schedules its frames.
-    measure("One turn by the spin edit, redrawn and shown over the board:", runs, [&](int i) {
-        board.FloatSpinEdit1->setValue(i % 361);
-        Geo->repaint();
-    });
+    measure("One turn by the spin edit, redrawn and shown over the board:",
+            "one turn by the spin edit, redrawn and shown over the board", runs, [&](int i) {
+                board.FloatSpinEdit1->setValue(i % 361);
+                Geo->repaint();
+            });
 
     board.FloatSpinEdit1->setValue(45);
     QApplication::processEvents();
@@ -95,13 +97,14 @@ int main(int argc, char* argv[]) {
     // grabbed.
     const QPoint grab(10, 10);
     sendMouse(board.Shape1, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
-    measure("One handle drag step, handle and set square moved and shown:", runs, [&](int i) {
-        const int d = (i / 60) % 2 == 0 ? 3 : -3;
-        const QRect before = Geo->geometry() | board.Shape1->geometry();
-        sendMouse(board.Shape1, QEvent::MouseMove, grab + QPoint(d, d), Qt::NoButton,
-                  Qt::LeftButton);
-        board.repaint(before | Geo->geometry() | board.Shape1->geometry());
-    });
+    measure("One handle drag step, handle and set square moved and shown:",
+            "one handle drag step, handle and set square moved and shown", runs, [&](int i) {
+                const int d = (i / 60) % 2 == 0 ? 3 : -3;
+                const QRect before = Geo->geometry() | board.Shape1->geometry();
+                sendMouse(board.Shape1, QEvent::MouseMove, grab + QPoint(d, d), Qt::NoButton,
+                          Qt::LeftButton);
+                board.repaint(before | Geo->geometry() | board.Shape1->geometry());
+            });
     sendMouse(board.Shape1, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
     std::printf("  (handle moved from 315, 325 to %d, %d; set square at %d, %d)\n",
                 board.Shape1->x(), board.Shape1->y(), Geo->x(), Geo->y());

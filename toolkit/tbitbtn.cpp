@@ -1,5 +1,7 @@
 #include "toolkit/tbitbtn.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
@@ -60,6 +62,8 @@ QPixmap drawGlyph(TBitBtn::Kind kind, int size) {
     return pixmap;
 }
 
+QHash<TBitBtn::Kind, QIcon>* sharedGlyphs = nullptr;
+
 } // namespace
 
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {}
@@ -78,10 +82,25 @@ TBitBtn::Kind TBitBtn::kind() const {
 }
 
 void TBitBtn::applyKind() {
-    if (kind() == Kind::Custom)
+    const Kind own = kind();
+    if (own == Kind::Custom)
         return;
-    QIcon glyph;
-    for (int size : {16, 32, 48})
-        glyph.addPixmap(drawGlyph(kind(), size));
-    setIcon(glyph);
+    // A dozen buttons of four kinds: each kind's glyph is drawn once and
+    // shared, so start-up does not draw the same antialiased strokes again for
+    // every window. The pixmaps go with the application object.
+    if (!sharedGlyphs) {
+        sharedGlyphs = new QHash<Kind, QIcon>;
+        qAddPostRoutine([] {
+            delete sharedGlyphs;
+            sharedGlyphs = nullptr;
+        });
+    }
+    auto found = sharedGlyphs->find(own);
+    if (found == sharedGlyphs->end()) {
+        QIcon glyph;
+        for (int size : {16, 32, 48})
+            glyph.addPixmap(drawGlyph(own, size));
+        found = sharedGlyphs->insert(own, glyph);
+    }
+    setIcon(*found);
 }

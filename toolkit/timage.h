@@ -107,10 +107,12 @@ protected:
 private:
     friend class TCanvas;
     qreal pixelRatio() const;
+    void cutOutTransparentColor();
 
     TCanvas m_canvas{*this};
     QImage m_bitmap;
-    QImage m_shown; // the bitmap with the transparent colour cut out
+    QImage m_released; // the memory of a released bitmap, kept for the next one
+    QImage m_shown;    // the bitmap with the transparent colour cut out, premultiplied
     bool m_shownValid = false;
     bool m_transparent = false;
     QColor m_transparentColor;

@@ -353,9 +353,9 @@ private slots:
                     "%d error-list lines\n",
                     pupil.actions, seconds, pupil.actions / qMax(seconds, 0.001), pupil.messageBoxes,
                     drillLines());
-        std::printf("ROW|peak resident memory, test program after start-up / after %d actions|%.1f MB / "
-                    "%.1f MB (error list %lld characters)\n",
-                    pupil.actions, m_startKb / 1024.0, peakKb() / 1024.0,
+        std::printf("ROW|peak resident memory, test program after start-up / after a randomized "
+                    "session|%.1f MB / %.1f MB (%d actions, error list %lld characters)\n",
+                    m_startKb / 1024.0, peakKb() / 1024.0, pupil.actions,
                     static_cast<long long>(Form5->Memo1->toPlainText().size()));
         QVERIFY2(m_problems.isEmpty(), qPrintable(m_problems.join(u'\n')));
     }

@@ -1,0 +1,116 @@
+// On a screen scaled by 2, what the window shows after the set square is
+// turned or dragged - repainted only where it changed, around the angle
+// answers' panel that stands in front of the board - is exactly the picture
+// of the window drawn whole.
+
+#include "tests/support/app.h"
+
+#include "geometry/geodrei.h"
+#include "geometry/unit10.h"
+#include "shell/forms.h"
+#include "shell/unit1.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QDialog>
+#include <QTest>
+#include <QWindow>
+#include <functional>
+
+namespace {
+
+const QString On = QStringLiteral("&Geodreieck an");
+
+// What the screen holds for the board window: its backing store, device
+// pixels.
+QImage onScreen() {
+    auto* image = dynamic_cast<QImage*>(Form10->backingStore()->paintDevice());
+    return image ? image->convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+QImage drawnWhole() {
+    return Form10->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The first device pixel where two pictures differ, for the failure message.
+QString firstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return QStringLiteral("sizes differ");
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("first difference at device pixel %1, %2").arg(x).arg(y);
+    return QString();
+}
+
+// Runs body on the angle quiz board with the set square switched on.
+void onAngleBoard(const std::function<void()>& body) {
+    QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog*) {
+        QVERIFY(Form10->Panel1->isVisible());
+        if (Form10->Button6->text() == On)
+            support::click(Form10->Button6);
+        QVERIFY(Geo);
+        // The panel covers part of the set square, so what lies beneath it is
+        // repainted as a region of several rectangles.
+        QVERIFY(Geo->geometry().intersects(Form10->Panel1->geometry()));
+        body();
+    }));
+}
+
+} // namespace
+
+class TestSetsquareScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        support::startProgram();
+        QCOMPARE(Form1->devicePixelRatioF(), 2.0);
+    }
+
+    void turnShowsTheWholePicture_data() {
+        QTest::addColumn<int>("angle");
+        for (int angle : {0, 30, 45, 90, 133, 271, 360})
+            QTest::addRow("%d degrees", angle) << angle;
+    }
+
+    void turnShowsTheWholePicture() {
+        QFETCH(int, angle);
+        onAngleBoard([&] {
+            Form10->FloatSpinEdit1->setValue(angle);
+            Geo->repaint();
+            const QImage shown = onScreen();
+            QVERIFY(!shown.isNull());
+            const QImage whole = drawnWhole();
+            QVERIFY2(shown == whole, qPrintable(firstDifference(shown, whole)));
+        });
+    }
+
+    void dragShowsTheWholePicture() {
+        onAngleBoard([&] {
+            Form10->FloatSpinEdit1->setValue(45);
+            const QPoint grab(10, 10);
+            QWindow* window = Form10->windowHandle();
+            QPoint at = Form10->Shape1->pos() + grab;
+            QTest::mousePress(window, Qt::LeftButton, {}, at);
+            for (const QPoint step : {QPoint(40, 30), QPoint(60, -20), QPoint(-15, 45)}) {
+                const QRect before = Geo->geometry() | Form10->Shape1->geometry();
+                at += step;
+                QTest::mouseMove(window, at);
+                Form10->repaint(before | Geo->geometry() | Form10->Shape1->geometry());
+                const QImage shown = onScreen();
+                const QImage whole = drawnWhole();
+                QVERIFY2(shown == whole, qPrintable(firstDifference(shown, whole)));
+            }
+            QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+        });
+    }
+};
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    TestSetsquareScreen test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_setsquare_screen.moc"
