@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the geometry board costs: a new task plus "Prüfen" for each of the
 // seven tasks, and one stroke of the pupil. Prints microseconds per operation,
 // once for the drawing on the board's bitmap alone and once including the

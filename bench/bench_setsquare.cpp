@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How smooth the set square turns and moves on the geometry board: the cost of
 // one Geobild redraw (drawing, and drawing plus showing it over the board) and
 // of one step of dragging it by its handle, each against a frame of 16 ms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and memory: from process start to the main window's first
 // frame with all thirteen windows created, against the cheapest Qt program
 // with a menu - an empty 640 x 400 main window whose menu bar has one item -

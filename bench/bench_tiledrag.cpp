@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How much one step of dragging a number tile costs: the tile's move handler
 // repositions it, then the window repaints what changed, as it does between
 // two mouse events. Prints the mean and the slowest step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strict integer reading: any text either reads as the reference says or
 // raises the conversion error naming the text; every integer written by
 // IntToStr reads back as itself when it fits in 32 bits.

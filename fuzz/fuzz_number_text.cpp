@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts: for any double (from eight raw bytes, or from a text after
 // '#' read by strtod, e.g. "#0.1" or "#0x1p-1074"), the general format keeps
 // its promises with every separator and locale: at most 15 significant

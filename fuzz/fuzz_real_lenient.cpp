@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lenient real reading: a text in the grammar reads as the reference value,
 // anything else as 0; the same grammar with a comma as separator agrees with
 // the reference too.

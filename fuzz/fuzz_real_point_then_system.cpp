@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a real with a point first, then with the system's separator: on a
 // desktop in the C locale and on a German one (the C library's locale set as
 // QApplication sets it), any text either reads as the reference says

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board window's handlers of the set square: switching it on and off,
 // turning it with the spin edit, dragging it by its red handle, and switching
 // it off whenever the board closes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the trainer from outside, through the accessibility (AT-SPI) bus on a
 # private X server: a screen reader can open a drill, type and read the verdict,
 # and real numbers read as the desktop writes them. It runs on a German desktop

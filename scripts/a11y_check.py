@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the running trainer through the accessibility bus, as a screen
 reader user would: opens "Addieren" from the menu, finds the result edit by its
 accessible name, types the sum, presses "Prüfen" and reads the verdict. Then

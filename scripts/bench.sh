@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark at a screen scale of 1 and of 2 and prints their figures
 # in one table, a column per scale (the full output of each benchmark goes to
 # bench.log in the build directory). BENCH_BUILD_DIR names an existing build to

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws Zifferion's application icon and writes it in every size it is used in.
 
 The artwork is geometry, so it is drawn here at any size without a graphics

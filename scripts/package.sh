@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with Debian's hardening flags, checks it with
 # lintian, installs it with apt, starts the installed trainer under Xvfb,
 # checks that its main window appears and its manual page is found, and

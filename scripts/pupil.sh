@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the randomized pupil for longer than the test suite does:
 #   scripts/pupil.sh [actions] [seed]
 set -euo pipefail

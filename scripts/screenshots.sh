@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every window (or the scenes named as arguments) into docs/screenshots/;
 # with --hidpi first, at scale 2 into docs/screenshots/hidpi/.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and runs every test headless: once in a
 # normal build, then once more built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (leak checking on), where any report fails the run.

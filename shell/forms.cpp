@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/forms.h"
 
 TForm1* Form1 = nullptr;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/unit1.h"
 
 #include "drills/arithmetic/unit3.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/fractions/unit11.h"
 
 #include "drills/fractions/reduceextend.h"

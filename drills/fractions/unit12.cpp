@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/fractions/unit12.h"
 
 #include "drills/fractions/comparedrill.h"

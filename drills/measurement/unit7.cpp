@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/measurement/unit7.h"
 
 #include "drills/measurement/areafigure.h"

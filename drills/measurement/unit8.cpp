@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/measurement/unit8.h"
 
 #include "record/unit4.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/written/unit13.h"
 
 #include "drills/written/decimaldivision.h"

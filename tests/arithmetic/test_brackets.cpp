@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bracket drill: its rules as plain functions, and the window driven
 // through the menu and its buttons.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clever addition: drawing and dealing the numbers as plain functions, and the
 // window with its number tiles driven through the menu, the buttons and the
 // mouse.

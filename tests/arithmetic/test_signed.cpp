@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The signed addition and subtraction drill, through the menu and its buttons.
 
 #include "tests/support/app.h"

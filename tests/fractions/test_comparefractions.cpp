@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comparing fractions, through the menu and the window's buttons. A task
 // draws N1, F1, the left numerator's extra 0 or 1, N2 and the right
 // numerator's extra, in this order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain rules of the fraction drills, without a window.
 
 #include "drills/fractions/comparedrill.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reducing and extending fractions, through the menu and the window's buttons.
 // At level 50 a task draws N (range 24), then F (14 when reducing, 50 when
 // extending), then M (range N - 1, no draw when N is 1).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry drawing board through the menu, its buttons and the mouse, as
 // a pupil uses it; the checks read the board's pixels and the texts.
 

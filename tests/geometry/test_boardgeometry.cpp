@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry of the drawing board as plain values: reflections, the angle of
 // the quiz, the cuboid and its squared paper, the tasks' random set-ups and
 // what a stroke of the pupil draws.

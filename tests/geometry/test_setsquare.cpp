@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set square on its own: the turning of its points, its picture at several
 // angles over a plain coloured parent, and the mouse passing through it to the
 // controls beneath. The board's handlers are tested in test_setsquare_board.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set square on the geometry board, through the menu, the board's buttons,
 // its spin edit and the mouse, as a pupil uses it; the checks read the window's
 // pixels, the button's caption and where the handle and the set square stand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a screen scaled by 2, what the window shows after the set square is
 // turned or dragged - repainted only where it changed, around the angle
 // answers' panel that stands in front of the board - is exactly the picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At a screen scale of 2 every window keeps its layout in logical pixels and
 // the drawing surfaces stay crisp: drawn at the device pixel ratio, never
 // scaled up and blurred.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The area drill: its figures and verdict rules, and the window driven through
 // the menu and its buttons, read back from the canvas pixels.
 

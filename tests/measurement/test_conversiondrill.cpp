@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit conversion drill: exact reading and writing of decimals, the task
 // draws, and the window driven through the menu and its buttons.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from a finished build and checks it as a
 # distribution would: lintian --pedantic finds nothing, not even an
 # informational tag, and the package carries its copyright, changelog, manual

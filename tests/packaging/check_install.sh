@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that a desktop finds the
 # program: executable, desktop entry, icons at every size, AppStream metainfo,
 # each valid by the desktop's own validators; and that the manual page and the

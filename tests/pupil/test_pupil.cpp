@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A randomized pupil: from a fixed seed, thousands of actions across all
 // windows - every menu command, random text typed into every edit, grid cell
 // and the error list, clicks on whatever button is visible, drags with every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The difficulty dialog, the score table and the error list.
 
 #include "tests/support/app.h"

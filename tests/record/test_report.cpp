@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session report: the document built from the record, the PDF it becomes,
 // and the print and save commands of the score table and the error list.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runtime's number reading and writing, rounding and random draws.
 
 #include "runtime/conversion.h"

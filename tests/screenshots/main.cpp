@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the screenshots of docs/screenshots: zifferion_screenshots FOLDER [NAME...]
 // runs every registered scene, or only those whose name starts with one of NAME.
 

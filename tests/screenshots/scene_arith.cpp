@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of clever addition with its number tiles and of the bracket
 // drill.
 

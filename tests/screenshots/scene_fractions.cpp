@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the fraction drills: reducing and extending, and comparing.
 
 #include "tests/screenshots/scenes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the geometry board: each of its seven tasks with a pupil's
 // drawing, after "Prüfen" (the angle quiz after an answer).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the area drill (staircase and trapezoid) and the unit
 // conversion drill (area and volume), each with a verdict.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first page of the session report, as saved from "Als PDF speichern …",
 // with the counts and error lines the earlier scenes left behind.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the set square on the geometry board over a reflection task,
 // at 0, 45 and 90 degrees.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the main window, the difficulty dialog, the score table, the
 // error list and the signed-arithmetic drill.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the squared sheet: a division and a multiple subtraction,
 // each with a pupil's working, the verdict and the solution panel.
 

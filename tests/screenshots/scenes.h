@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Screenshots of the windows as a pupil sees them. Every scene_*.cpp file of

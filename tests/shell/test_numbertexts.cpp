@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every number a pupil reads, written as the desktop writes it. QApplication
 // sets the C library's locale from the desktop, so on a German desktop any
 // number text built through the C library would carry a stray comma. CTest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the main menu and the modal protocol, driven as a pupil drives them.
 
 #include "tests/support/app.h"

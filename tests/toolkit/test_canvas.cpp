@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas's pixel conventions, which the drawings of the drills rely on.
 
 #include "toolkit/timage.h"

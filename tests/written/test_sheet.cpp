@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The squared sheet through the menu and its buttons, written on cell by cell
 // as a pupil writes: the decimal division and the multiple subtraction.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the squared sheet without its window: drawing the tasks, the
 // task row, the comma shift, judging row 1 and reading the result row.
 
