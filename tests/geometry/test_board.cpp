@@ -321,6 +321,9 @@ class TestBoard : public QObject {
     void sharedAccelerators() {
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog* dialog) {
+            // Alt and a letter reach the window the pupil is looking at: the
+            // active one, which a busy machine may make it a moment later.
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
             support::click(Form10->RadioButton2);
             QTest::keyClick(dialog, Qt::Key_P, Qt::AltModifier);
             QCOMPARE(share({151, 400}, {449, 400}, Red), 1.0); // the check drew the image
@@ -337,6 +340,7 @@ class TestBoard : public QObject {
         }));
         support::script({0, 0, 0});
         QVERIFY(support::openFromMenu("geraden", [&](QDialog* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
             QVERIFY(Form10->Button4->isVisible());
             QTest::keyClick(dialog, Qt::Key_G, Qt::AltModifier);
             QCOMPARE(Form10->Button6->text(), QStringLiteral("&Geodreieck aus"));

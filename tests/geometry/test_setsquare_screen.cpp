@@ -47,6 +47,10 @@ QString firstDifference(const QImage& a, const QImage& b) {
 // Runs body on the angle quiz board with the set square switched on.
 void onAngleBoard(const std::function<void()>& body) {
     QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog*) {
+        // The screen holds the window once it is exposed and first painted,
+        // which a busy machine may do a moment after showing it.
+        QVERIFY(QTest::qWaitForWindowExposed(Form10));
+        QTRY_VERIFY(!onScreen().isNull());
         QVERIFY(Form10->Panel1->isVisible());
         if (Form10->Button6->text() == On)
             support::click(Form10->Button6);
@@ -79,10 +83,11 @@ private slots:
         onAngleBoard([&] {
             Form10->FloatSpinEdit1->setValue(angle);
             Geo->repaint();
-            const QImage shown = onScreen();
-            QVERIFY(!shown.isNull());
-            const QImage whole = drawnWhole();
-            QVERIFY2(shown == whole, qPrintable(firstDifference(shown, whole)));
+            // Repaints still queued (the spin edit's, the board's) reach the
+            // screen through the event loop; on a busy machine that takes a
+            // moment, so wait for the picture to settle.
+            QTRY_VERIFY2(onScreen() == drawnWhole(),
+                         qPrintable(firstDifference(onScreen(), drawnWhole())));
         });
     }
 
@@ -98,9 +103,8 @@ private slots:
                 at += step;
                 QTest::mouseMove(window, at);
                 Form10->repaint(before | Geo->geometry() | Form10->Shape1->geometry());
-                const QImage shown = onScreen();
-                const QImage whole = drawnWhole();
-                QVERIFY2(shown == whole, qPrintable(firstDifference(shown, whole)));
+                QTRY_VERIFY2(onScreen() == drawnWhole(),
+                             qPrintable(firstDifference(onScreen(), drawnWhole())));
             }
             QTest::mouseRelease(window, Qt::LeftButton, {}, at);
         });
