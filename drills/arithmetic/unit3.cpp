@@ -2,9 +2,8 @@
 #include "drills/arithmetic/unit3.h"
 
 #include "drills/arithmetic/signeddrill.h"
+#include "record/score.h"
 #include "record/unit2.h"
-#include "record/unit4.h"
-#include "record/unit5.h"
 #include "runtime/conversion.h"
 #include "runtime/handler.h"
 #include "runtime/random.h"
@@ -56,7 +55,7 @@ void TForm3::Button1Click() {
     }
     z1->setText(signeddrill::field4(a));
     z2->setText(signeddrill::field4(b));
-    Form4->Erh(1, rzi + 1);
+    score::countTask(rzi == 1 ? score::Family::Subtrahieren : score::Family::Addieren);
     Button2->show();
     Button1->hide();
     ergebnis->clear();
@@ -70,18 +69,17 @@ void TForm3::Button2Click() {
     if (vz2->text().size() == 3 && vz2->text()[2] == u'-')
         b = -b;
     const bool minus = rz->text().startsWith(u'-');
-    const int row = minus ? 2 : 1;
+    const score::Family family = minus ? score::Family::Subtrahieren : score::Family::Addieren;
     const std::int64_t erg = minus ? a - b : a + b;
     const double ergk = StrToRealLenient(signeddrill::Komma(Edit1->text()));
-    if (std::abs(static_cast<double>(erg) - ergk) < 0.00001) {
-        ergebnis->setText(QStringLiteral("Das Ergebnis ist richtig"));
-        Form4->Erh(2, row);
-    } else {
-        ergebnis->setText(QStringLiteral("Das Ergebnis ist falsch"));
-        Form5->AddLine(signeddrill::errorLine(vz1->text(), z1->text(), rz->text(), vz2->text(),
-                                              z2->text(), kl->text(), Edit1->text(), erg));
-        Form4->Erh(3, row);
-    }
+    const bool right = std::abs(static_cast<double>(erg) - ergk) < 0.00001;
+    ergebnis->setText(score::verdict(right));
+    if (right)
+        score::countRight(family);
+    else
+        score::countWrong(family,
+                          signeddrill::errorLine(vz1->text(), z1->text(), rz->text(), vz2->text(),
+                                                 z2->text(), kl->text(), Edit1->text(), erg));
     Button1->show();
     Button2->hide();
 }
