@@ -5,6 +5,7 @@
 #include "geometry/boardtools.h"
 #include "geometry/cuboid.h"
 #include "geometry/reflection.h"
+#include "record/score.h"
 #include "runtime/handler.h"
 #include "runtime/random.h"
 #include "runtime/rounding.h"
@@ -18,15 +19,6 @@ using boardtools::Black;
 using boardtools::Blue;
 using boardtools::Green;
 using boardtools::Red;
-
-namespace {
-
-QString rightOrWrong(bool right) {
-    return right ? QStringLiteral("Das Ergebnis ist richtig")
-                 : QStringLiteral("Das Ergebnis ist falsch");
-}
-
-} // namespace
 
 TForm10::TForm10(QWidget* parent) : TForm(parent) {
     setupUi(this);
@@ -297,7 +289,7 @@ void TForm10::RadioButton3Click() {
 }
 
 void TForm10::answer(angles::AngleType type) {
-    Label2->setText(rightOrWrong(angles::isOfType(type, angles::theta(W, W1))));
+    Label2->setText(score::verdict(angles::isOfType(type, angles::theta(W, W1))));
 }
 
 void TForm10::RadioButton4MouseDown() {

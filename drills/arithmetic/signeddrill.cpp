@@ -1,24 +1,86 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/arithmetic/signeddrill.h"
 
+#include "runtime/conversion.h"
 #include "runtime/numbertext.h"
+#include "runtime/random.h"
+
+#include <cmath>
 
 namespace signeddrill {
 
-bool withNegatives(const QString& caption) {
-    return caption == QLatin1String("Addieren mit negativen Zahlen") ||
-           caption == QLatin1String("Subtrahieren mit negativen Zahlen") ||
-           caption == QLatin1String("Addieren und Subtrahieren mit negativen Zahlen");
+Mode modeOf(const QString& caption) {
+    static const struct {
+        const char* caption;
+        Mode mode;
+    } captions[] = {
+        {"Addieren", Mode::Addieren},
+        {"Subtrahieren", Mode::Subtrahieren},
+        {"Addieren und Subtrahieren", Mode::AddierenUndSubtrahieren},
+        {"Addieren mit negativen Zahlen", Mode::AddierenNegativ},
+        {"Subtrahieren mit negativen Zahlen", Mode::SubtrahierenNegativ},
+        {"Addieren und Subtrahieren mit negativen Zahlen", Mode::AddierenUndSubtrahierenNegativ},
+    };
+    for (const auto& entry : captions)
+        if (caption == QLatin1String(entry.caption))
+            return entry.mode;
+    return Mode::None;
 }
 
-bool secondSmaller(const QString& caption) {
-    return caption == QLatin1String("Subtrahieren") ||
-           caption == QLatin1String("Addieren und Subtrahieren");
+namespace {
+
+bool withNegatives(Mode mode) {
+    return mode == Mode::AddierenNegativ || mode == Mode::SubtrahierenNegativ ||
+           mode == Mode::AddierenUndSubtrahierenNegativ;
 }
 
-bool mixedOperator(const QString& caption) {
-    return caption == QLatin1String("Addieren und Subtrahieren") ||
-           caption == QLatin1String("Addieren und Subtrahieren mit negativen Zahlen");
+// Without negative numbers a subtraction must not go below zero; the mixed
+// mode keeps to that for both operators.
+bool secondSmaller(Mode mode) {
+    return mode == Mode::Subtrahieren || mode == Mode::AddierenUndSubtrahieren;
+}
+
+bool mixedOperator(Mode mode) {
+    return mode == Mode::AddierenUndSubtrahieren || mode == Mode::AddierenUndSubtrahierenNegativ;
+}
+
+} // namespace
+
+int operatorIndex(const QString& text) {
+    return text.startsWith(u'-') ? 1 : 0;
+}
+
+Task draw(Mode mode, int schw, int shownOperator) {
+    Task task;
+    if (withNegatives(mode)) {
+        task.Vz1i = Random(2);
+        task.Vz2i = Random(2);
+    }
+    const int half = schw / 2;
+    task.A = Random(half) + 10 + half;
+    task.B = Random(schw);
+    if (secondSmaller(mode))
+        while (task.B >= task.A)
+            task.B = Random(schw);
+    task.Rzi = mixedOperator(mode) ? Random(2) : shownOperator;
+    return task;
+}
+
+std::int64_t result(const Task& task) {
+    const std::int64_t a = task.Vz1i == 1 ? -task.A : task.A;
+    const std::int64_t b = task.Vz2i == 1 ? -task.B : task.B;
+    return task.Rzi == 1 ? a - b : a + b;
+}
+
+Texts texts(const Task& task) {
+    Texts shown;
+    shown.vz1 = task.Vz1i == 1 ? QStringLiteral("-") : QString();
+    shown.z1 = field4(task.A);
+    shown.rz = task.Rzi == 1 ? QStringLiteral("-") : QStringLiteral("+");
+    shown.vz2 = task.Vz2i == 1 ? QStringLiteral("( -") : QString();
+    shown.z2 = field4(task.B);
+    shown.kl = task.Vz2i == 1 ? QStringLiteral(")") : QString();
+    return shown;
 }
 
 QString field4(std::int64_t number) {
@@ -33,11 +95,16 @@ QString Komma(const QString& text) {
     return result;
 }
 
-QString errorLine(const QString& vz1, const QString& z1, const QString& rz, const QString& vz2,
-                  const QString& z2, const QString& kl, const QString& typed,
-                  std::int64_t expected) {
-    return vz1 + z1 + rz + vz2 + z2 + kl + QStringLiteral("  Falsch: ") + typed +
-           QStringLiteral("   Richtig: ") + IntToStr(expected);
+bool judge(const Task& task, const QString& typed) {
+    const double ergk = StrToRealLenient(Komma(typed));
+    return std::abs(static_cast<double>(result(task)) - ergk) < 0.00001;
+}
+
+QString errorLine(const Task& task, const QString& typed) {
+    const Texts shown = texts(task);
+    return shown.vz1 + shown.z1 + shown.rz + shown.vz2 + shown.z2 + shown.kl +
+           QStringLiteral("  Falsch: ") + typed + QStringLiteral("   Richtig: ") +
+           IntToStr(result(task));
 }
 
 } // namespace signeddrill

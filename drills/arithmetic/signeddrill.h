@@ -8,12 +8,56 @@
 // its window.
 namespace signeddrill {
 
-// Whether the caption names one of the three modes with negative numbers.
-bool withNegatives(const QString& caption);
-// Whether the second number must be smaller than the first (no negatives).
-bool secondSmaller(const QString& caption);
-// Whether the operator is drawn for every task.
-bool mixedOperator(const QString& caption);
+// The six menu commands of the drill differ in the caption they set; the
+// caption names what a task may hold.
+enum class Mode {
+    Addieren,
+    Subtrahieren,
+    AddierenUndSubtrahieren,
+    AddierenNegativ,
+    SubtrahierenNegativ,
+    AddierenUndSubtrahierenNegativ,
+    None, // a caption no menu command sets
+};
+
+// The mode a caption names; only the exact captions of the menu count.
+Mode modeOf(const QString& caption);
+
+// A task: first number A, second number B, both without sign, and the sign
+// and operator indices as drawn: Vz1i = 1 makes A negative, Vz2i = 1 makes B
+// negative, Rzi is 0 for "+" and 1 for "-".
+struct Task {
+    int Vz1i = 0;
+    int A = 0;
+    int Rzi = 0;
+    int Vz2i = 0;
+    int B = 0;
+};
+
+// The operator index of an operator text: 1 when it begins with "-", else 0.
+int operatorIndex(const QString& text);
+
+// Draws a task for the difficulty level schw. Draws, in this order: the two
+// signs (modes with negative numbers only), A in half + 10 ... 2·half + 9,
+// B in 0 ... schw - 1 (drawn again until below A in "Subtrahieren" and
+// "Addieren und Subtrahieren"), the operator (mixed modes only). Where the
+// mode draws no operator, the task keeps shownOperator, the index of the
+// operator the menu put on show.
+Task draw(Mode mode, int schw, int shownOperator);
+
+// The exact result, signs and operator applied.
+std::int64_t result(const Task& task);
+
+// The six texts that show a task, e.g. "-", "  35", "+", "( -", "   7", ")".
+struct Texts {
+    QString vz1;
+    QString z1;
+    QString rz;
+    QString vz2;
+    QString z2;
+    QString kl;
+};
+Texts texts(const Task& task);
 
 // A number right-aligned in a field of four characters ("  35").
 QString field4(std::int64_t number);
@@ -21,10 +65,12 @@ QString field4(std::int64_t number);
 // The typed text with its last comma, if any, turned into a point.
 QString Komma(const QString& text);
 
+// Whether the typed text, its comma read as a point and anything that is no
+// number read as 0, lies within 0.00001 of the result.
+bool judge(const Task& task, const QString& typed);
+
 // The error-list line: the task texts joined, the typed text as typed and
 // the right result.
-QString errorLine(const QString& vz1, const QString& z1, const QString& rz, const QString& vz2,
-                  const QString& z2, const QString& kl, const QString& typed,
-                  std::int64_t expected);
+QString errorLine(const Task& task, const QString& typed);
 
 } // namespace signeddrill

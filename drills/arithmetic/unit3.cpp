@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/arithmetic/unit3.h"
 
-#include "drills/arithmetic/signeddrill.h"
+#include "record/score.h"
 #include "record/unit2.h"
-#include "record/unit4.h"
-#include "record/unit5.h"
-#include "runtime/conversion.h"
-#include "runtime/handler.h"
 #include "runtime/random.h"
 #include "shell/forms.h"
 
-#include <cmath>
+#include <QEvent>
+
+namespace {
+
+// The row of the score table a task counts in follows its operator.
+score::Family familyOf(const signeddrill::Task& task) {
+    return task.Rzi == 1 ? score::Family::Subtrahieren : score::Family::Addieren;
+}
+
+} // namespace
 
 TForm3::TForm3(QWidget* parent) : TForm(parent) {
     setupUi(this);
@@ -18,6 +23,14 @@ TForm3::TForm3(QWidget* parent) : TForm(parent) {
     onClick(Button2, [this] { Button2Click(); });
     finishLayout();
     Edit1->setFocus();
+}
+
+// The caption is the only place the mode is written; it is read here once per
+// change, so the handlers work with the mode alone.
+void TForm3::changeEvent(QEvent* event) {
+    TForm::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange)
+        mode = signeddrill::modeOf(Caption());
 }
 
 void TForm3::Leeren() {
@@ -29,59 +42,27 @@ void TForm3::Leeren() {
 void TForm3::Button1Click() {
     Randomize();
     Edit1->clear();
-    const QString caption = Caption();
-    int vz1i = 0;
-    int vz2i = 0;
-    if (signeddrill::withNegatives(caption)) {
-        vz1i = Random(2);
-        vz2i = Random(2);
-    }
-    const int half = Form2->Schw / 2;
-    const int a = Random(half) + 10 + half;
-    int b = Random(Form2->Schw);
-    if (signeddrill::secondSmaller(caption))
-        while (b >= a)
-            b = Random(Form2->Schw);
-
-    vz1->setText(vz1i == 1 ? QStringLiteral("-") : QString());
-    vz2->setText(vz2i == 1 ? QStringLiteral("( -") : QString());
-    kl->setText(vz2i == 1 ? QStringLiteral(")") : QString());
-
-    int rzi = 0;
-    if (signeddrill::mixedOperator(caption)) {
-        rzi = Random(2);
-        rz->setText(rzi == 0 ? QStringLiteral("+") : QStringLiteral("-"));
-    } else {
-        rzi = rz->text().startsWith(u'-') ? 1 : 0;
-    }
-    z1->setText(signeddrill::field4(a));
-    z2->setText(signeddrill::field4(b));
-    Form4->Erh(1, rzi + 1);
+    task = signeddrill::draw(mode, Form2->Schw, signeddrill::operatorIndex(rz->text()));
+    const signeddrill::Texts shown = signeddrill::texts(task);
+    vz1->setText(shown.vz1);
+    vz2->setText(shown.vz2);
+    kl->setText(shown.kl);
+    rz->setText(shown.rz);
+    z1->setText(shown.z1);
+    z2->setText(shown.z2);
+    score::countTask(familyOf(task));
     Button2->show();
     Button1->hide();
     ergebnis->clear();
 }
 
 void TForm3::Button2Click() {
-    std::int64_t a = StrToIntStrict(z1->text());
-    std::int64_t b = StrToIntStrict(z2->text());
-    if (vz1->text() == QLatin1String("-"))
-        a = -a;
-    if (vz2->text().size() == 3 && vz2->text()[2] == u'-')
-        b = -b;
-    const bool minus = rz->text().startsWith(u'-');
-    const int row = minus ? 2 : 1;
-    const std::int64_t erg = minus ? a - b : a + b;
-    const double ergk = StrToRealLenient(signeddrill::Komma(Edit1->text()));
-    if (std::abs(static_cast<double>(erg) - ergk) < 0.00001) {
-        ergebnis->setText(QStringLiteral("Das Ergebnis ist richtig"));
-        Form4->Erh(2, row);
-    } else {
-        ergebnis->setText(QStringLiteral("Das Ergebnis ist falsch"));
-        Form5->AddLine(signeddrill::errorLine(vz1->text(), z1->text(), rz->text(), vz2->text(),
-                                              z2->text(), kl->text(), Edit1->text(), erg));
-        Form4->Erh(3, row);
-    }
+    const bool right = signeddrill::judge(task, Edit1->text());
+    ergebnis->setText(score::verdict(right));
+    if (right)
+        score::countRight(familyOf(task));
+    else
+        score::countWrong(familyOf(task), signeddrill::errorLine(task, Edit1->text()));
     Button1->show();
     Button2->hide();
 }

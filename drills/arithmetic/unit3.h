@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "drills/arithmetic/signeddrill.h"
 #include "toolkit/tform.h"
 #include "ui_TForm3.h"
 
-// Signed addition and subtraction. The mode is the caption the menu sets; the
-// task lives only in the six texts vz1, z1, rz, vz2, z2, kl.
+// Signed addition and subtraction. The menu sets the caption, which names the
+// mode; the task drawn by "&Neu" waits here for "&Prüfen".
 class TForm3 : public TForm, public Ui::TForm3 {
     Q_OBJECT
 public:
@@ -16,4 +17,11 @@ public:
 
     void Button1Click();
     void Button2Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    signeddrill::Mode mode = signeddrill::Mode::None;
+    signeddrill::Task task;
 };

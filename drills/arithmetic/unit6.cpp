@@ -2,9 +2,8 @@
 #include "drills/arithmetic/unit6.h"
 
 #include "drills/arithmetic/tzahl.h"
+#include "record/score.h"
 #include "record/unit2.h"
-#include "record/unit4.h"
-#include "record/unit5.h"
 #include "runtime/handler.h"
 #include "runtime/random.h"
 #include "shell/forms.h"
@@ -14,7 +13,7 @@ std::array<TZahl*, 5> Zahla{};
 
 namespace {
 // The row of clever addition in the score table.
-constexpr int ScoreRow = 3;
+constexpr score::Family ScoreRow = score::Family::GeschicktRechnen;
 } // namespace
 
 TForm6::TForm6(QWidget* parent) : TForm(parent) {
@@ -46,7 +45,7 @@ void TForm6::dealTask(bool Neu) {
     Button2->show();
     Button1->hide();
     ergebnis->clear();
-    Form4->Erh(1, ScoreRow);
+    score::countTask(ScoreRow);
 }
 
 void TForm6::FormCreate() {
@@ -70,14 +69,12 @@ void TForm6::Button2Click() {
         values[I] = Zahla[I]->Wert;
     const std::int32_t Erg = cleveraddition::sum(values);
     const std::int32_t Ergk = cleveraddition::readSum(Edit6->text());
-    if (Ergk == Erg) {
-        ergebnis->setText(QStringLiteral("Das Ergebnis ist richtig"));
-        Form4->Erh(2, ScoreRow);
-    } else {
-        ergebnis->setText(QStringLiteral("Das Ergebnis ist falsch"));
-        Form5->AddLine(cleveraddition::errorLine(values, Edit6->text(), Erg));
-        Form4->Erh(3, ScoreRow);
-    }
+    const bool right = Ergk == Erg;
+    ergebnis->setText(score::verdict(right));
+    if (right)
+        score::countRight(ScoreRow);
+    else
+        score::countWrong(ScoreRow, cleveraddition::errorLine(values, Edit6->text(), Erg));
     Button1->show();
     Button2->hide();
 }

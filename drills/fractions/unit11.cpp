@@ -2,9 +2,8 @@
 #include "drills/fractions/unit11.h"
 
 #include "drills/fractions/reduceextend.h"
+#include "record/score.h"
 #include "record/unit2.h"
-#include "record/unit4.h"
-#include "record/unit5.h"
 #include "runtime/handler.h"
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
@@ -15,11 +14,8 @@
 namespace {
 
 // Rows of the score table.
-constexpr int rowReduce = 6;
-constexpr int rowExtend = 7;
-
-const QString verdictRight = QStringLiteral("Das Ergebnis ist richtig");
-const QString verdictWrong = QStringLiteral("Das Ergebnis ist falsch");
+constexpr score::Family rowReduce = score::Family::Kuerzen;
+constexpr score::Family rowExtend = score::Family::Erweitern;
 
 } // namespace
 
@@ -64,7 +60,7 @@ void TForm11::Aufgk() {
     F = task.F;
     Label1->setText(IntToStr(static_cast<std::int64_t>(M) * F));
     Label2->setText(IntToStr(static_cast<std::int64_t>(F) * N));
-    Form4->Erh(1, rowReduce);
+    score::countTask(rowReduce);
 }
 
 void TForm11::Aufge() {
@@ -76,7 +72,7 @@ void TForm11::Aufge() {
     Label2->setText(IntToStr(N));
     Edit4->hide();
     showFactor();
-    Form4->Erh(1, rowExtend);
+    score::countTask(rowExtend);
 }
 
 void TForm11::showFactor() {
@@ -109,13 +105,13 @@ void TForm11::Button2Click() {
             return;
         const reduceextend::Task lowest{M, N, F};
         if (reduceextend::reducedRight(Edit1->text(), Edit2->text(), Edit3->text(), lowest)) {
-            ergebnis->setText(verdictRight);
-            Form4->Erh(2, rowReduce);
+            ergebnis->setText(score::verdict(true));
+            score::countRight(rowReduce);
         } else {
-            ergebnis->setText(verdictWrong);
-            Form4->Erh(3, rowReduce);
-            Form5->AddLine(reduceextend::reducingLine(Label1->text(), Label2->text(), Edit1->text(),
-                                                      Edit2->text(), Edit3->text(), lowest));
+            ergebnis->setText(score::verdict(false));
+            score::countWrong(rowReduce, reduceextend::reducingLine(Label1->text(), Label2->text(),
+                                                                    Edit1->text(), Edit2->text(),
+                                                                    Edit3->text(), lowest));
         }
         break;
     }
@@ -124,13 +120,13 @@ void TForm11::Button2Click() {
             return;
         const reduceextend::Task task{M, N, F};
         if (reduceextend::extendedRight(Edit1->text(), Edit2->text(), task)) {
-            ergebnis->setText(verdictRight);
-            Form4->Erh(2, rowExtend);
+            ergebnis->setText(score::verdict(true));
+            score::countRight(rowExtend);
         } else {
-            ergebnis->setText(verdictWrong);
-            Form4->Erh(3, rowExtend);
-            Form5->AddLine(reduceextend::extendingLine(Label1->text(), Label2->text(),
-                                                       Edit1->text(), Edit2->text(), task));
+            ergebnis->setText(score::verdict(false));
+            score::countWrong(rowExtend,
+                              reduceextend::extendingLine(Label1->text(), Label2->text(),
+                                                          Edit1->text(), Edit2->text(), task));
         }
         break;
     }

@@ -2,6 +2,7 @@
 #include "drills/fractions/unit12.h"
 
 #include "drills/fractions/comparedrill.h"
+#include "record/score.h"
 #include "runtime/handler.h"
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
@@ -54,8 +55,7 @@ void TForm12::Button1Click() {
 
 void TForm12::Button2Click() {
     const bool right = comparedrill::signRight(Edit1->text(), {M1, N1, M2, N2, F1});
-    ergebnis->setText(right ? QStringLiteral("Das Ergebnis ist richtig")
-                            : QStringLiteral("Das Ergebnis ist falsch"));
+    ergebnis->setText(score::verdict(right));
     Button2->hide();
     Button1->show();
 }

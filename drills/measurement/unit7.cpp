@@ -2,7 +2,7 @@
 #include "drills/measurement/unit7.h"
 
 #include "drills/measurement/areafigure.h"
-#include "record/unit4.h"
+#include "record/score.h"
 #include "runtime/handler.h"
 #include "runtime/random.h"
 #include "runtime/rounding.h"
@@ -14,7 +14,7 @@ namespace {
 
 const QColor Green(0, 128, 0);
 // The score table's row of this drill.
-constexpr int ScoreRow = 4;
+constexpr score::Family ScoreRow = score::Family::Flaechenberechnungen;
 
 QString hint() {
     return QStringLiteral("Das Ergebnis bitte mit Punkt statt Komma eingeben!");
@@ -70,7 +70,7 @@ void TForm7::Button1Click() {
     StaticText3->clear();
     Edit1->clear();
     Erg = 1;
-    Form4->Erh(1, ScoreRow);
+    score::countTask(ScoreRow);
     drawPaper();
 
     TCanvas& canvas = Image1->Canvas();
@@ -101,12 +101,12 @@ void TForm7::Button1Click() {
 void TForm7::Button2Click() {
     Erg = Erg / areafigure::BoxesPerCm2;
     if (areafigure::isRightArea(Erg, Edit1->text())) {
-        ergebnis->setText(QStringLiteral("Das Ergebnis ist richtig"));
-        Form4->Erh(2, ScoreRow);
+        ergebnis->setText(score::verdict(true));
+        score::countRight(ScoreRow);
     } else {
-        ergebnis->setText(QStringLiteral("Das Ergebnis ist falsch"));
+        ergebnis->setText(score::verdict(false));
         StaticText3->setText(areafigure::correction(Erg));
-        Form4->Erh(3, ScoreRow);
+        score::countWrong(ScoreRow);
     }
     Button1->show();
     Button2->hide();

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/measurement/unit8.h"
 
-#include "record/unit4.h"
-#include "record/unit5.h"
+#include "record/score.h"
 #include "runtime/handler.h"
 #include "runtime/random.h"
 #include "shell/forms.h"
@@ -10,7 +9,7 @@
 namespace {
 
 // The score table's row of this drill, for both families.
-constexpr int ScoreRow = 5;
+constexpr score::Family ScoreRow = score::Family::Umrechnungen;
 
 } // namespace
 
@@ -42,7 +41,7 @@ void TForm8::Button1Click() {
     StaticText2->setText(givenLabel(family, task.given));
     StaticText3->setText(targetLabel(family, task.target));
     Erg = task.expected;
-    Form4->Erh(1, ScoreRow);
+    score::countTask(ScoreRow);
     Edit1->setFocus();
 }
 
@@ -50,14 +49,14 @@ void TForm8::Button2Click() {
     using namespace unitconversion;
     const Decimal Ergk = readAnswer(Edit1->text());
     if (isRight(Erg, Ergk)) {
-        ergebnis->setText(QStringLiteral("Das Ergebnis ist richtig"));
-        Form4->Erh(2, ScoreRow);
+        ergebnis->setText(score::verdict(true));
+        score::countRight(ScoreRow);
     } else {
-        ergebnis->setText(QStringLiteral("Das Ergebnis ist falsch"));
+        ergebnis->setText(score::verdict(false));
         ergebnis1->setText(correction(Erg, StaticText3->text()));
-        Form4->Erh(3, ScoreRow);
-        Form5->AddLine(errorLine(StaticText1->text(), StaticText2->text(), Edit1->text(),
-                                 StaticText3->text(), ergebnis1->text()));
+        score::countWrong(ScoreRow,
+                          errorLine(StaticText1->text(), StaticText2->text(), Edit1->text(),
+                                    StaticText3->text(), ergebnis1->text()));
     }
     Button1->show();
     Button2->hide();

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/written/decimaldivision.h"
 
+#include "record/score.h"
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
 
 namespace decimaldivision {
 
 namespace {
-
-const QString Right = QStringLiteral("Das Ergebnis ist richtig");
-const QString Wrong = QStringLiteral("Das Ergebnis ist falsch");
 
 int findCell(const QStringList& row, const QString& sign) {
     for (int c = 0; c < row.size(); ++c)
@@ -103,7 +101,7 @@ Check check(const QStringList& row1, const Task& task) {
     const QString movedDivisor = FloatToStrPoint(dr1);
 
     Check result;
-    result.quotientVerdict = complete && q == FloatToStrPoint(task.Er) ? Right : Wrong;
+    result.quotientVerdict = score::verdict(complete && q == FloatToStrPoint(task.Er));
     result.shiftVerdict = complete && p == movedDividend && s == movedDivisor
                               ? QStringLiteral("Die Kommaverschiebung ist richtig")
                               : QStringLiteral("Die Kommaverschiebung ist falsch");

@@ -3,6 +3,7 @@
 
 #include "drills/written/decimaldivision.h"
 #include "drills/written/multiplesubtraction.h"
+#include "record/score.h"
 #include "runtime/handler.h"
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
@@ -167,6 +168,5 @@ void TForm13::checkSubtraction() {
     if (!Label2->text().isEmpty())
         Label2->setText(Label2->text() + QStringLiteral("von hinten."));
     if (Label2->text().isEmpty())
-        Label2->setText(z == difference ? QStringLiteral("Das Ergebnis ist richtig")
-                                        : QStringLiteral("Das Ergebnis ist falsch"));
+        Label2->setText(score::verdict(z == difference));
 }
