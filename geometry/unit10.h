@@ -2,6 +2,7 @@
 #pragma once
 
 #include "geometry/angles.h"
+#include "geometry/boardtasks.h"
 #include "toolkit/tform.h"
 #include "ui_TForm10.h"
 
@@ -12,9 +13,9 @@
 
 // The geometry drawing board: seven tasks told apart by the caption the menu
 // sets (reflections in a line and through a point, the two searches, the angle
-// quiz, the cuboid, parallel and perpendicular lines). "&Neu" sets a new task
-// of the same kind, "&Prüfen" draws the solution in red over the pupil's
-// drawing; nothing is scored.
+// quiz, the cuboid, parallel and perpendicular lines), read once whenever the
+// caption changes. "&Neu" sets a new task of the same kind, "&Prüfen" draws
+// the solution in red over the pupil's drawing; nothing is scored.
 class TForm10 : public TForm, public Ui::TForm10 {
     Q_OBJECT
 public:
@@ -42,6 +43,13 @@ public:
     // Directions in radians: of the mirror line (W), of the angle's rays (W, W1).
     double W = 0;
     double W1 = 0;
+
+    // Set the board up for a menu command: the caption, the buttons and tools
+    // the task uses, and a first task.
+    void setUpCuboid();
+    void setUpLines();
+    void setUpReflection(const QString& caption);
+    void setUpAngles();
 
     // Clears the board and sets up a new task of the kind the caption names.
     void Leeren();
@@ -83,6 +91,7 @@ protected:
     void FormClose() override;
     // The angle answers react to a mouse press, before the selection moves.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The board's drawing operations. Each sets the colour and style it draws
@@ -94,6 +103,9 @@ private:
     std::array<QPoint, 3> corners() const;
     // The verdict on one of the five angle answers.
     void answer(angles::AngleType type);
+
+    // The task the caption names.
+    boardtasks::Task boardTask = boardtasks::Task::None;
 };
 
 class TGeo;

@@ -7,6 +7,8 @@
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
 
+#include <QEvent>
+
 namespace {
 
 // The current tasks of both modes; they live as long as the program, so
@@ -57,8 +59,14 @@ void TForm13::drawRule() {
     Panel2->raise();
 }
 
-bool TForm13::divisionMode() const {
-    return Caption().startsWith(u'D');
+TForm13::Sheet TForm13::sheetOf(const QString& caption) {
+    return caption.startsWith(u'D') ? Sheet::Division : Sheet::Subtraction;
+}
+
+void TForm13::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowTitleChange)
+        sheet = sheetOf(windowTitle());
+    TForm::changeEvent(event);
 }
 
 void TForm13::clearSheet() {
@@ -75,8 +83,8 @@ QStringList TForm13::rowTexts(int row) const {
 }
 
 void TForm13::BitBtn1Click() {
-    const QString solution =
-        divisionMode() ? FloatToStrPoint(division.Er) : IntToStr(subtraction.difference());
+    const QString solution = sheet == Sheet::Division ? FloatToStrPoint(division.Er)
+                                                      : IntToStr(subtraction.difference());
     Label7->setText(QStringLiteral("Lösung: ") + solution);
     Panel1->show();
 }
@@ -84,7 +92,7 @@ void TForm13::BitBtn1Click() {
 void TForm13::BitBtn2Click() {
     BitBtn3->show();
     StringGrid1->finishEditing();
-    if (divisionMode())
+    if (sheet == Sheet::Division)
         checkDivision();
     else
         checkSubtraction();
@@ -94,7 +102,7 @@ void TForm13::BitBtn3Click() {
     BitBtn2->show();
     BitBtn3->hide();
     StringGrid1->finishEditing();
-    if (divisionMode())
+    if (sheet == Sheet::Division)
         Aufgabediv();
     else
         Aufgabesub();
