@@ -9,9 +9,6 @@
 #include "runtime/random.h"
 #include "shell/forms.h"
 
-cleveraddition::Numbers Z{};
-std::array<TZahl*, 5> Zahla{};
-
 namespace {
 // The row of clever addition in the score table.
 constexpr int ScoreRow = 3;
@@ -28,11 +25,6 @@ TForm6::TForm6(QWidget* parent) : TForm(parent) {
     runHandler(this, [this] { FormCreate(); });
 }
 
-TForm6::~TForm6() {
-    // The tiles go with the window; nobody may reach them afterwards.
-    Zahla.fill(nullptr);
-}
-
 void TForm6::dealTask(bool Neu) {
     Randomize();
     Z = cleveraddition::drawNumbers(Form2->Schw);
@@ -41,7 +33,7 @@ void TForm6::dealTask(bool Neu) {
             auto* Zahl = new TZahl(this);
             Zahla[I] = Zahl;
         }
-        Zahla[I]->Bilden(I, Neu);
+        Zahla[I]->Bilden(cleveraddition::takeUndealt(Z), I, Neu);
     }
     Button2->show();
     Button1->hide();
