@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/written/unit13.h"
 
-#include "drills/written/decimaldivision.h"
-#include "drills/written/multiplesubtraction.h"
 #include "runtime/handler.h"
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
@@ -10,11 +8,6 @@
 #include <QEvent>
 
 namespace {
-
-// The current tasks of both modes; they live as long as the program, so
-// "Lösung" still knows the task after the window was closed and reopened.
-decimaldivision::Task division;
-multiplesubtraction::Task subtraction;
 
 // Rows 20 pixels high put the printed rule exactly between the carry row and
 // the result row of the subtraction.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "drills/written/decimaldivision.h"
+#include "drills/written/multiplesubtraction.h"
 #include "toolkit/tform.h"
 #include "ui_TForm13.h"
 
@@ -46,4 +48,9 @@ private:
     // a minus sign in column 0 for the subtrahends (rows after the first).
     void Fuellen(int Zeile, int Wert);
 
-    Sheet sheet = sheetOf(QString());};
+    Sheet sheet = sheetOf(QString());
+    // The current tasks of both kinds; they stay while the window lives, so
+    // "Lösung" still knows the task after the window was closed and reopened.
+    decimaldivision::Task division;
+    multiplesubtraction::Task subtraction;
+};
