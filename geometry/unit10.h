@@ -3,6 +3,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/boardtasks.h"
+#include "geometry/geodrei.h"
 #include "toolkit/tform.h"
 #include "ui_TForm10.h"
 
@@ -10,6 +11,7 @@
 #include <QPoint>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 // The geometry drawing board: seven tasks told apart by the caption the menu
 // sets (reflections in a line and through a point, the two searches, the angle
@@ -20,8 +22,6 @@ class TForm10 : public TForm, public Ui::TForm10 {
     Q_OBJECT
 public:
     explicit TForm10(QWidget* parent = nullptr);
-    // Takes its set square with it, if it is on.
-    ~TForm10() override;
 
     // The numbers of the current task: the angle case (A); the line task's
     // kind (A) and point A (B, C); the triangle's corners (B, C), (D, E),
@@ -43,6 +43,10 @@ public:
     // Directions in radians: of the mirror line (W), of the angle's rays (W, W1).
     double W = 0;
     double W1 = 0;
+
+    // The set square while it is on, otherwise empty. Switching it off or
+    // closing the window releases its bitmap before the set square itself.
+    std::unique_ptr<TGeo, GeoRelease> Geo;
 
     // Set the board up for a menu command: the caption, the buttons and tools
     // the task uses, and a first task.
@@ -107,7 +111,3 @@ private:
     // The task the caption names.
     boardtasks::Task boardTask = boardtasks::Task::None;
 };
-
-class TGeo;
-// The board's set square while it is on, otherwise nullptr.
-extern TGeo* Geo;
