@@ -79,8 +79,8 @@ int main(int argc, char* argv[]) {
 
     measure("One Geobild redraw, drawing only:", "one Geobild redraw, drawing only", runs,
             [&](int i) {
-                Geo->Dw = i % 361;
-                Geo->Geobild();
+                board.Geo->Dw = i % 361;
+                board.Geo->Geobild();
             });
     // Turned through the spin edit and shown as a synchronous repaint of what
     // changed on the screen, so the figure does not depend on when the
@@ -88,7 +88,7 @@ int main(int argc, char* argv[]) {
     measure("One turn by the spin edit, redrawn and shown over the board:",
             "one turn by the spin edit, redrawn and shown over the board", runs, [&](int i) {
                 board.FloatSpinEdit1->setValue(i % 361);
-                Geo->repaint();
+                board.Geo->repaint();
             });
 
     board.FloatSpinEdit1->setValue(45);
@@ -101,13 +101,13 @@ int main(int argc, char* argv[]) {
     measure("One handle drag step, handle and set square moved and shown:",
             "one handle drag step, handle and set square moved and shown", runs, [&](int i) {
                 const int d = (i / 60) % 2 == 0 ? 3 : -3;
-                const QRect before = Geo->geometry() | board.Shape1->geometry();
+                const QRect before = board.Geo->geometry() | board.Shape1->geometry();
                 sendMouse(board.Shape1, QEvent::MouseMove, grab + QPoint(d, d), Qt::NoButton,
                           Qt::LeftButton);
-                board.repaint(before | Geo->geometry() | board.Shape1->geometry());
+                board.repaint(before | board.Geo->geometry() | board.Shape1->geometry());
             });
     sendMouse(board.Shape1, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
     std::printf("  (handle moved from 315, 325 to %d, %d; set square at %d, %d)\n",
-                board.Shape1->x(), board.Shape1->y(), Geo->x(), Geo->y());
+                board.Shape1->x(), board.Shape1->y(), board.Geo->x(), board.Geo->y());
     return 0;
 }

@@ -44,3 +44,8 @@ void Geoerzeugen(TGeo* Geo);
 // Releases the set square's bitmap, then the set square itself, and leaves the
 // pointer empty so nothing can reach the destroyed control.
 void Geofreigeben(TGeo*& Geo);
+
+// Lets a std::unique_ptr own a set square: it goes the way Geofreigeben takes it.
+struct GeoRelease {
+    void operator()(TGeo* Geo) const { Geofreigeben(Geo); }
+};

@@ -7,8 +7,6 @@
 #include "geometry/unit10.h"
 #include "runtime/rounding.h"
 
-TGeo* Geo = nullptr;
-
 namespace {
 
 const QString SwitchOn = QStringLiteral("&Geodreieck an");
@@ -23,19 +21,12 @@ const QPoint HandleOnSquare(290, 300);
 
 } // namespace
 
-TForm10::~TForm10() {
-    // The set square is a child of the window and would go with it anyway;
-    // releasing it here keeps Geo from pointing at a destroyed control.
-    if (Geo && Geo->parentWidget() == this)
-        Geofreigeben(Geo);
-}
-
 void TForm10::Button6Click() {
     const bool wasOff = Button6->text() == SwitchOn;
     if (wasOff) {
         Shape1->move(HandleStart);
-        Geo = new TGeo(this);
-        Geoerzeugen(Geo);
+        Geo.reset(new TGeo(this));
+        Geoerzeugen(Geo.get());
         Shape1->show();
         // The handle lies above the board's own controls, so it can be seen
         // when dragged over the buttons and the panel, but beneath the set
@@ -44,7 +35,7 @@ void TForm10::Button6Click() {
         Shape1->raise();
         Geo->raise();
     } else if (Button6->text() == SwitchOff) {
-        Geofreigeben(Geo);
+        Geo.reset();
         Shape1->hide();
     }
     Button6->setText(wasOff ? SwitchOff : SwitchOn);
@@ -86,7 +77,7 @@ void TForm10::FormClose() {
     Smove = false;
     if (Button6->text() == SwitchOff) {
         Shape1->hide();
-        Geofreigeben(Geo);
+        Geo.reset();
         Button6->setText(SwitchOn);
     }
 }

@@ -108,6 +108,64 @@ std::array<QPoint, 3> TForm10::corners() const {
     return {QPoint(B, C), QPoint(D, E), QPoint(F, G)};
 }
 
+void TForm10::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowTitleChange)
+        boardTask = boardtasks::taskOf(windowTitle());
+    TForm::changeEvent(event);
+}
+
+void TForm10::setUpCuboid() {
+    setCaption(QStringLiteral("Räumliches Zeichnen"));
+    Leeren();
+    Button2->show();
+    Button3->show();
+    Button4->show();
+    Button5->hide();
+    Panel1->hide();
+    RadioButton1->hide();
+    RadioButton2->hide();
+    RadioButton3->hide();
+}
+
+void TForm10::setUpLines() {
+    setCaption(QStringLiteral("Geraden zeichnen"));
+    Button2->hide();
+    Button3->show();
+    Button4->show();
+    Button5->hide();
+    Panel1->hide();
+    RadioButton1->hide();
+    RadioButton2->hide();
+    RadioButton3->hide();
+    Leeren();
+}
+
+void TForm10::setUpReflection(const QString& caption) {
+    setCaption(caption);
+    Button2->hide();
+    Button3->hide();
+    Button4->hide();
+    Panel1->hide();
+    Button5->show();
+    RadioButton1->show();
+    RadioButton2->show();
+    RadioButton3->show();
+    Leeren();
+}
+
+void TForm10::setUpAngles() {
+    setCaption(QStringLiteral("Winkelarten"));
+    Button2->hide();
+    Button3->hide();
+    Button4->hide();
+    Button5->show();
+    RadioButton1->show();
+    RadioButton2->show();
+    RadioButton3->show();
+    Panel1->show();
+    Leeren();
+}
+
 void TForm10::Leeren() {
     Pon = true;
     Pgon = false;
@@ -115,7 +173,7 @@ void TForm10::Leeren() {
     Label2->setText(boardtasks::startHint());
     Image1->Canvas().Fill(Qt::white);
 
-    const Task task = boardtasks::taskOf(Caption());
+    const Task task = boardTask;
     if (task == Task::Angles) {
         const boardtasks::AngleTask angle = boardtasks::makeAngleTask();
         A = static_cast<std::uint16_t>(angle.kind);
@@ -244,7 +302,7 @@ void TForm10::Button4Click() {
 }
 
 void TForm10::Button5Click() {
-    switch (boardtasks::taskOf(Caption())) {
+    switch (boardTask) {
     case Task::Axis:
         Aspiegeln(Red);
         break;
@@ -345,7 +403,7 @@ void TForm10::Image1MouseUp(Qt::MouseButton, int X, int Y) {
     else if (RadioButton3->isChecked())
         tool = boardtools::RadioTool::DottedLine;
     const boardtools::Stroke stroke =
-        boardtools::strokeOf(boardtasks::taskOf(Caption()), Pon, Pgon, tool, Pa[0], Pa[1]);
+        boardtools::strokeOf(boardTask, Pon, Pgon, tool, Pa[0], Pa[1]);
     if (stroke.line)
         drawLine(Pa[0], Pa[1], Green, stroke.dotted);
     if (stroke.mark)

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "geometry/angles.h"
+#include "geometry/boardtasks.h"
+#include "geometry/geodrei.h"
 #include "toolkit/tform.h"
 #include "ui_TForm10.h"
 
@@ -9,18 +11,17 @@
 #include <QPoint>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 // The geometry drawing board: seven tasks told apart by the caption the menu
 // sets (reflections in a line and through a point, the two searches, the angle
-// quiz, the cuboid, parallel and perpendicular lines). "&Neu" sets a new task
-// of the same kind, "&Prüfen" draws the solution in red over the pupil's
-// drawing; nothing is scored.
+// quiz, the cuboid, parallel and perpendicular lines), read once whenever the
+// caption changes. "&Neu" sets a new task of the same kind, "&Prüfen" draws
+// the solution in red over the pupil's drawing; nothing is scored.
 class TForm10 : public TForm, public Ui::TForm10 {
     Q_OBJECT
 public:
     explicit TForm10(QWidget* parent = nullptr);
-    // Takes its set square with it, if it is on.
-    ~TForm10() override;
 
     // The numbers of the current task: the angle case (A); the line task's
     // kind (A) and point A (B, C); the triangle's corners (B, C), (D, E),
@@ -42,6 +43,17 @@ public:
     // Directions in radians: of the mirror line (W), of the angle's rays (W, W1).
     double W = 0;
     double W1 = 0;
+
+    // The set square while it is on, otherwise empty. Switching it off or
+    // closing the window releases its bitmap before the set square itself.
+    std::unique_ptr<TGeo, GeoRelease> Geo;
+
+    // Set the board up for a menu command: the caption, the buttons and tools
+    // the task uses, and a first task.
+    void setUpCuboid();
+    void setUpLines();
+    void setUpReflection(const QString& caption);
+    void setUpAngles();
 
     // Clears the board and sets up a new task of the kind the caption names.
     void Leeren();
@@ -83,6 +95,7 @@ protected:
     void FormClose() override;
     // The angle answers react to a mouse press, before the selection moves.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The board's drawing operations. Each sets the colour and style it draws
@@ -94,8 +107,7 @@ private:
     std::array<QPoint, 3> corners() const;
     // The verdict on one of the five angle answers.
     void answer(angles::AngleType type);
-};
 
-class TGeo;
-// The board's set square while it is on, otherwise nullptr.
-extern TGeo* Geo;
+    // The task the caption names.
+    boardtasks::Task boardTask = boardtasks::Task::None;
+};

@@ -127,28 +127,12 @@ void TForm1::klammernClick() {
     Form9->ShowModal();
 }
 void TForm1::KuerzenClick() {
-    Form11->Label6->hide();
-    Form11->Edit4->hide();
-    Form11->Label5->show();
-    Form11->Edit3->show();
-    Form11->Button1->hide();
-    Form11->Button2->show();
-    Form11->setCaption(QStringLiteral("Kürzen"));
-    Form11->Clear();
-    Form11->Aufgk();
+    Form11->setUpReducing();
     Form11->ShowModal();
 }
 
 void TForm1::ErweiternClick() {
-    Form11->Label6->show();
-    Form11->Edit4->show();
-    Form11->Label5->hide();
-    Form11->Edit3->hide();
-    Form11->Button1->hide();
-    Form11->Button2->show();
-    Form11->setCaption(QStringLiteral("Erweitern"));
-    Form11->Clear();
-    Form11->Aufge();
+    Form11->setUpExtending();
     Form11->ShowModal();
 }
 
@@ -161,44 +145,17 @@ void TForm1::VergleichenClick() {
 }
 
 void TForm1::RZeichnenClick() {
-    Form10->setCaption(QStringLiteral("Räumliches Zeichnen"));
-    Form10->Leeren();
-    Form10->Button2->show();
-    Form10->Button3->show();
-    Form10->Button4->show();
-    Form10->Button5->hide();
-    Form10->Panel1->hide();
-    Form10->RadioButton1->hide();
-    Form10->RadioButton2->hide();
-    Form10->RadioButton3->hide();
+    Form10->setUpCuboid();
     Form10->ShowModal();
 }
 
 void TForm1::geradenClick() {
-    Form10->setCaption(QStringLiteral("Geraden zeichnen"));
-    Form10->Button2->hide();
-    Form10->Button3->show();
-    Form10->Button4->show();
-    Form10->Button5->hide();
-    Form10->Panel1->hide();
-    Form10->RadioButton1->hide();
-    Form10->RadioButton2->hide();
-    Form10->RadioButton3->hide();
-    Form10->Leeren();
+    Form10->setUpLines();
     Form10->ShowModal();
 }
 
 void TForm1::openReflectionTask(const QString& caption) {
-    Form10->setCaption(caption);
-    Form10->Button2->hide();
-    Form10->Button3->hide();
-    Form10->Button4->hide();
-    Form10->Panel1->hide();
-    Form10->Button5->show();
-    Form10->RadioButton1->show();
-    Form10->RadioButton2->show();
-    Form10->RadioButton3->show();
-    Form10->Leeren();
+    Form10->setUpReflection(caption);
     Form10->ShowModal();
 }
 
@@ -219,16 +176,7 @@ void TForm1::MenuItem14Click() {
 }
 
 void TForm1::MenuItem11Click() {
-    Form10->setCaption(QStringLiteral("Winkelarten"));
-    Form10->Button2->hide();
-    Form10->Button3->hide();
-    Form10->Button4->hide();
-    Form10->Button5->show();
-    Form10->RadioButton1->show();
-    Form10->RadioButton2->show();
-    Form10->RadioButton3->show();
-    Form10->Panel1->show();
-    Form10->Leeren();
+    Form10->setUpAngles();
     Form10->ShowModal();
 }
 

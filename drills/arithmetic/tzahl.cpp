@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/arithmetic/tzahl.h"
 
-#include "drills/arithmetic/cleveraddition.h"
-#include "drills/arithmetic/unit6.h"
 #include "runtime/numbertext.h"
 
 TZahl::TZahl(QWidget* parent) : TImage(parent) {
@@ -14,8 +12,8 @@ TZahl::TZahl(QWidget* parent) : TImage(parent) {
         QStringLiteral("Zahlenkärtchen; mit der linken Maustaste in die Klammern ziehen"));
 }
 
-void TZahl::Bilden(std::uint16_t Nr, bool Neu) {
-    Wert = cleveraddition::takeUndealt(Z);
+void TZahl::Bilden(std::int32_t value, std::uint16_t Nr, bool Neu) {
+    Wert = value;
     move(homePosition(Nr));
     if (Neu) {
         resize(TileWidth, TileHeight);

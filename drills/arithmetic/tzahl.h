@@ -22,10 +22,10 @@ public:
     // The number on the tile.
     std::int32_t Wert = 0;
 
-    // Deals the tile one of the task's numbers still waiting in Z, puts it at
-    // home position Nr (0 ... 4) and draws it. Neu sets the tile up the first
-    // time; the parent window is given when the tile is constructed.
-    void Bilden(std::uint16_t Nr, bool Neu);
+    // Gives the tile the number value, puts it at home position Nr (0 ... 4)
+    // and draws it. Neu sets the tile up the first time; the parent window is
+    // given when the tile is constructed.
+    void Bilden(std::int32_t value, std::uint16_t Nr, bool Neu);
 
     static constexpr int TileWidth = 55;
     static constexpr int TileHeight = 50;

@@ -8,9 +8,6 @@
 #include "runtime/random.h"
 #include "shell/forms.h"
 
-cleveraddition::Numbers Z{};
-std::array<TZahl*, 5> Zahla{};
-
 namespace {
 // The row of clever addition in the score table.
 constexpr score::Family ScoreRow = score::Family::GeschicktRechnen;
@@ -27,11 +24,6 @@ TForm6::TForm6(QWidget* parent) : TForm(parent) {
     runHandler(this, [this] { FormCreate(); });
 }
 
-TForm6::~TForm6() {
-    // The tiles go with the window; nobody may reach them afterwards.
-    Zahla.fill(nullptr);
-}
-
 void TForm6::dealTask(bool Neu) {
     Randomize();
     Z = cleveraddition::drawNumbers(Form2->Schw);
@@ -40,7 +32,7 @@ void TForm6::dealTask(bool Neu) {
             auto* Zahl = new TZahl(this);
             Zahla[I] = Zahl;
         }
-        Zahla[I]->Bilden(I, Neu);
+        Zahla[I]->Bilden(cleveraddition::takeUndealt(Z), I, Neu);
     }
     Button2->show();
     Button1->hide();

@@ -16,7 +16,12 @@ class TForm6 : public TForm, public Ui::TForm6 {
     Q_OBJECT
 public:
     explicit TForm6(QWidget* parent = nullptr);
-    ~TForm6() override;
+
+    // The five numbers of the task until they are dealt; a dealt number is 0.
+    cleveraddition::Numbers Z{};
+    // The five tiles, created once with the window; the index is the tile's
+    // home position.
+    std::array<TZahl*, 5> Zahla{};
 
     // Empties the working fields and the verdict.
     void Clear();
@@ -30,9 +35,3 @@ private:
     // are set up for the first time.
     void dealTask(bool Neu);
 };
-
-// The five numbers of the task until they are dealt; a dealt number is 0.
-extern cleveraddition::Numbers Z;
-// The five tiles, created once with the window; the index is the tile's home
-// position.
-extern std::array<TZahl*, 5> Zahla;

@@ -9,6 +9,7 @@
 #include "runtime/random.h"
 #include "shell/forms.h"
 
+#include <QEvent>
 #include <algorithm>
 
 namespace {
@@ -41,6 +42,36 @@ void TForm11::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
     // Every showing starts with a fresh task; the pupil types its numerator first.
     Edit1->setFocus();
+}
+
+void TForm11::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowTitleChange)
+        mode = reduceextend::modeOf(windowTitle());
+    TForm::changeEvent(event);
+}
+
+void TForm11::setUpReducing() {
+    Label6->hide();
+    Edit4->hide();
+    Label5->show();
+    Edit3->show();
+    Button1->hide();
+    Button2->show();
+    setCaption(QStringLiteral("Kürzen"));
+    Clear();
+    Aufgk();
+}
+
+void TForm11::setUpExtending() {
+    Label6->show();
+    Edit4->show();
+    Label5->hide();
+    Edit3->hide();
+    Button1->hide();
+    Button2->show();
+    setCaption(QStringLiteral("Erweitern"));
+    Clear();
+    Aufge();
 }
 
 void TForm11::Clear() {
@@ -88,7 +119,7 @@ void TForm11::Button1Click() {
     Clear();
     Button1->hide();
     Button2->show();
-    if (reduceextend::modeOf(Caption()) == Mode::Reduce)
+    if (mode == Mode::Reduce)
         Aufgk();
     else
         Aufge();
@@ -98,7 +129,7 @@ void TForm11::Button1Click() {
 void TForm11::Button2Click() {
     Button1->show();
     Button2->hide();
-    switch (reduceextend::modeOf(Caption())) {
+    switch (mode) {
     case Mode::Reduce: {
         reduceextend::Kurz(M, N, F);
         if (Edit1->text().isEmpty() || Edit2->text().isEmpty())

@@ -8,6 +8,7 @@
 #include "runtime/rounding.h"
 #include "shell/forms.h"
 
+#include <QEvent>
 #include <cstdlib>
 
 namespace {
@@ -29,6 +30,12 @@ TForm7::TForm7(QWidget* parent) : TForm(parent) {
     finishLayout();
     Edit1->setFocus();
     runHandler(this, [this] { FormCreate(); });
+}
+
+void TForm7::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowTitleChange)
+        figure = areafigure::figureKind(windowTitle());
+    TForm::changeEvent(event);
 }
 
 void TForm7::FormCreate() {
@@ -76,7 +83,7 @@ void TForm7::Button1Click() {
     TCanvas& canvas = Image1->Canvas();
     canvas.Pen.Color = Green;
     canvas.Brush.Color = Green;
-    switch (areafigure::figureKind(Caption())) {
+    switch (figure) {
     case areafigure::FigureKind::Staircase: {
         const auto boxes = areafigure::staircaseBoxes(areafigure::drawStaircase());
         for (const areafigure::Box& box : boxes) {

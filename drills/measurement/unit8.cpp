@@ -6,6 +6,8 @@
 #include "runtime/random.h"
 #include "shell/forms.h"
 
+#include <QEvent>
+
 namespace {
 
 // The score table's row of this drill, for both families.
@@ -24,6 +26,12 @@ TForm8::TForm8(QWidget* parent) : TForm(parent) {
     runHandler(this, [this] { FormCreate(); });
 }
 
+void TForm8::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowTitleChange)
+        family = unitconversion::familyOf(windowTitle());
+    TForm::changeEvent(event);
+}
+
 void TForm8::FormCreate() {
     Randomize();
 }
@@ -35,7 +43,6 @@ void TForm8::Button1Click() {
     Button2->show();
     Button1->hide();
     Edit1->clear();
-    const Family family = familyOf(Caption());
     const Task task = drawTask(family);
     StaticText1->setText(format(task.shown));
     StaticText2->setText(givenLabel(family, task.given));

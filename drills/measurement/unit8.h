@@ -6,8 +6,9 @@
 #include "ui_TForm8.h"
 
 // Converting between units of area or of volume; the family is the first
-// character of the caption the menu sets. The task lives in the three texts
-// StaticText1 to StaticText3 and in Erg, which stay between visits.
+// character of the caption the menu sets, read once whenever the caption
+// changes. The task lives in the three texts StaticText1 to StaticText3 and in
+// Erg, which stay between visits.
 class TForm8 : public TForm, public Ui::TForm8 {
     Q_OBJECT
 public:
@@ -19,6 +20,12 @@ public:
     void Button1Click();
     void Button2Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void FormCreate();
+
+    // The family the caption names.
+    unitconversion::Family family = unitconversion::familyOf(QString());
 };

@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/written/unit13.h"
 
-#include "drills/written/decimaldivision.h"
-#include "drills/written/multiplesubtraction.h"
 #include "record/score.h"
 #include "runtime/handler.h"
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
 
-namespace {
+#include <QEvent>
 
-// The current tasks of both modes; they live as long as the program, so
-// "Lösung" still knows the task after the window was closed and reopened.
-decimaldivision::Task division;
-multiplesubtraction::Task subtraction;
+namespace {
 
 // Rows 20 pixels high put the printed rule exactly between the carry row and
 // the result row of the subtraction.
@@ -58,8 +53,14 @@ void TForm13::drawRule() {
     Panel2->raise();
 }
 
-bool TForm13::divisionMode() const {
-    return Caption().startsWith(u'D');
+TForm13::Sheet TForm13::sheetOf(const QString& caption) {
+    return caption.startsWith(u'D') ? Sheet::Division : Sheet::Subtraction;
+}
+
+void TForm13::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowTitleChange)
+        sheet = sheetOf(windowTitle());
+    TForm::changeEvent(event);
 }
 
 void TForm13::clearSheet() {
@@ -76,8 +77,8 @@ QStringList TForm13::rowTexts(int row) const {
 }
 
 void TForm13::BitBtn1Click() {
-    const QString solution =
-        divisionMode() ? FloatToStrPoint(division.Er) : IntToStr(subtraction.difference());
+    const QString solution = sheet == Sheet::Division ? FloatToStrPoint(division.Er)
+                                                      : IntToStr(subtraction.difference());
     Label7->setText(QStringLiteral("Lösung: ") + solution);
     Panel1->show();
 }
@@ -85,7 +86,7 @@ void TForm13::BitBtn1Click() {
 void TForm13::BitBtn2Click() {
     BitBtn3->show();
     StringGrid1->finishEditing();
-    if (divisionMode())
+    if (sheet == Sheet::Division)
         checkDivision();
     else
         checkSubtraction();
@@ -95,7 +96,7 @@ void TForm13::BitBtn3Click() {
     BitBtn2->show();
     BitBtn3->hide();
     StringGrid1->finishEditing();
-    if (divisionMode())
+    if (sheet == Sheet::Division)
         Aufgabediv();
     else
         Aufgabesub();

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "drills/written/decimaldivision.h"
+#include "drills/written/multiplesubtraction.h"
 #include "toolkit/tform.h"
 #include "ui_TForm13.h"
 
 // The squared sheet: written decimal division and written multiple
 // subtraction. The mode is the caption the menu sets: a caption beginning with
-// "D" is the division, any other the subtraction. The pupil writes on the
-// sheet one character per cell; "Prüfen" may be pressed as often as the
-// pupil likes, each time judging what the sheet holds now.
+// "D" is the division, any other the subtraction; the window reads it once,
+// whenever the caption changes. The pupil writes on the sheet one character
+// per cell; "Prüfen" may be pressed as often as the pupil likes, each time
+// judging what the sheet holds now.
 class TForm13 : public TForm, public Ui::TForm13 {
     Q_OBJECT
 public:
@@ -19,10 +22,17 @@ public:
     void BitBtn3Click(); // Neu
     void BitBtn4Click(); // ESC
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The two kinds of work the sheet is set up for.
+    enum class Sheet { Division, Subtraction };
+    // The kind a caption names.
+    static Sheet sheetOf(const QString& caption);
+
     void FormCreate();
 
-    bool divisionMode() const;
     void drawRule();
     void clearSheet();
     QStringList rowTexts(int row) const;
@@ -37,4 +47,10 @@ private:
     // Writes the digits of Wert into row Zeile, the last one in column 5, with
     // a minus sign in column 0 for the subtrahends (rows after the first).
     void Fuellen(int Zeile, int Wert);
+
+    Sheet sheet = sheetOf(QString());
+    // The current tasks of both kinds; they stay while the window lives, so
+    // "Lösung" still knows the task after the window was closed and reopened.
+    decimaldivision::Task division;
+    multiplesubtraction::Task subtraction;
 };

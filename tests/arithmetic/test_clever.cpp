@@ -28,7 +28,7 @@ std::vector<int> toVector(const QList<int>& list) {
 Numbers tileValues() {
     Numbers values{};
     for (int i = 0; i < 5; ++i)
-        values[i] = Zahla[i]->Wert;
+        values[i] = Form6->Zahla[i]->Wert;
     return values;
 }
 
@@ -60,7 +60,7 @@ bool isCleverTask(const Numbers& v, int level) {
 
 bool tilesAtHome() {
     for (int i = 0; i < 5; ++i)
-        if (Zahla[i]->pos() != TZahl::homePosition(i))
+        if (Form6->Zahla[i]->pos() != TZahl::homePosition(i))
             return false;
     return true;
 }
@@ -114,7 +114,7 @@ private slots:
             QVERIFY(!Form6->Button1->isVisible());
             QCOMPARE(Form6->ergebnis->text(), QString());
             QCOMPARE(dialog->focusWidget(), Form6->Edit1);
-            for (TZahl* tile : Zahla) {
+            for (TZahl* tile : Form6->Zahla) {
                 QCOMPARE(tile->size(), QSize(55, 50));
                 QVERIFY(tile->isVisible());
                 // A white card with a black frame.
@@ -321,7 +321,7 @@ private slots:
             for (int round = 0; round < 10; ++round) {
                 if (Form6->Button2->isVisible())
                     support::click(Form6->Button2);
-                drag(Zahla[round % 5], Qt::LeftButton, QPoint(5, 5), {QPoint(40, 90)});
+                drag(Form6->Zahla[round % 5], Qt::LeftButton, QPoint(5, 5), {QPoint(40, 90)});
                 for (QLineEdit* edit : {Form6->Edit1, Form6->Edit2, Form6->Edit3, Form6->Edit4,
                                         Form6->Edit5, Form6->Edit6})
                     support::typeInto(edit, QStringLiteral("20"));
@@ -372,7 +372,7 @@ private slots:
         QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
             newTask({1, 4, 1, 4, 6, 0, 1, 2, 3, 4});
             QCOMPARE(asList(tileValues()), (QList<int>{14, 6, 14, 6, 6}));
-            const TCanvas& canvas = Zahla[1]->Canvas();
+            const TCanvas& canvas = Form6->Zahla[1]->Canvas();
             bool digit = false;
             for (int y = 1; y < 49; ++y) {
                 for (int x = 1; x < 54; ++x) {
@@ -415,11 +415,11 @@ private slots:
             for (const QPoint& step : steps)
                 offset += step;
             const Numbers before = tileValues();
-            drag(Zahla[tile], Qt::LeftButton, grab, steps);
-            QCOMPARE(Zahla[tile]->pos(), TZahl::homePosition(tile) + offset);
+            drag(Form6->Zahla[tile], Qt::LeftButton, grab, steps);
+            QCOMPARE(Form6->Zahla[tile]->pos(), TZahl::homePosition(tile) + offset);
             for (int other = 0; other < 5; ++other)
                 if (other != tile)
-                    QCOMPARE(Zahla[other]->pos(), TZahl::homePosition(other));
+                    QCOMPARE(Form6->Zahla[other]->pos(), TZahl::homePosition(other));
             QCOMPARE(asList(tileValues()), asList(before));
         }));
     }
@@ -429,12 +429,12 @@ private slots:
     void rightDragDoesNotMove() {
         QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
             newTask({});
-            drag(Zahla[1], Qt::RightButton, QPoint(20, 20), {QPoint(50, 60), QPoint(10, 10)});
-            QCOMPARE(Zahla[1]->pos(), TZahl::homePosition(1));
-            drag(Zahla[2], Qt::LeftButton, QPoint(20, 20), {QPoint(15, 70)});
-            QCOMPARE(Zahla[2]->pos(), TZahl::homePosition(2) + QPoint(15, 70));
-            drag(Zahla[2], Qt::RightButton, QPoint(20, 20), {QPoint(50, 60)});
-            QCOMPARE(Zahla[2]->pos(), TZahl::homePosition(2) + QPoint(15, 70));
+            drag(Form6->Zahla[1], Qt::RightButton, QPoint(20, 20), {QPoint(50, 60), QPoint(10, 10)});
+            QCOMPARE(Form6->Zahla[1]->pos(), TZahl::homePosition(1));
+            drag(Form6->Zahla[2], Qt::LeftButton, QPoint(20, 20), {QPoint(15, 70)});
+            QCOMPARE(Form6->Zahla[2]->pos(), TZahl::homePosition(2) + QPoint(15, 70));
+            drag(Form6->Zahla[2], Qt::RightButton, QPoint(20, 20), {QPoint(50, 60)});
+            QCOMPARE(Form6->Zahla[2]->pos(), TZahl::homePosition(2) + QPoint(15, 70));
         }));
     }
 
@@ -445,8 +445,8 @@ private slots:
         QPoint moved;
         QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
             newTask({});
-            drag(Zahla[0], Qt::LeftButton, QPoint(10, 10), {QPoint(40, 70)});
-            moved = Zahla[0]->pos();
+            drag(Form6->Zahla[0], Qt::LeftButton, QPoint(10, 10), {QPoint(40, 70)});
+            moved = Form6->Zahla[0]->pos();
             support::typeInto(Form6->Edit1, QStringLiteral("60"));
             support::typeInto(Form6->Edit6, QStringLiteral("1"));
             support::click(Form6->Button2);
@@ -457,7 +457,7 @@ private slots:
         const int total = support::score(1, 3);
         QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
             QCOMPARE(asList(tileValues()), asList(values));
-            QCOMPARE(Zahla[0]->pos(), moved);
+            QCOMPARE(Form6->Zahla[0]->pos(), moved);
             QCOMPARE(Form6->Edit1->text(), QStringLiteral("60"));
             QCOMPARE(Form6->Edit6->text(), QStringLiteral("1"));
             QCOMPARE(Form6->ergebnis->text(), QStringLiteral("Das Ergebnis ist falsch"));

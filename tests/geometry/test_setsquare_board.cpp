@@ -10,6 +10,7 @@
 #include "shell/forms.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 
@@ -38,7 +39,7 @@ QColor boardAt(QPoint p) {
 
 // A point of the set square's own picture in window coordinates.
 QPoint onSquare(int x, int y) {
-    return Geo->pos() + QPoint(x, y);
+    return Form10->Geo->pos() + QPoint(x, y);
 }
 
 QWindow* window() {
@@ -82,7 +83,7 @@ class TestSetSquareBoard : public QObject {
         onAxisTask([] {
             QCOMPARE(Form10->Button6->text(), On);
             QVERIFY(!Form10->Shape1->isVisible());
-            QVERIFY(Geo == nullptr);
+            QVERIFY(Form10->Geo == nullptr);
             QVERIFY(Form10->findChildren<TGeo*>().isEmpty());
         });
     }
@@ -93,8 +94,8 @@ class TestSetSquareBoard : public QObject {
         onAxisTask([] {
             support::click(Form10->Button6);
             QCOMPARE(Form10->Button6->text(), Off);
-            QVERIFY(Geo != nullptr);
-            QCOMPARE(Geo->pos(), QPoint(25, 25));
+            QVERIFY(Form10->Geo != nullptr);
+            QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
             QCOMPARE(Form10->Shape1->pos(), QPoint(315, 325));
             QVERIFY(Form10->Shape1->isVisible());
 
@@ -124,12 +125,12 @@ class TestSetSquareBoard : public QObject {
             };
             check(atZero);
             turnTo(90);
-            QCOMPARE(Geo->Dw, 90.0);
-            QCOMPARE(Geo->pos(), QPoint(25, 25));
+            QCOMPARE(Form10->Geo->Dw, 90.0);
+            QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
             check(atNinety);
             // The triangle of the task shows through the set square.
             const QPoint corner = Form10->Image1->pos() + QPoint(330, 120);
-            QVERIFY(Geo->geometry().contains(corner));
+            QVERIFY(Form10->Geo->geometry().contains(corner));
             QCOMPARE(seen(corner), boardAt(corner));
         });
     }
@@ -166,7 +167,7 @@ class TestSetSquareBoard : public QObject {
             moveTo(grab + QPoint(40, 30));
             release(grab + QPoint(40, 30), Qt::RightButton);
             QCOMPARE(Form10->Shape1->pos(), QPoint(315, 325));
-            QCOMPARE(Geo->pos(), QPoint(25, 25));
+            QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
             QVERIFY(!Form10->Smove);
 
             // The left button drags it; the set square keeps its place to the
@@ -174,14 +175,14 @@ class TestSetSquareBoard : public QObject {
             press(grab);
             moveTo(grab + QPoint(40, 30));
             QCOMPARE(Form10->Shape1->pos(), QPoint(355, 355));
-            QCOMPARE(Geo->pos(), QPoint(65, 55));
+            QCOMPARE(Form10->Geo->pos(), QPoint(65, 55));
             moveTo(grab + QPoint(-360, -380));
             QCOMPARE(Form10->Shape1->pos(), QPoint(-45, -55));
-            QCOMPARE(Geo->pos(), QPoint(-335, -355));
+            QCOMPARE(Form10->Geo->pos(), QPoint(-335, -355));
             moveTo(grab + QPoint(10, 20));
             release(grab + QPoint(10, 20));
             QCOMPARE(Form10->Shape1->pos(), QPoint(325, 345));
-            QCOMPARE(Geo->pos(), QPoint(35, 45));
+            QCOMPARE(Form10->Geo->pos(), QPoint(35, 45));
             QCOMPARE(seen(onSquare(300, 450)), Black);
             // Moving without a button moves nothing.
             moveTo(handleCentre() + QPoint(50, 50));
@@ -193,7 +194,7 @@ class TestSetSquareBoard : public QObject {
             moveTo(handleCentre() + QPoint(30, 0));
             release(handleCentre() + QPoint(30, 0));
             QCOMPARE(Form10->Shape1->pos(), QPoint(325, 345));
-            QCOMPARE(Geo->pos(), QPoint(35, 45));
+            QCOMPARE(Form10->Geo->pos(), QPoint(35, 45));
         });
     }
 
@@ -232,21 +233,21 @@ class TestSetSquareBoard : public QObject {
             moveTo(handleCentre() + QPoint(60, -20));
             release(handleCentre());
             turnTo(30);
-            QCOMPARE(Geo->Dw, 30.0);
-            QVERIFY(Geo->pos() != QPoint(25, 25));
+            QCOMPARE(Form10->Geo->Dw, 30.0);
+            QVERIFY(Form10->Geo->pos() != QPoint(25, 25));
 
             support::click(Form10->Button6);
             QCOMPARE(Form10->Button6->text(), On);
-            QVERIFY(Geo == nullptr);
+            QVERIFY(Form10->Geo == nullptr);
             QVERIFY(Form10->findChildren<TGeo*>().isEmpty());
             QVERIFY(!Form10->Shape1->isVisible());
 
             support::click(Form10->Button6);
             QCOMPARE(Form10->Button6->text(), Off);
-            QCOMPARE(Geo->pos(), QPoint(25, 25));
+            QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
             QCOMPARE(Form10->Shape1->pos(), QPoint(315, 325));
             QVERIFY(Form10->Shape1->isVisible());
-            QCOMPARE(Geo->Dw, 0.0);
+            QCOMPARE(Form10->Geo->Dw, 0.0);
             // The spin edit keeps what the pupil set.
             QCOMPARE(Form10->FloatSpinEdit1->value(), 30.0);
             QCOMPARE(seen(onSquare(100, 300)), Black);
@@ -259,14 +260,14 @@ class TestSetSquareBoard : public QObject {
             QCOMPARE(Form10->Button6->text(), On);
             turnTo(45);
             QCOMPARE(Form10->FloatSpinEdit1->value(), 45.0);
-            QVERIFY(Geo == nullptr);
+            QVERIFY(Form10->Geo == nullptr);
             support::click(Form10->Button6);
-            QCOMPARE(Geo->Dw, 0.0);
+            QCOMPARE(Form10->Geo->Dw, 0.0);
             QCOMPARE(seen(onSquare(100, 300)), Black);
             QCOMPARE(seen(onSquare(498, 102)), boardAt(onSquare(498, 102)));
             // Turning now takes the spin edit's value.
             turnTo(45);
-            QCOMPARE(Geo->Dw, 45.0);
+            QCOMPARE(Form10->Geo->Dw, 45.0);
             QCOMPARE(seen(onSquare(450, 150)), Black);
         });
     }
@@ -285,7 +286,7 @@ class TestSetSquareBoard : public QObject {
                 support::click(Form10->BitBtn1);
         });
         QVERIFY(!Form10->isVisible());
-        QVERIFY(Geo == nullptr);
+        QVERIFY(Form10->Geo == nullptr);
         QCOMPARE(Form10->Button6->text(), On);
         onAxisTask([] {
             QCOMPARE(Form10->Button6->text(), On);
@@ -294,21 +295,23 @@ class TestSetSquareBoard : public QObject {
             QCOMPARE(seen(QPoint(125, 325)), boardAt(QPoint(125, 325)));
             // And it switches on again as new.
             support::click(Form10->Button6);
-            QCOMPARE(Geo->Dw, 0.0);
-            QCOMPARE(Geo->pos(), QPoint(25, 25));
+            QCOMPARE(Form10->Geo->Dw, 0.0);
+            QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
         });
     }
 
     // A window destroyed with its set square on leaves no set square behind.
     void destroyedWithTheSetSquareOn() {
-        QVERIFY(Geo == nullptr);
+        QPointer<TGeo> square;
         {
             TForm10 board;
+            QVERIFY(board.Geo == nullptr);
             board.Button6->click();
-            QVERIFY(Geo != nullptr);
-            QCOMPARE(Geo->parentWidget(), &board);
+            QVERIFY(board.Geo != nullptr);
+            QCOMPARE(board.Geo->parentWidget(), &board);
+            square = board.Geo.get();
         }
-        QVERIFY(Geo == nullptr);
+        QVERIFY(square.isNull());
     }
 };
 

@@ -54,10 +54,10 @@ void onAngleBoard(const std::function<void()>& body) {
         QVERIFY(Form10->Panel1->isVisible());
         if (Form10->Button6->text() == On)
             support::click(Form10->Button6);
-        QVERIFY(Geo);
+        QVERIFY(Form10->Geo);
         // The panel covers part of the set square, so what lies beneath it is
         // repainted as a region of several rectangles.
-        QVERIFY(Geo->geometry().intersects(Form10->Panel1->geometry()));
+        QVERIFY(Form10->Geo->geometry().intersects(Form10->Panel1->geometry()));
         body();
     }));
 }
@@ -82,7 +82,7 @@ private slots:
         QFETCH(int, angle);
         onAngleBoard([&] {
             Form10->FloatSpinEdit1->setValue(angle);
-            Geo->repaint();
+            Form10->Geo->repaint();
             // Repaints still queued (the spin edit's, the board's) reach the
             // screen through the event loop; on a busy machine that takes a
             // moment, so wait for the picture to settle.
@@ -99,10 +99,10 @@ private slots:
             QPoint at = Form10->Shape1->pos() + grab;
             QTest::mousePress(window, Qt::LeftButton, {}, at);
             for (const QPoint step : {QPoint(40, 30), QPoint(60, -20), QPoint(-15, 45)}) {
-                const QRect before = Geo->geometry() | Form10->Shape1->geometry();
+                const QRect before = Form10->Geo->geometry() | Form10->Shape1->geometry();
                 at += step;
                 QTest::mouseMove(window, at);
-                Form10->repaint(before | Geo->geometry() | Form10->Shape1->geometry());
+                Form10->repaint(before | Form10->Geo->geometry() | Form10->Shape1->geometry());
                 QTRY_VERIFY2(onScreen() == drawnWhole(),
                              qPrintable(firstDifference(onScreen(), drawnWhole())));
             }

@@ -16,7 +16,7 @@
 namespace {
 
 TZahl* tileShowing(int value) {
-    for (TZahl* tile : Zahla)
+    for (TZahl* tile : Form6->Zahla)
         if (tile->Wert == value)
             return tile;
     return nullptr;
@@ -38,7 +38,7 @@ screenshots::Scene cleverAddition("06-geschickt", [](const QString& folder) {
         // there and the error list stays as it was.
         if (Form6->Button2->isVisible()) {
             int sum = 0;
-            for (const TZahl* tile : Zahla)
+            for (const TZahl* tile : Form6->Zahla)
                 sum += tile->Wert;
             support::typeInto(Form6->Edit6, QString::number(sum));
             support::click(Form6->Button2);
