@@ -87,6 +87,11 @@ bool openFromMenu(const char* objectName, const std::function<void(QDialog*)>& b
     const QPointer<QTimer> poller = whenModal<QDialog>(
         [body](QDialog* dialog) {
             QPointer<QDialog> guard(dialog);
+            // A pupil acts on the window in front of them: keys, shortcuts and
+            // focus belong to the active window, which a busy machine makes
+            // active a moment after showing it.
+            if (!QTest::qWaitForWindowActive(dialog))
+                qWarning("%s never became active", qPrintable(dialog->objectName()));
             body(dialog);
             if (guard && guard->isVisible())
                 guard->close();
