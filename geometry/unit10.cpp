@@ -114,55 +114,38 @@ void TForm10::changeEvent(QEvent* event) {
     TForm::changeEvent(event);
 }
 
+void TForm10::showTools(bool lineCheck, bool lineButtons, bool reflectionTools, bool answers) {
+    Button2->setVisible(lineCheck);
+    Button3->setVisible(lineButtons);
+    Button4->setVisible(lineButtons);
+    Button5->setVisible(reflectionTools);
+    RadioButton1->setVisible(reflectionTools);
+    RadioButton2->setVisible(reflectionTools);
+    RadioButton3->setVisible(reflectionTools);
+    Panel1->setVisible(answers);
+}
+
 void TForm10::setUpCuboid() {
     setCaption(QStringLiteral("Räumliches Zeichnen"));
     Leeren();
-    Button2->show();
-    Button3->show();
-    Button4->show();
-    Button5->hide();
-    Panel1->hide();
-    RadioButton1->hide();
-    RadioButton2->hide();
-    RadioButton3->hide();
+    showTools(true, true, false, false);
 }
 
 void TForm10::setUpLines() {
     setCaption(QStringLiteral("Geraden zeichnen"));
-    Button2->hide();
-    Button3->show();
-    Button4->show();
-    Button5->hide();
-    Panel1->hide();
-    RadioButton1->hide();
-    RadioButton2->hide();
-    RadioButton3->hide();
+    showTools(false, true, false, false);
     Leeren();
 }
 
 void TForm10::setUpReflection(const QString& caption) {
     setCaption(caption);
-    Button2->hide();
-    Button3->hide();
-    Button4->hide();
-    Panel1->hide();
-    Button5->show();
-    RadioButton1->show();
-    RadioButton2->show();
-    RadioButton3->show();
+    showTools(false, false, true, false);
     Leeren();
 }
 
 void TForm10::setUpAngles() {
     setCaption(QStringLiteral("Winkelarten"));
-    Button2->hide();
-    Button3->hide();
-    Button4->hide();
-    Button5->show();
-    RadioButton1->show();
-    RadioButton2->show();
-    RadioButton3->show();
-    Panel1->show();
+    showTools(false, false, true, true);
     Leeren();
 }
 

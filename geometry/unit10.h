@@ -98,6 +98,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The board's two tool sets share one place: the cuboid check (Button2)
+    // and the line buttons, or the reflection check with the tool radios,
+    // plus the angle answers' panel.
+    void showTools(bool lineCheck, bool lineButtons, bool reflectionTools, bool answers);
     // The board's drawing operations. Each sets the colour and style it draws
     // with and leaves the pen black and solid.
     void drawLine(QPoint from, QPoint to, const QColor& colour, bool dotted = false);
