@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and memory: from process start to the main window's first
-// frame with all thirteen windows created, against the cheapest Qt program
-// with a menu - an empty 640 x 400 main window whose menu bar has one item -
-// measured in the same run, alternating; and the peak resident memory of each.
+// frame, and on until all thirteen windows are built, against the cheapest Qt
+// program with a menu - an empty 640 x 400 main window whose menu bar has one
+// item - measured in the same run, alternating; and the peak resident memory
+// of each, taken once start-up has finished.
 // A bare widget that never draws text is measured too: it shows what loading
 // the fonts costs every program with a menu.
 //
@@ -28,6 +29,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -42,28 +44,43 @@ double monotonicMs() {
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
-// Prints the clock when the watched window paints for the first time, then
-// ends the event loop.
+// Prints the clock when the watched window paints for the first time, and
+// again once start-up has finished (the program builds its other windows
+// right after that frame), then ends the event loop.
 class FirstFrame : public QObject {
 public:
+    explicit FirstFrame(std::function<bool()> finished) : m_finished(std::move(finished)) {}
+
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            std::printf("%s\n", QByteArray::number(monotonicMs(), 'f', 3).constData());
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QApplication::quit);
+            print();
+            auto* poll = new QTimer(this);
+            connect(poll, &QTimer::timeout, this, [this] {
+                if (!m_finished())
+                    return;
+                print();
+                QApplication::quit();
+            });
+            poll->start(0);
         }
         return false;
     }
 
 private:
+    static void print() {
+        std::printf("%s\n", QByteArray::number(monotonicMs(), 'f', 3).constData());
+        std::fflush(stdout);
+    }
+
+    std::function<bool()> m_finished;
     bool m_seen = false;
 };
 
 int child(int argc, char* argv[], const char* kind) {
     QApplication app(argc, argv);
-    FirstFrame watcher;
     if (std::strcmp(kind, "program") == 0) {
+        FirstFrame watcher([] { return Form13 != nullptr; });
         StartProgram(app);
         Form1->installEventFilter(&watcher);
         Form1->update();
@@ -71,6 +88,7 @@ int child(int argc, char* argv[], const char* kind) {
         DestroyForms();
         return result;
     }
+    FirstFrame watcher([] { return true; });
     if (std::strcmp(kind, "menubar") == 0) {
         QMainWindow window;
         window.resize(640, 400);
@@ -88,15 +106,17 @@ int child(int argc, char* argv[], const char* kind) {
 
 struct Run {
     double ms;
+    double readyMs;
     long peakKb;
 };
 
 // Starts this program as a child and returns the time from fork to its first
-// frame and its peak resident memory.
+// frame, the time until its start-up has finished, and its peak resident
+// memory.
 Run measure(const char* self, const char* kind) {
     int out[2];
     if (pipe(out) != 0)
-        return {-1, -1};
+        return {-1, -1, -1};
     const double start = monotonicMs();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -116,11 +136,14 @@ Run measure(const char* self, const char* kind) {
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    bool ok = false;
-    const double frame = QByteArray::fromStdString(text).trimmed().toDouble(&ok);
-    if (!ok)
-        return {-1, usage.ru_maxrss};
-    return {frame - start, usage.ru_maxrss};
+    const QList<QByteArray> clocks = QByteArray::fromStdString(text).trimmed().split('\n');
+    bool frameOk = false;
+    bool readyOk = false;
+    const double frame = clocks.value(0).trimmed().toDouble(&frameOk);
+    const double ready = clocks.value(1).trimmed().toDouble(&readyOk);
+    if (!frameOk || !readyOk)
+        return {-1, -1, usage.ru_maxrss};
+    return {frame - start, ready - start, usage.ru_maxrss};
 }
 
 double median(std::vector<double> v) {
@@ -136,12 +159,13 @@ int main(int argc, char* argv[]) {
 
     const int runs = argc >= 2 ? std::max(1, QByteArray(argv[1]).toInt()) : 15;
     const char* kinds[] = {"bare", "menubar", "program"};
-    std::vector<double> ms[3], kb[3];
+    std::vector<double> ms[3], readyMs[3], kb[3];
     // Alternate the three so that a busy moment of the machine hits all alike.
     for (int i = 0; i < runs; ++i)
         for (int k = 0; k < 3; ++k) {
             const Run r = measure(argv[0], kinds[k]);
             ms[k].push_back(r.ms);
+            readyMs[k].push_back(r.readyMs);
             kb[k].push_back(static_cast<double>(r.peakKb));
         }
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -149,22 +173,25 @@ int main(int argc, char* argv[]) {
     const double floorMs = median(ms[1]);
     const double programMs = median(ms[2]);
     std::printf("platform: %s, %d runs each, alternating, medians\n", name, runs);
-    std::printf("%-44s %12s %16s\n", "", "first frame", "peak resident");
+    std::printf("%-44s %12s %12s %16s\n", "", "first frame", "all windows", "peak resident");
     const char* labels[] = {"bare QWidget, never draws text",
-                            "empty QMainWindow, one-item menu bar (floor)",
-                            "Zifferion, all 13 windows created"};
+                            "empty QMainWindow, one-item menu bar (floor)", "Zifferion"};
     for (int k = 0; k < 3; ++k)
-        std::printf("%-44s %9.1f ms %13.1f MB\n", labels[k], median(ms[k]), median(kb[k]) / 1024.0);
-    std::printf("%-44s %9.2f x\n", "ratio to the floor (target at most 1.3)", programMs / floorMs);
+        std::printf("%-44s %9.1f ms %9.1f ms %13.1f MB\n", labels[k], median(ms[k]),
+                    median(readyMs[k]), median(kb[k]) / 1024.0);
+    std::printf("%-44s %9.2f x %9.2f x\n", "ratio to the floor (target at most 1.3)",
+                programMs / floorMs, median(readyMs[2]) / floorMs);
     // Rows of the table scripts/bench.sh prints.
     std::printf("ROW|start-up to first frame, bare QWidget without text (%s)|%.1f ms\n", name,
                 median(ms[0]));
     std::printf("ROW|start-up to first frame, empty QMainWindow with a one-item menu bar (%s)|%.1f "
                 "ms\n",
                 name, floorMs);
-    std::printf("ROW|start-up to first frame, Zifferion with 13 windows (%s)|%.1f ms (%.2f x the "
-                "menu-bar floor)\n",
+    std::printf("ROW|start-up to first frame, Zifferion (%s)|%.1f ms (%.2f x the menu-bar floor)\n",
                 name, programMs, programMs / floorMs);
+    std::printf("ROW|start-up until all 13 windows are built, Zifferion (%s)|%.1f ms (%.2f x the "
+                "menu-bar floor)\n",
+                name, median(readyMs[2]), median(readyMs[2]) / floorMs);
     std::printf("ROW|peak resident memory after start-up (%s)|%.1f MB\n", name,
                 median(kb[2]) / 1024.0);
     return 0;

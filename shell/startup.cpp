@@ -18,8 +18,10 @@
 #include "toolkit/placement.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 void RegisterAppIcon(QApplication& app) {
@@ -36,6 +38,42 @@ void LoadGermanQtTexts(QApplication& app) {
         delete translator;
 }
 
+AfterFirstFrame::AfterFirstFrame(QWidget* window, std::function<void()> work)
+    : QObject(window), m_window(window), m_work(std::move(work)) {
+    qApp->installEventFilter(this);
+    QTimer::singleShot(1000, this, &AfterFirstFrame::run);
+}
+
+bool AfterFirstFrame::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Paint:
+        // Posted from the paint, the work runs once the frame is on screen.
+        if (watched == m_window)
+            QTimer::singleShot(0, this, &AfterFirstFrame::run);
+        break;
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+        run();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void AfterFirstFrame::run() {
+    if (m_done)
+        return;
+    m_done = true;
+    qApp->removeEventFilter(this);
+    m_work();
+    deleteLater();
+}
+
 void StartProgram(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("zifferion"));
     // The desktop finds name and icon through the desktop entry. A display
@@ -47,13 +85,29 @@ void StartProgram(QApplication& app) {
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     RegisterAppIcon(app);
     LoadGermanQtTexts(app);
-    CreateForms();
+    if (!Form1)
+        Form1 = new TForm1;
     placement::place(Form1);
     Form1->show();
+    // The main window shows nothing but its menu, so its first frame needs
+    // none of the other twelve windows: they are built right after it.
+    if (!Form13)
+        new AfterFirstFrame(Form1, CreateRemainingForms);
 }
 
 void CreateForms() {
-    Form1 = new TForm1;
+    if (!Form1)
+        Form1 = new TForm1;
+    CreateRemainingForms();
+}
+
+void CreateRemainingForms() {
+    // Each window's creation handler may rely on those before it, so they
+    // come in their fixed order, and only once.
+    static bool creating = false;
+    if (creating || Form13)
+        return;
+    creating = true;
     Form2 = new TForm2;
     Form3 = new TForm3;
     Form4 = new TForm4;
@@ -66,6 +120,7 @@ void CreateForms() {
     Form11 = new TForm11;
     Form12 = new TForm12;
     Form13 = new TForm13;
+    creating = false;
 }
 
 template <class T> static void destroy(T*& form) {

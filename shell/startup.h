@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
+#include <functional>
+
 class QApplication;
+class QWidget;
 
 // Sets the application icon "MAINICON" (all its sizes) on the application.
 void RegisterAppIcon(QApplication& app);
@@ -15,10 +19,36 @@ void LoadGermanQtTexts(QApplication& app);
 // it: clever addition counts its first task in the score table.
 void CreateForms();
 
+// Creates the windows after the main window that are not there yet, in their
+// fixed order. Does nothing once all thirteen exist, so anything that needs
+// them may call it first.
+void CreateRemainingForms();
+
 // Destroys the windows in reverse order and clears the globals.
 void DestroyForms();
 
 // Everything start-up does before the event loop runs: the desktop identity,
-// icon, Qt's German texts, the thirteen windows, the main window shown
-// centred on the screen.
+// icon, Qt's German texts, the main window shown centred on the screen. The
+// other twelve windows follow right after the main window's first frame, or
+// at once when the pupil acts before it.
 void StartProgram(QApplication& app);
+
+// Runs a piece of start-up work once, as soon as the given window has shown
+// its first frame, before the event loop handles anything else. Should the
+// pupil be quicker - a key, a click or a tap before that frame - it runs
+// first, before the input is handled; and if the frame never comes (a window
+// started minimised), it runs after a second. So the pupil sees the window
+// sooner and never meets work not done.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(QWidget* window, std::function<void()> work);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void run();
+
+    QWidget* m_window;
+    std::function<void()> m_work;
+    bool m_done = false;
+};

@@ -15,6 +15,7 @@
 #include "record/unit5.h"
 #include "runtime/handler.h"
 #include "shell/forms.h"
+#include "shell/startup.h"
 #include "toolkit/placement.h"
 
 #include <QShortcut>
@@ -70,8 +71,14 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 template <class Handler> void TForm1::bind(QAction* action, Handler handler) {
-    connect(action, &QAction::triggered, this,
-            [this, handler] { runHandler(this, [this, handler] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this, [this, handler] {
+        runHandler(this, [this, handler] {
+            // A command can come before the other windows are built:
+            // a screen reader may choose one as soon as the menu is there.
+            CreateRemainingForms();
+            (this->*handler)();
+        });
+    });
 }
 
 void TForm1::schwierigkeitsgradClick() {

@@ -22,10 +22,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -78,10 +80,58 @@ QString unservedDisplay() {
 class TestShell : public QObject {
     Q_OBJECT
 private slots:
-    // The real start-up, exactly as the program runs it.
+    // The real start-up, exactly as the program runs it: the main window
+    // comes first, the other twelve right after its first frame.
     void initTestCase() {
         StartProgram(*qApp);
+        QVERIFY(Form1->isVisible());
+        QVERIFY(!Form2);
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QTRY_VERIFY_WITH_TIMEOUT(Form13, 500);
+    }
+
+    // Work put off until after a window's first frame runs once: after the
+    // frame, or before the pupil's first input when that comes sooner (the
+    // input finds the work done), or after a second when no frame comes.
+    void afterFirstFrame_data() {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("frame") << "frame";
+        QTest::newRow("click before the frame") << "click";
+        QTest::newRow("key before the frame") << "key";
+        QTest::newRow("no frame") << "none";
+    }
+    void afterFirstFrame() {
+        QFETCH(QString, first);
+        struct Window : QWidget {
+            int* runs = nullptr;
+            int runsSeenByInput = -1;
+            void mousePressEvent(QMouseEvent*) override { runsSeenByInput = *runs; }
+            void keyPressEvent(QKeyEvent*) override { runsSeenByInput = *runs; }
+        };
+        int runs = 0;
+        Window window;
+        window.runs = &runs;
+        window.resize(200, 100);
+        new AfterFirstFrame(&window, [&runs] { ++runs; });
+        if (first == QLatin1String("click")) {
+            QTest::mouseClick(&window, Qt::LeftButton);
+            QCOMPARE(window.runsSeenByInput, 1);
+        } else if (first == QLatin1String("key")) {
+            QTest::keyClick(&window, Qt::Key_A);
+            QCOMPARE(window.runsSeenByInput, 1);
+        }
+        if (first != QLatin1String("none")) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 500);
+            QTest::mouseClick(&window, Qt::LeftButton);
+        } else {
+            QTest::qWait(200);
+            QCOMPARE(runs, 0);
+            QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 2000);
+        }
+        QTest::qWait(20);
+        QCOMPARE(runs, 1);
     }
 
     // Right after start-up: thirteen windows, only the main one visible, and
