@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -101,11 +102,9 @@ ReportCommands::ReportCommands(QWidget* window)
       m_save(new QAction(QStringLiteral("Als &PDF speichern …"), window)) {
     m_print->setObjectName(QStringLiteral("reportPrint"));
     m_print->setShortcuts(shortcutsFor(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
-    m_print->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
     m_save->setObjectName(QStringLiteral("reportSavePdf"));
     m_save->setShortcuts(
         shortcutsFor(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
-    m_save->setIcon(QIcon::fromTheme(QStringLiteral("document-save-as")));
     for (QAction* action : {m_print, m_save}) {
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
@@ -116,16 +115,37 @@ ReportCommands::ReportCommands(QWidget* window)
             [this] { runHandler(m_window, [this] { saveAsPdf(); }); });
 }
 
+// The desktop's icon theme is read from disk on first use, a good part of
+// start-up's time; the icons are seen only in the right-click menus, so they
+// are looked up when the first of these opens.
+void ReportCommands::themeIcons() {
+    if (m_themed)
+        return;
+    m_themed = true;
+    m_print->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+    m_save->setIcon(QIcon::fromTheme(QStringLiteral("document-save-as")));
+}
+
+bool ReportCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu)
+        themeIcons();
+    return QObject::eventFilter(watched, event);
+}
+
 void ReportCommands::offerIn(QAbstractItemView* grid) {
     grid->addAction(m_print);
     grid->addAction(m_save);
     grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // A right click reaches the viewport, the menu key the grid itself.
+    grid->installEventFilter(this);
+    grid->viewport()->installEventFilter(this);
 }
 
 void ReportCommands::offerIn(QPlainTextEdit* memo) {
     memo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(memo, &QWidget::customContextMenuRequested, this, [this, memo](const QPoint& pos) {
         runHandler(m_window, [&] {
+            themeIcons();
             const std::unique_ptr<QMenu> menu(memo->createStandardContextMenu());
             menu->setObjectName(QStringLiteral("memoContextMenu"));
             menu->addSeparator();

@@ -32,11 +32,16 @@ public:
     // commands below its entries.
     void offerIn(QPlainTextEdit* memo);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void print();
     void saveAsPdf();
+    void themeIcons();
 
     QWidget* m_window;
     QAction* m_print;
     QAction* m_save;
+    bool m_themed = false;
 };
