@@ -18,7 +18,7 @@ namespace {
 const QString right = QStringLiteral("Das Ergebnis ist richtig");
 const QString wrong = QStringLiteral("Das Ergebnis ist falsch");
 
-void script(const QList<int>& draws) { support::script({draws.begin(), draws.end()}); }
+using support::script;
 
 // Left numerator, left denominator, right numerator, right denominator.
 QStringList shownFractions() {

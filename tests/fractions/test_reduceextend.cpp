@@ -22,20 +22,9 @@ constexpr int rowExtend = 7;
 const QString right = QStringLiteral("Das Ergebnis ist richtig");
 const QString wrong = QStringLiteral("Das Ergebnis ist falsch");
 
-// What the score table and the error list show for one row.
-struct Record {
-    int total;
-    int right;
-    int wrong;
-    qsizetype lines;
-};
-
-Record record(int row) {
-    return {support::score(1, row), support::score(2, row), support::score(3, row),
-            support::errorLines().size()};
-}
-
-void script(const QList<int>& draws) { support::script({draws.begin(), draws.end()}); }
+using support::Record;
+using support::record;
+using support::script;
 
 // The controls a pupil sees in each mode while a task waits for its answer.
 void verifyWaiting(bool reducing) {

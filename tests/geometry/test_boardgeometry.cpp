@@ -9,6 +9,7 @@
 #include "geometry/cuboid.h"
 #include "geometry/reflection.h"
 #include "runtime/random.h"
+#include "tests/support/app.h"
 
 #include <QTest>
 #include <numbers>
@@ -20,10 +21,7 @@ Q_DECLARE_METATYPE(boardtools::RadioTool)
 
 namespace {
 
-void script(const std::vector<int>& draws) {
-    randomscript::clear();
-    randomscript::push(draws);
-}
+using support::script;
 
 } // namespace
 

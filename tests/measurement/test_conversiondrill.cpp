@@ -31,12 +31,7 @@ void newTask(const std::vector<int>& draws) {
 }
 
 // The counts of the drill's row and the number of error-list lines.
-struct Record {
-    int total = support::score(1, ScoreRow);
-    int right = support::score(2, ScoreRow);
-    int wrong = support::score(3, ScoreRow);
-    qsizetype lines = support::errorLines().size();
-};
+support::Record record() { return support::record(ScoreRow); }
 
 } // namespace
 
@@ -222,7 +217,7 @@ class TestConversionDrill : public QObject {
 
     // The menu sets the caption and the buttons only; "Neu" shows a task.
     void areaTaskThroughTheMenu() {
-        const Record before;
+        const support::Record before = record();
         QVERIFY(support::openFromMenu("flaechenumrechnungen", [&](QDialog*) {
             QCOMPARE(Form8->windowTitle(), QStringLiteral("Flächenumrechnungen"));
             QVERIFY(Form8->Button1->isVisible());
@@ -243,7 +238,7 @@ class TestConversionDrill : public QObject {
             QVERIFY(Form8->Button1->isVisible());
             QVERIFY(!Form8->Button2->isVisible());
         }));
-        const Record after;
+        const support::Record after = record();
         QCOMPARE(after.total, before.total + 1);
         QCOMPARE(after.right, before.right);
         QCOMPARE(after.wrong, before.wrong + 1);
@@ -289,7 +284,7 @@ class TestConversionDrill : public QObject {
     void spellingsOf45() {
         QFETCH(QString, typed);
         QFETCH(QString, outcome);
-        const Record before;
+        const support::Record before = record();
         QVERIFY(support::openFromMenu("flaechenumrechnungen", [&](QDialog*) {
             newTask({44, 0, 4, 3});
             QCOMPARE(Form8->StaticText1->text(), QStringLiteral("4500"));
@@ -315,7 +310,7 @@ class TestConversionDrill : public QObject {
                 QCOMPARE(Form8->ergebnis1->text(), QStringLiteral("Richtig wäre: 45 m²"));
             }
         }));
-        const Record after;
+        const support::Record after = record();
         QCOMPARE(after.total, before.total + 1);
         QCOMPARE(after.right, before.right + (outcome == QLatin1String("right") ? 1 : 0));
         QCOMPARE(after.wrong, before.wrong + (outcome == QLatin1String("wrong") ? 1 : 0));
@@ -324,7 +319,7 @@ class TestConversionDrill : public QObject {
 
     // After a reported conversion error the corrected text is judged once.
     void correctedAfterConversionError() {
-        const Record before;
+        const support::Record before = record();
         QVERIFY(support::openFromMenu("MenuItem17", [&](QDialog*) {
             newTask({2, 0, 0, 1});
             support::typeInto(Form8->Edit1, QStringLiteral("3.000.000.000"));
@@ -334,7 +329,7 @@ class TestConversionDrill : public QObject {
             QCOMPARE(Form8->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
             QVERIFY(!Form8->Button2->isVisible());
         }));
-        const Record after;
+        const support::Record after = record();
         QCOMPARE(after.total, before.total + 1);
         QCOMPARE(after.right, before.right + 1);
         QCOMPARE(after.wrong, before.wrong);

@@ -4,7 +4,7 @@
 
 #include "tests/screenshots/scenes.h"
 #include "tests/support/app.h"
-#include "tests/written/sheettyping.h"
+#include "tests/support/sheettyping.h"
 
 #include "drills/written/unit13.h"
 #include "shell/forms.h"

@@ -169,6 +169,18 @@ QStringList errorLines() {
     return text.isEmpty() ? QStringList() : text.split(u'\n');
 }
 
+Record record(int row) {
+    return {score(1, row), score(2, row), score(3, row), errorLines().size()};
+}
+
+void script(std::initializer_list<int> draws) {
+    script(std::vector<int>(draws));
+}
+
+void script(const QList<int>& draws) {
+    script(std::vector<int>(draws.begin(), draws.end()));
+}
+
 void script(const std::vector<int>& draws) {
     randomscript::clear();
     randomscript::push(draws);

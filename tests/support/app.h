@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QAction;
@@ -54,8 +55,20 @@ int score(int column, int row);
 // The error list's lines.
 QStringList errorLines();
 
+// What the record shows of one drill: the three counts of its score-table
+// row and the number of error-list lines.
+struct Record {
+    int total;
+    int right;
+    int wrong;
+    qsizetype lines;
+};
+Record record(int row);
+
 // Queues scripted draws for the next Random() calls (clears earlier ones).
+void script(std::initializer_list<int> draws);
 void script(const std::vector<int>& draws);
+void script(const QList<int>& draws);
 
 // Switches the locale whose decimal separator the program uses, for tests of
 // the number functions that want both separators in one run. Window tests

@@ -3,7 +3,7 @@
 // as a pupil writes: the decimal division and the multiple subtraction.
 
 #include "tests/support/app.h"
-#include "tests/written/sheettyping.h"
+#include "tests/support/sheettyping.h"
 
 #include "drills/written/unit13.h"
 #include "shell/forms.h"
