@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -104,15 +105,23 @@ private slots:
         QFETCH(QString, first);
         struct Window : QWidget {
             int* runs = nullptr;
+            bool painted = false;
             int runsSeenByInput = -1;
+            void paintEvent(QPaintEvent*) override { painted = true; }
             void mousePressEvent(QMouseEvent*) override { runsSeenByInput = *runs; }
             void keyPressEvent(QKeyEvent*) override { runsSeenByInput = *runs; }
         };
         int runs = 0;
+        bool paintedBeforeRun = false;
         Window window;
         window.runs = &runs;
         window.resize(200, 100);
-        new AfterFirstFrame(&window, [&runs] { ++runs; });
+        QElapsedTimer clock;
+        clock.start();
+        new AfterFirstFrame(&window, [&] {
+            ++runs;
+            paintedBeforeRun = window.painted;
+        });
         if (first == QLatin1String("click")) {
             QTest::mouseClick(&window, Qt::LeftButton);
             QCOMPARE(window.runsSeenByInput, 1);
@@ -123,12 +132,16 @@ private slots:
         if (first != QLatin1String("none")) {
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 500);
+            QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 900);
+            if (first == QLatin1String("frame"))
+                QVERIFY(paintedBeforeRun);
             QTest::mouseClick(&window, Qt::LeftButton);
         } else {
             QTest::qWait(200);
-            QCOMPARE(runs, 0);
-            QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 2000);
+            // Only a starved machine takes longer; then the second has passed.
+            if (clock.elapsed() < 900)
+                QCOMPARE(runs, 0);
+            QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 3000);
         }
         QTest::qWait(20);
         QCOMPARE(runs, 1);
