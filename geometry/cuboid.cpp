@@ -3,21 +3,13 @@
 
 #include "runtime/numbertext.h"
 
-#include <cstdlib>
-
 namespace cuboid {
 
 std::vector<Segment> gridLines(int mx, int my, int lx, int ly) {
-    std::vector<Segment> lines;
-    for (int i = -13; i <= 13; ++i) {
-        const int x = mx + 30 * i;
-        lines.push_back({QPoint(x, my - ly + 20), QPoint(x, my + ly - 20)});
-        if (std::abs(i) < 9) {
-            const int y = my + 30 * i;
-            lines.push_back({QPoint(mx - lx + 20, y), QPoint(mx + lx - 20, y)});
-        }
-    }
-    return lines;
+    std::vector<Segment> segments;
+    for (const QLine& line : squaredpaper::lines(paperAround(mx, my, lx, ly)))
+        segments.push_back({line.p1(), line.p2()});
+    return segments;
 }
 
 StartMark startMark(int mx, int my) {

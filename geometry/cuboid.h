@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "geometry/squaredpaper.h"
+
 #include <QPoint>
 #include <QString>
 #include <array>
@@ -19,9 +21,13 @@ struct Segment {
     friend bool operator==(const Segment&, const Segment&) = default;
 };
 
-// The lines of the squared paper around the centre (mx, my) with half extents
-// lx, ly: squares of 30 pixels, 27 vertical lines and 17 horizontal ones, in
-// the order they are drawn.
+// The board's squared paper around the centre (mx, my) with half extents lx,
+// ly: 27 vertical lines and 17 horizontal ones.
+constexpr squaredpaper::Paper paperAround(int mx, int my, int lx, int ly) {
+    return {QPoint(mx, my), QSize(lx, ly), 13, 8};
+}
+
+// The lines of that paper, solid, in the order they are drawn.
 std::vector<Segment> gridLines(int mx, int my, int lx, int ly);
 
 // Where the start point is written on the squared paper around (mx, my): the

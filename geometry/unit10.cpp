@@ -5,6 +5,7 @@
 #include "geometry/boardtools.h"
 #include "geometry/cuboid.h"
 #include "geometry/reflection.h"
+#include "geometry/squaredpaper.h"
 #include "record/score.h"
 #include "runtime/handler.h"
 #include "runtime/random.h"
@@ -231,7 +232,7 @@ void TForm10::Leeren() {
 void TForm10::Raster(int Mx, int My, int Lx, int Ly) {
     Image1->Canvas().Fill(Qt::white);
     for (const cuboid::Segment& line : cuboid::gridLines(Mx, My, Lx, Ly))
-        drawLine(line.from, line.to, Black);
+        drawLine(line.from, line.to, squaredpaper::Ink);
     const auto Punkt = [this](QPoint cross, QPoint name) {
         write(cross, QStringLiteral("X"), Black);
         write(name, QStringLiteral("A"), Black);

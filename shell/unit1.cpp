@@ -86,11 +86,7 @@ void TForm1::schwierigkeitsgradClick() {
 }
 
 void TForm1::openSignedDrill(const QString& caption, const QString& operatorText) {
-    Form3->setCaption(caption);
-    Form3->Leeren();
-    Form3->Button1->show();
-    Form3->Button2->hide();
-    Form3->rz->setText(operatorText);
+    Form3->setUpSeries(caption, operatorText);
     Form3->ShowModal();
 }
 
@@ -110,11 +106,7 @@ void TForm1::MenuItem6Click() {
     Form6->ShowModal();
 }
 void TForm1::MenuItem16Click() {
-    Form13->setCaption(QStringLiteral("Schriftliches Rechnen - Geschicktes Subtrahieren"));
-    Form13->StringGrid1->setColCount(16);
-    Form13->StringGrid1->setRowCount(10);
-    Form13->BitBtn3->show();
-    Form13->BitBtn2->hide();
+    Form13->setUpSubtraction();
     Form13->ShowModal();
 }
 
@@ -144,10 +136,7 @@ void TForm1::ErweiternClick() {
 }
 
 void TForm1::VergleichenClick() {
-    Form12->Button1->hide();
-    Form12->Button2->show();
-    Form12->Clear();
-    Form12->Aufg();
+    Form12->setUpComparison();
     Form12->ShowModal();
 }
 
@@ -188,17 +177,11 @@ void TForm1::MenuItem11Click() {
 }
 
 void TForm1::MenuItem3Click() {
-    Form13->setCaption(QStringLiteral("Division mit Dezimalzahlen"));
-    Form13->StringGrid1->setColCount(20);
-    Form13->StringGrid1->setRowCount(15);
-    Form13->BitBtn3->show();
-    Form13->BitBtn2->hide();
+    Form13->setUpDivision();
     Form13->ShowModal();
 }
 void TForm1::openConversionDrill(const QString& caption) {
-    Form8->setCaption(caption);
-    Form8->Button1->show();
-    Form8->Button2->hide();
+    Form8->setUpConversion(caption);
     Form8->ShowModal();
 }
 

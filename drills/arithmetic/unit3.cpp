@@ -33,6 +33,15 @@ void TForm3::changeEvent(QEvent* event) {
         mode = signeddrill::modeOf(Caption());
 }
 
+void TForm3::setUpSeries(const QString& caption, const QString& operatorText) {
+    setCaption(caption);
+    // Leeren empties rz too, so the operator comes after it.
+    Leeren();
+    Button1->show();
+    Button2->hide();
+    rz->setText(operatorText);
+}
+
 void TForm3::Leeren() {
     for (QLabel* text : {vz1, vz2, z1, z2, rz, kl, ergebnis})
         text->clear();

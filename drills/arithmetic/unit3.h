@@ -12,6 +12,11 @@ class TForm3 : public TForm, public Ui::TForm3 {
 public:
     explicit TForm3(QWidget* parent = nullptr);
 
+    // Sets the window up for a new series under the caption that names the
+    // mode: empties it, offers "&Neu" and shows the operator the series
+    // uses, "+" or "-", or nothing where the task chooses it.
+    void setUpSeries(const QString& caption, const QString& operatorText);
+
     // Empties the task texts, the verdict and the typed result.
     void Leeren();
 

@@ -22,6 +22,13 @@ void TForm12::FormCreate() {
     Randomize();
 }
 
+void TForm12::setUpComparison() {
+    Button1->hide();
+    Button2->show();
+    Clear();
+    Aufg();
+}
+
 void TForm12::Clear() {
     Label1->setText(QString());
     Label2->setText(QString());

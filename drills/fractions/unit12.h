@@ -18,6 +18,10 @@ public:
     int N2 = 0;
     int F1 = 0;
 
+    // Sets the window up for the menu: a fresh pair of fractions with
+    // "&Prüfen" offered.
+    void setUpComparison();
+
     // Empties both fractions, the typed sign and the verdict.
     void Clear();
     // Draws and shows a new pair of fractions.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "geometry/squaredpaper.h"
+
 #include <QPolygon>
 #include <QRect>
 #include <QString>
@@ -10,18 +12,27 @@
 // paper, drawing a staircase or a trapezoid, and judging the typed area.
 namespace areafigure {
 
-// The paper: lines 30 pixels apart, vertical ones at x = 20 + 30 k
-// (k = 0 ... 22), horizontal ones at y = 36 + 30 m (m = 0 ... 14), so
-// 22 x 14 boxes; four boxes make 1 cm^2.
-constexpr int BoxSize = 30;
+// The paper: 22 x 14 boxes of 30 pixels; four boxes make 1 cm^2.
+constexpr int BoxSize = squaredpaper::BoxSize;
 constexpr int Columns = 22;
 constexpr int Rows = 14;
 constexpr int BoxesPerCm2 = 4;
+
+// The drill's paper around (mx, my) with half extents lx, ly.
+constexpr squaredpaper::Paper paperAround(int mx, int my, int lx, int ly) {
+    return {QPoint(mx, my), QSize(lx, ly), Columns / 2, Rows / 2};
+}
+
+// The paper as the drill draws it on its image of 699 x 491 pixels, around
+// half the image's size rounded to even: vertical lines at x = 20 + 30 k
+// (k = 0 ... 22), horizontal ones at y = 36 + 30 m (m = 0 ... 14). The
+// figures stand on these lines.
+constexpr squaredpaper::Paper ImagePaper = paperAround(350, 246, 350, 246);
 constexpr int lineX(int k) {
-    return 20 + BoxSize * k;
+    return squaredpaper::lineX(ImagePaper, k);
 }
 constexpr int lineY(int m) {
-    return 36 + BoxSize * m;
+    return squaredpaper::lineY(ImagePaper, m);
 }
 
 // Which figure "Neu" draws, by the last character of the window's caption:

@@ -2,6 +2,7 @@
 #include "drills/measurement/unit7.h"
 
 #include "drills/measurement/areafigure.h"
+#include "geometry/squaredpaper.h"
 #include "record/score.h"
 #include "runtime/handler.h"
 #include "runtime/random.h"
@@ -9,7 +10,6 @@
 #include "shell/forms.h"
 
 #include <QEvent>
-#include <cstdlib>
 
 namespace {
 
@@ -57,15 +57,15 @@ void TForm7::Koordinatenachse(int Mx, int My, int Lx, int Ly) {
     canvas.Brush.Color = Qt::white;
     canvas.Brush.Style = TCanvas::BrushStyle::Solid;
     canvas.Rectangle(0, 0, Image1->width(), Image1->height());
-    const int left = Mx - Lx + 20;
-    const int right = Mx + Lx - 20;
-    const int top = My - Ly + 20;
-    const int bottom = My + Ly - 20;
-    for (int i = -11; i <= 11; ++i) {
-        canvas.Line(Mx + 30 * i, top, Mx + 30 * i, bottom);
-        if (std::abs(i) < 8)
-            canvas.Line(left, My + 30 * i, right, My + 30 * i);
-    }
+    canvas.Pen.Color = squaredpaper::Ink;
+    for (const QLine& line : squaredpaper::lines(areafigure::paperAround(Mx, My, Lx, Ly)))
+        canvas.Line(line.x1(), line.y1(), line.x2(), line.y2());
+    // The axes through the centre, over the same extents as the paper's lines;
+    // they fall on its middle lines.
+    const int left = Mx - Lx + squaredpaper::Margin;
+    const int right = Mx + Lx - squaredpaper::Margin;
+    const int top = My - Ly + squaredpaper::Margin;
+    const int bottom = My + Ly - squaredpaper::Margin;
     canvas.Line(left, My, right, My);
     canvas.Line(Mx, top, Mx, bottom);
 }

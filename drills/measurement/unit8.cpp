@@ -32,6 +32,12 @@ void TForm8::changeEvent(QEvent* event) {
     TForm::changeEvent(event);
 }
 
+void TForm8::setUpConversion(const QString& caption) {
+    setCaption(caption);
+    Button1->show();
+    Button2->hide();
+}
+
 void TForm8::FormCreate() {
     Randomize();
 }

@@ -17,6 +17,10 @@ public:
     // The right answer in the target unit, held exactly.
     unitconversion::Decimal Erg;
 
+    // Sets the window up for the unit family the caption names, with "&Neu"
+    // offered; the last task stays on display until it is pressed.
+    void setUpConversion(const QString& caption);
+
     void Button1Click();
     void Button2Click();
 

@@ -37,6 +37,22 @@ TForm13::TForm13(QWidget* parent) : TForm(parent) {
     runHandler(this, [this] { FormCreate(); });
 }
 
+void TForm13::setUpDivision() {
+    setUpSheet(QStringLiteral("Division mit Dezimalzahlen"), 20, 15);
+}
+
+void TForm13::setUpSubtraction() {
+    setUpSheet(QStringLiteral("Schriftliches Rechnen - Geschicktes Subtrahieren"), 16, 10);
+}
+
+void TForm13::setUpSheet(const QString& caption, int columns, int rows) {
+    setCaption(caption);
+    StringGrid1->setColCount(columns);
+    StringGrid1->setRowCount(rows);
+    BitBtn3->show();
+    BitBtn2->hide();
+}
+
 void TForm13::FormCreate() {
     Randomize();
 }

@@ -17,6 +17,11 @@ class TForm13 : public TForm, public Ui::TForm13 {
 public:
     explicit TForm13(QWidget* parent = nullptr);
 
+    // Set the sheet up for a menu command: the caption that names the work,
+    // a sheet of the size it needs, and "&Neu" offered for the first task.
+    void setUpDivision();
+    void setUpSubtraction();
+
     void BitBtn1Click(); // Lösung
     void BitBtn2Click(); // Prüfen
     void BitBtn3Click(); // Neu
@@ -32,6 +37,7 @@ private:
     static Sheet sheetOf(const QString& caption);
 
     void FormCreate();
+    void setUpSheet(const QString& caption, int columns, int rows);
 
     void drawRule();
     void clearSheet();
