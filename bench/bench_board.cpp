@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
     };
     std::printf("%-28s %10s %14s\n", "us per operation", "drawing", "with repaint");
     for (const Task& task : tasks) {
-        board.setCaption(QString::fromUtf8(task.caption));
+        board.setWindowTitle(QString::fromUtf8(task.caption));
         print(task.caption, microsecondsPer([&] {
                   board.Leeren();
                   if (task.check)
@@ -92,13 +92,13 @@ int main(int argc, char* argv[]) {
               }));
     }
 
-    board.setCaption(QStringLiteral("Räumliches Zeichnen"));
+    board.setWindowTitle(QStringLiteral("Räumliches Zeichnen"));
     board.Leeren();
     print("stroke, solid line button", microsecondsPer([&] {
               board.Button3Click();
               strokeOn(board);
           }));
-    board.setCaption(QStringLiteral("Achsenspiegelung"));
+    board.setWindowTitle(QStringLiteral("Achsenspiegelung"));
     board.Leeren();
     board.RadioButton3->setChecked(true);
     print("stroke, dotted radio tool", microsecondsPer([&] { strokeOn(board); }));

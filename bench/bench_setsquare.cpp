@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
 
     TForm10 board;
-    board.setCaption(QStringLiteral("Achsenspiegelung"));
+    board.setWindowTitle(QStringLiteral("Achsenspiegelung"));
     board.Leeren();
     board.show();
     board.Button6->click();

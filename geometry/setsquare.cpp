@@ -46,7 +46,7 @@ void TForm10::FloatSpinEdit1Change() {
     // at 0 whatever the spin edit shows.
     if (!Geo)
         return;
-    Geo->Dw = static_cast<double>(RoundHalfEven(FloatSpinEdit1->Value()));
+    Geo->Dw = static_cast<double>(RoundHalfEven(FloatSpinEdit1->value()));
     Geo->Geobild();
 }
 

@@ -127,25 +127,25 @@ void TForm10::showTools(bool lineCheck, bool lineButtons, bool reflectionTools, 
 }
 
 void TForm10::setUpCuboid() {
-    setCaption(QStringLiteral("Räumliches Zeichnen"));
+    setWindowTitle(QStringLiteral("Räumliches Zeichnen"));
     Leeren();
     showTools(true, true, false, false);
 }
 
 void TForm10::setUpLines() {
-    setCaption(QStringLiteral("Geraden zeichnen"));
+    setWindowTitle(QStringLiteral("Geraden zeichnen"));
     showTools(false, true, false, false);
     Leeren();
 }
 
 void TForm10::setUpReflection(const QString& caption) {
-    setCaption(caption);
+    setWindowTitle(caption);
     showTools(false, false, true, false);
     Leeren();
 }
 
 void TForm10::setUpAngles() {
-    setCaption(QStringLiteral("Winkelarten"));
+    setWindowTitle(QStringLiteral("Winkelarten"));
     showTools(false, false, true, true);
     Leeren();
 }
@@ -299,7 +299,7 @@ void TForm10::Button5Click() {
     case Task::FindPoint:
         Pspiegeln(true, Blue);
         // Still begins with "Su", so "&Neu" and further checks keep the task.
-        setCaption(QStringLiteral("Suche zu den Dreiecken den Spiegelpunkt"));
+        setWindowTitle(QStringLiteral("Suche zu den Dreiecken den Spiegelpunkt"));
         write(boardtools::namedPointText(reflection::Z), QStringLiteral("x Z"), Red);
         break;
     case Task::Angles:

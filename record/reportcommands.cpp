@@ -82,7 +82,7 @@ SessionReport currentSessionReport() {
         // The counted columns only: "Zeit" and "Zeit/Aufg." never hold anything.
         for (int column = 1; column <= 3; ++column)
             report.columns.append(Form4->ausw->Cells(column, 0));
-        for (int row = 1; row < Form4->ausw->RowCount(); ++row) {
+        for (int row = 1; row < Form4->ausw->rowCount(); ++row) {
             QStringList texts;
             for (int column = 0; column <= 3; ++column)
                 texts.append(Form4->ausw->Cells(column, row));

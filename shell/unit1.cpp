@@ -192,12 +192,12 @@ void TForm1::flaechenumrechnungenClick() {
 // The two area commands set only the caption: the figure, the typed area and
 // a pending check stay as the last visit left them.
 void TForm1::FlaechenClick() {
-    Form7->setCaption(QStringLiteral("Flächenberechnungen"));
+    Form7->setWindowTitle(QStringLiteral("Flächenberechnungen"));
     Form7->ShowModal();
 }
 
 void TForm1::Flaechenberechnungen1Click() {
-    Form7->setCaption(QStringLiteral("Flächenberechnungen1"));
+    Form7->setWindowTitle(QStringLiteral("Flächenberechnungen1"));
     Form7->ShowModal();
 }
 

@@ -10,6 +10,4 @@ class TFloatSpinEdit : public QDoubleSpinBox {
     Q_OBJECT
 public:
     explicit TFloatSpinEdit(QWidget* parent = nullptr);
-
-    double Value() const { return value(); }
 };

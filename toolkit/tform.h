@@ -22,9 +22,6 @@ class TForm : public QDialog {
 public:
     explicit TForm(QWidget* parent = nullptr);
 
-    QString Caption() const { return windowTitle(); }
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
-
     // Shows the window modally and returns its modal result once it closes.
     int ShowModal();
 

@@ -20,8 +20,6 @@ class TStringGrid : public QTableWidget {
 public:
     explicit TStringGrid(QWidget* parent = nullptr);
 
-    int ColCount() const { return columnCount(); }
-    int RowCount() const { return rowCount(); }
     void setColCount(int columns);
     void setRowCount(int rows);
 

@@ -30,11 +30,11 @@ TForm3::TForm3(QWidget* parent) : TForm(parent) {
 void TForm3::changeEvent(QEvent* event) {
     TForm::changeEvent(event);
     if (event->type() == QEvent::WindowTitleChange)
-        mode = signeddrill::modeOf(Caption());
+        mode = signeddrill::modeOf(windowTitle());
 }
 
 void TForm3::setUpSeries(const QString& caption, const QString& operatorText) {
-    setCaption(caption);
+    setWindowTitle(caption);
     // Leeren empties rz too, so the operator comes after it.
     Leeren();
     Button1->show();

@@ -57,7 +57,7 @@ void TForm11::setUpReducing() {
     Edit3->show();
     Button1->hide();
     Button2->show();
-    setCaption(QStringLiteral("Kürzen"));
+    setWindowTitle(QStringLiteral("Kürzen"));
     Clear();
     Aufgk();
 }
@@ -69,7 +69,7 @@ void TForm11::setUpExtending() {
     Edit3->hide();
     Button1->hide();
     Button2->show();
-    setCaption(QStringLiteral("Erweitern"));
+    setWindowTitle(QStringLiteral("Erweitern"));
     Clear();
     Aufge();
 }

@@ -33,7 +33,7 @@ void TForm8::changeEvent(QEvent* event) {
 }
 
 void TForm8::setUpConversion(const QString& caption) {
-    setCaption(caption);
+    setWindowTitle(caption);
     Button1->show();
     Button2->hide();
 }

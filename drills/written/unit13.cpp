@@ -46,7 +46,7 @@ void TForm13::setUpSubtraction() {
 }
 
 void TForm13::setUpSheet(const QString& caption, int columns, int rows) {
-    setCaption(caption);
+    setWindowTitle(caption);
     StringGrid1->setColCount(columns);
     StringGrid1->setRowCount(rows);
     BitBtn3->show();
@@ -80,14 +80,14 @@ void TForm13::changeEvent(QEvent* event) {
 }
 
 void TForm13::clearSheet() {
-    for (int r = 0; r < StringGrid1->RowCount(); ++r)
-        for (int c = 0; c < StringGrid1->ColCount(); ++c)
+    for (int r = 0; r < StringGrid1->rowCount(); ++r)
+        for (int c = 0; c < StringGrid1->columnCount(); ++c)
             StringGrid1->setCells(c, r, QString());
 }
 
 QStringList TForm13::rowTexts(int row) const {
     QStringList texts;
-    for (int c = 0; c < StringGrid1->ColCount(); ++c)
+    for (int c = 0; c < StringGrid1->columnCount(); ++c)
         texts << StringGrid1->Cells(c, row);
     return texts;
 }

@@ -144,7 +144,7 @@ private slots:
         const int right = support::score(2, row);
         const int lines = support::errorLines().size();
         QVERIFY(support::openFromMenu(command.toLatin1(), [&](QDialog*) {
-            QCOMPARE(Form3->Caption(), caption);
+            QCOMPARE(Form3->windowTitle(), caption);
             QCOMPARE(shownTask(), Form3->rz->text()); // prepared: only the operator, if any
             support::script(draws);
             support::click(Form3->Button1);
@@ -227,7 +227,7 @@ private slots:
         const int half = level / 2;
         for (const char* command : {"gemischt1", "gemischt2"}) {
             QVERIFY(support::openFromMenu(command, [&](QDialog*) {
-                const bool negatives = Form3->Caption().contains(QLatin1String("negativ"));
+                const bool negatives = Form3->windowTitle().contains(QLatin1String("negativ"));
                 int minA = 1 << 30, maxA = -1, maxB = -1;
                 for (int i = 0; i < 300; ++i) {
                     support::click(Form3->Button1);

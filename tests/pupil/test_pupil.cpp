@@ -138,10 +138,10 @@ public:
             if (grids.isEmpty())
                 break;
             TStringGrid* grid = grids[pick(grids.size())];
-            if (grid->RowCount() == 0 || grid->ColCount() == 0)
+            if (grid->rowCount() == 0 || grid->columnCount() == 0)
                 break;
             grid->setFocus();
-            grid->setCurrentCell(pick(grid->RowCount()), pick(grid->ColCount()));
+            grid->setCurrentCell(pick(grid->rowCount()), pick(grid->columnCount()));
             const QString text = randomText();
             if (text.isEmpty())
                 break;

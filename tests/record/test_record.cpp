@@ -35,8 +35,8 @@ private slots:
         const QStringList rows = {"", "Addieren", "Subtrahieren", "Geschickt R.", "Flächenberechnungen",
                                   "Umrechnungen", "Kürzen", "Erweitern"};
         const QStringList columns = {"", "Gesamt", "Richtig", "Falsch", "Zeit", "Zeit/Aufg."};
-        QCOMPARE(Form4->ausw->ColCount(), 6);
-        QCOMPARE(Form4->ausw->RowCount(), 8);
+        QCOMPARE(Form4->ausw->columnCount(), 6);
+        QCOMPARE(Form4->ausw->rowCount(), 8);
         const QRegularExpression count(QStringLiteral("^(0|[1-9][0-9]*)$"));
         for (int j = 0; j < 8; ++j)
             QCOMPARE(Form4->ausw->Cells(0, j), rows[j]);

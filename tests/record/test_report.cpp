@@ -243,8 +243,8 @@ void chooseFromContextMenu(const QString& menu, QAction* action) {
 // Everything the pupil can see of the record, to prove it did not change.
 QStringList recordSnapshot() {
     QStringList texts;
-    for (int r = 0; r < Form4->ausw->RowCount(); ++r)
-        for (int c = 0; c < Form4->ausw->ColCount(); ++c)
+    for (int r = 0; r < Form4->ausw->rowCount(); ++r)
+        for (int c = 0; c < Form4->ausw->columnCount(); ++c)
             texts << Form4->ausw->Cells(c, r);
     texts << QString::number(Form2->Schw) << Form5->Memo1->toPlainText();
     return texts;

@@ -150,7 +150,7 @@ private slots:
             support::script({360, 1, 6, 0});
             support::click(Form13->BitBtn3);
             QStringList row;
-            for (int c = 0; c < Form13->StringGrid1->ColCount(); ++c)
+            for (int c = 0; c < Form13->StringGrid1->columnCount(); ++c)
                 row << Form13->StringGrid1->Cells(c, 0);
             while (!row.isEmpty() && row.last().isEmpty())
                 row.removeLast();

@@ -46,7 +46,7 @@ QStringList cells(int row, int first, int last) {
 
 // The cells of a row from column 0, the trailing empty ones left out.
 QStringList written(int row) {
-    QStringList texts = cells(row, 0, sheet()->ColCount() - 1);
+    QStringList texts = cells(row, 0, sheet()->columnCount() - 1);
     while (!texts.isEmpty() && texts.last().isEmpty())
         texts.removeLast();
     return texts;
@@ -73,8 +73,8 @@ private slots:
         QVERIFY(support::openFromMenu("MenuItem3", [](QDialog* dialog) {
             QCOMPARE(dialog, static_cast<QDialog*>(Form13));
             QCOMPARE(Form13->windowTitle(), QStringLiteral("Division mit Dezimalzahlen"));
-            QCOMPARE(sheet()->ColCount(), 20);
-            QCOMPARE(sheet()->RowCount(), 15);
+            QCOMPARE(sheet()->columnCount(), 20);
+            QCOMPARE(sheet()->rowCount(), 15);
             QCOMPARE(sheet()->FixedRows(), 1);
             QCOMPARE(sheet()->FixedCols(), 0);
             QCOMPARE(sheet()->columnWidth(7), 20);
@@ -371,8 +371,8 @@ private slots:
         QVERIFY(support::openFromMenu("MenuItem16", [&](QDialog*) {
             QCOMPARE(Form13->windowTitle(),
                      QStringLiteral("Schriftliches Rechnen - Geschicktes Subtrahieren"));
-            QCOMPARE(sheet()->ColCount(), 16);
-            QCOMPARE(sheet()->RowCount(), 10);
+            QCOMPARE(sheet()->columnCount(), 16);
+            QCOMPARE(sheet()->rowCount(), 10);
             QVERIFY(Form13->BitBtn3->isVisible());
             QVERIFY(!Form13->BitBtn2->isVisible());
             newTask(Task705);
@@ -504,8 +504,8 @@ private slots:
         }));
         QVERIFY(support::openFromMenu("MenuItem3", [&](QDialog*) {
             QCOMPARE(Form13->windowTitle(), QStringLiteral("Division mit Dezimalzahlen"));
-            QCOMPARE(sheet()->ColCount(), 20);
-            QCOMPARE(sheet()->RowCount(), 15);
+            QCOMPARE(sheet()->columnCount(), 20);
+            QCOMPARE(sheet()->rowCount(), 15);
             QCOMPARE(sheet()->columnWidth(19), 20);
             QVERIFY(Form13->BitBtn3->isVisible());
             QVERIFY(!Form13->BitBtn2->isVisible());
