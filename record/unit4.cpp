@@ -8,7 +8,7 @@
 
 TForm4::TForm4(QWidget* parent) : TForm(parent) {
     setupUi(this);
-    ausw->setColCount(6);
+    ausw->setColumnCount(6);
     ausw->setRowCount(8);
     ausw->setFixedCols(1);
     ausw->setFixedRows(1);

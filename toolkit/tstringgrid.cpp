@@ -60,6 +60,12 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
             [this] { m_top->horizontalScrollBar()->setValue(horizontalScrollBar()->value()); });
     connect(m_left->verticalScrollBar(), &QScrollBar::rangeChanged, this,
             [this] { m_left->verticalScrollBar()->setValue(verticalScrollBar()->value()); });
+    // QTableWidget::setRowCount and setColumnCount are not virtual; the model
+    // tells of every row and column that comes or goes, after the views have
+    // taken them in.
+    for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
+                        &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+        connect(model(), change, this, &TStringGrid::refreshCells);
     refreshCells();
 }
 
@@ -78,16 +84,6 @@ QTableView* TStringGrid::makeFixedView() {
     view->viewport()->installEventFilter(this);
     view->hide();
     return view;
-}
-
-void TStringGrid::setColCount(int columns) {
-    setColumnCount(qMax(0, columns));
-    refreshCells();
-}
-
-void TStringGrid::setRowCount(int rows) {
-    QTableWidget::setRowCount(qMax(0, rows));
-    refreshCells();
 }
 
 void TStringGrid::setFixedRows(int rows) {

@@ -9,6 +9,10 @@
 // selected nor made current. Built on QTableWidget so that keyboard focus,
 // editing, selection and screen readers work as in any Qt program.
 //
+// The grid's size is QTableWidget's own (setRowCount, setColumnCount): every
+// cell the grid gains gets its item and the look of its kind, whichever
+// pointer the size is set through.
+//
 // The fixed cells are shown by up to three frameless views of the same cells
 // laid over the grid's edges (the fixed rows, the fixed columns and the corner
 // where they meet), in the room the table keeps for its headers; the grid
@@ -19,9 +23,6 @@ class TStringGrid : public QTableWidget {
     Q_OBJECT
 public:
     explicit TStringGrid(QWidget* parent = nullptr);
-
-    void setColCount(int columns);
-    void setRowCount(int rows);
 
     int FixedRows() const { return m_fixedRows; }
     int FixedCols() const { return m_fixedCols; }

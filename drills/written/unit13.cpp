@@ -21,7 +21,7 @@ TForm13::TForm13(QWidget* parent) : TForm(parent) {
     setupUi(this);
     StringGrid1->setDefaultColWidth(CellWidth);
     StringGrid1->setDefaultRowHeight(CellHeight);
-    StringGrid1->setColCount(20);
+    StringGrid1->setColumnCount(20);
     StringGrid1->setRowCount(15);
     StringGrid1->setFixedCols(0);
     StringGrid1->setFixedRows(1);
@@ -47,7 +47,7 @@ void TForm13::setUpSubtraction() {
 
 void TForm13::setUpSheet(const QString& caption, int columns, int rows) {
     setWindowTitle(caption);
-    StringGrid1->setColCount(columns);
+    StringGrid1->setColumnCount(columns);
     StringGrid1->setRowCount(rows);
     BitBtn3->show();
     BitBtn2->hide();
