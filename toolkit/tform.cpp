@@ -4,9 +4,9 @@
 #include "runtime/handler.h"
 #include "toolkit/placement.h"
 #include "toolkit/tbitbtn.h"
-#include "toolkit/tlabel.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcutEvent>
 #include <QShowEvent>
@@ -58,8 +58,6 @@ void TForm::finishLayout() {
     // Every text this program shows is plain text, never markup.
     for (QLabel* label : findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
-    for (TLabel* label : findChildren<TLabel*>())
-        label->setText(label->text());
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {

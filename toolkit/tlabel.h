@@ -4,13 +4,20 @@
 #include <QLabel>
 
 // A label. With the dynamic property "autoSize" set in the layout it sizes
-// itself to its text whenever the text changes, keeping its top left corner,
-// like the self-sizing labels the layouts ask for. Code must set its text
-// through a TLabel pointer for that.
+// itself to its text, keeping its top left corner, like the self-sizing labels
+// the layouts ask for: whenever its text or font changes, whichever pointer
+// QLabel::setText is called through, and when it is shown.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
     explicit TLabel(QWidget* parent = nullptr);
 
-    void setText(const QString& text);
+    // Resizes a self-sizing label to its size hint; other labels keep their size.
+    void fitToText();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void watchParent();
 };
