@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/timage.h"
 
-#include "runtime/handler.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -338,29 +336,19 @@ void TImage::paintEvent(QPaintEvent* event) {
     painter.drawImage(QPoint(0, 0), picture);
 }
 
-void TImage::MouseDown(Qt::MouseButton button, int x, int y) {
-    emit mouseDown(button, x, y);
-}
-
-void TImage::MouseMove(Qt::MouseButtons buttons, int x, int y) {
-    emit mouseMove(buttons, x, y);
-}
-
-void TImage::MouseUp(Qt::MouseButton button, int x, int y) {
-    emit mouseUp(button, x, y);
-}
-
+// The window connects its handlers to these signals, each run inside
+// runHandler there, as a button's click is.
 void TImage::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    runHandler(window(), [&] { MouseDown(event->button(), p.x(), p.y()); });
+    emit mouseDown(event->button(), p.x(), p.y());
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    runHandler(window(), [&] { MouseMove(event->buttons(), p.x(), p.y()); });
+    emit mouseMove(event->buttons(), p.x(), p.y());
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    runHandler(window(), [&] { MouseUp(event->button(), p.x(), p.y()); });
+    emit mouseUp(event->button(), p.x(), p.y());
 }

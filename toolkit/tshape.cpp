@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/tshape.h"
 
-#include "runtime/handler.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,29 +22,19 @@ void TShape::paintEvent(QPaintEvent*) {
                                side - 1.0, side - 1.0));
 }
 
-void TShape::MouseDown(Qt::MouseButton button, int x, int y) {
-    emit mouseDown(button, x, y);
-}
-
-void TShape::MouseMove(Qt::MouseButtons buttons, int x, int y) {
-    emit mouseMove(buttons, x, y);
-}
-
-void TShape::MouseUp(Qt::MouseButton button, int x, int y) {
-    emit mouseUp(button, x, y);
-}
-
+// The window connects its handlers to these signals, each run inside
+// runHandler there, as a button's click is.
 void TShape::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    runHandler(window(), [&] { MouseDown(event->button(), p.x(), p.y()); });
+    emit mouseDown(event->button(), p.x(), p.y());
 }
 
 void TShape::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    runHandler(window(), [&] { MouseMove(event->buttons(), p.x(), p.y()); });
+    emit mouseMove(event->buttons(), p.x(), p.y());
 }
 
 void TShape::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    runHandler(window(), [&] { MouseUp(event->button(), p.x(), p.y()); });
+    emit mouseUp(event->button(), p.x(), p.y());
 }

@@ -24,11 +24,6 @@ signals:
     void mouseUp(Qt::MouseButton button, int x, int y);
 
 protected:
-    // The defaults report the event through the signals above.
-    virtual void MouseDown(Qt::MouseButton button, int x, int y);
-    virtual void MouseMove(Qt::MouseButtons buttons, int x, int y);
-    virtual void MouseUp(Qt::MouseButton button, int x, int y);
-
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

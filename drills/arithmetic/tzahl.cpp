@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/arithmetic/tzahl.h"
 
+#include "runtime/handler.h"
 #include "runtime/numbertext.h"
 
 TZahl::TZahl(QWidget* parent) : TImage(parent) {
@@ -10,6 +11,16 @@ TZahl::TZahl(QWidget* parent) : TImage(parent) {
     setFont(tileFont);
     setAccessibleDescription(
         QStringLiteral("Zahlenkärtchen; mit der linken Maustaste in die Klammern ziehen"));
+    // The tile drags itself; its handlers run like every window's, and come
+    // before anything else connected to the tile.
+    connect(this, &TImage::mouseDown, this, [this](Qt::MouseButton button, int x, int y) {
+        runHandler(window(), [&] { MouseDown(button, x, y); });
+    });
+    connect(this, &TImage::mouseMove, this, [this](Qt::MouseButtons, int x, int y) {
+        runHandler(window(), [&] { MouseMove(x, y); });
+    });
+    connect(this, &TImage::mouseUp, this,
+            [this](Qt::MouseButton, int, int) { runHandler(window(), [&] { MouseUp(); }); });
 }
 
 void TZahl::Bilden(std::int32_t value, std::uint16_t Nr, bool Neu) {
@@ -33,25 +44,21 @@ void TZahl::Bilden(std::int32_t value, std::uint16_t Nr, bool Neu) {
 }
 
 void TZahl::MouseDown(Qt::MouseButton button, int x, int y) {
-    if (button == Qt::LeftButton) {
-        Imove = true;
-        Mausclpos = QPoint(x, y);
-        // The card in the pupil's hand lies above the others.
-        raise();
-        setCursor(Qt::ClosedHandCursor);
-    }
-    TImage::MouseDown(button, x, y);
-}
-
-void TZahl::MouseMove(Qt::MouseButtons buttons, int x, int y) {
-    if (!Imove)
+    if (button != Qt::LeftButton)
         return;
-    move(pos() + QPoint(x, y) - Mausclpos);
-    TImage::MouseMove(buttons, x, y);
+    Imove = true;
+    Mausclpos = QPoint(x, y);
+    // The card in the pupil's hand lies above the others.
+    raise();
+    setCursor(Qt::ClosedHandCursor);
 }
 
-void TZahl::MouseUp(Qt::MouseButton button, int x, int y) {
+void TZahl::MouseMove(int x, int y) {
+    if (Imove)
+        move(pos() + QPoint(x, y) - Mausclpos);
+}
+
+void TZahl::MouseUp() {
     Imove = false;
     setCursor(Qt::OpenHandCursor);
-    TImage::MouseUp(button, x, y);
 }

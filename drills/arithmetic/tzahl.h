@@ -32,8 +32,9 @@ public:
     // Home position of tile Nr: a row above the bracket pattern.
     static QPoint homePosition(int Nr) { return QPoint(50 + 70 * Nr, 50); }
 
-protected:
-    void MouseDown(Qt::MouseButton button, int x, int y) override;
-    void MouseMove(Qt::MouseButtons buttons, int x, int y) override;
-    void MouseUp(Qt::MouseButton button, int x, int y) override;
+private:
+    // The tile's own handlers of its mouse signals.
+    void MouseDown(Qt::MouseButton button, int x, int y);
+    void MouseMove(int x, int y);
+    void MouseUp();
 };
