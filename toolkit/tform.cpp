@@ -60,34 +60,22 @@ void TForm::finishLayout() {
         label->setTextFormat(Qt::PlainText);
 }
 
+// QDialog presses the default button on Enter, keypad Enter included, and
+// nothing when that button is hidden or disabled. Escape is different here: it
+// presses the button the layout marks as cancel button, and in a window
+// without one it does nothing, where QDialog would close any window.
 void TForm::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() & ~(Qt::KeypadModifier)) {
+    if (!event->matches(QKeySequence::Cancel)) {
         QDialog::keyPressEvent(event);
         return;
     }
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        for (QPushButton* button : findChildren<QPushButton*>()) {
-            if (button->property("cancel").toBool() && button->isVisible() && button->isEnabled()) {
-                button->click();
-                break;
-            }
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->property("cancel").toBool() && button->isVisible() && button->isEnabled()) {
+            button->click();
+            break;
         }
-        event->accept();
-        return;
-    case Qt::Key_Enter:
-    case Qt::Key_Return:
-        for (QPushButton* button : findChildren<QPushButton*>()) {
-            if (button->isDefault() && button->isVisible() && button->isEnabled()) {
-                button->click();
-                break;
-            }
-        }
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
     }
+    event->accept();
 }
 
 void TForm::showEvent(QShowEvent* event) {

@@ -1,13 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The self-sizing label and the string grid keep their own behaviour when
 // code reaches them through a plain QLabel or QTableWidget pointer, as generic
-// Qt code (a loop over a window's labels, Qt's own item views) does.
+// Qt code (a loop over a window's labels, Qt's own item views) does; a
+// window's Enter and Escape press the buttons its layout gives those roles.
 
+#include "toolkit/tform.h"
 #include "toolkit/tlabel.h"
 #include "toolkit/tstringgrid.h"
 
 #include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+
+namespace {
+
+// A window with an edit, a default button, a cancel button and a third one,
+// each counting its clicks.
+class KeyWindow : public TForm {
+public:
+    KeyWindow() {
+        resize(300, 200);
+        edit = new QLineEdit(this);
+        edit->setGeometry(10, 10, 100, 24);
+        defaultButton = addButton(QStringLiteral("&Prüfen"), 40, &defaultClicks);
+        defaultButton->setDefault(true);
+        cancelButton = addButton(QStringLiteral("Abbrechen"), 80, &cancelClicks);
+        cancelButton->setProperty("cancel", true);
+        addButton(QStringLiteral("&Neu"), 120, &otherClicks);
+        finishLayout();
+    }
+
+    QLineEdit* edit;
+    QPushButton* defaultButton;
+    QPushButton* cancelButton;
+    int defaultClicks = 0;
+    int cancelClicks = 0;
+    int otherClicks = 0;
+
+private:
+    QPushButton* addButton(const QString& text, int y, int* clicks) {
+        auto* button = new QPushButton(text, this);
+        button->setGeometry(10, y, 100, 30);
+        connect(button, &QPushButton::clicked, this, [clicks] { ++*clicks; });
+        return button;
+    }
+};
+
+} // namespace
 
 class TestControls : public QObject {
     Q_OBJECT
@@ -137,6 +177,50 @@ private slots:
         QCOMPARE(grid->CellRect(0, rows - 1).top(), lastRow.top());
         QCOMPARE(grid->CellRect(columns - 1, 0).size(), lastColumn.size());
         QCOMPARE(grid->CellRect(columns - 1, 0).left(), lastColumn.left());
+    }
+
+    // Enter, from the main keyboard or the keypad, presses the default
+    // button and nothing else, and nothing at all while that button is
+    // hidden or disabled. Escape presses the cancel button, and nothing while
+    // there is none to press: the window stays open.
+    void keysPressTheirButtons_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("defaultClicks");
+        QTest::addColumn<int>("cancelClicks");
+        QTest::newRow("Return") << int(Qt::Key_Return) << false << QString() << 1 << 0;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true << QString() << 1 << 0;
+        QTest::newRow("Return, default disabled")
+            << int(Qt::Key_Return) << false << QStringLiteral("default disabled") << 0 << 0;
+        QTest::newRow("Return, default hidden")
+            << int(Qt::Key_Return) << false << QStringLiteral("default hidden") << 0 << 0;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false << QString() << 0 << 1;
+        QTest::newRow("Escape, cancel disabled")
+            << int(Qt::Key_Escape) << false << QStringLiteral("cancel disabled") << 0 << 0;
+        QTest::newRow("Escape, cancel hidden")
+            << int(Qt::Key_Escape) << false << QStringLiteral("cancel hidden") << 0 << 0;
+    }
+    void keysPressTheirButtons() {
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        QFETCH(QString, state);
+        QFETCH(int, defaultClicks);
+        QFETCH(int, cancelClicks);
+        KeyWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.defaultButton->setEnabled(state != QLatin1String("default disabled"));
+        window.defaultButton->setVisible(state != QLatin1String("default hidden"));
+        window.cancelButton->setEnabled(state != QLatin1String("cancel disabled"));
+        window.cancelButton->setVisible(state != QLatin1String("cancel hidden"));
+        window.edit->setFocus();
+
+        QTest::keyClick(window.edit, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(window.defaultClicks, defaultClicks);
+        QCOMPARE(window.cancelClicks, cancelClicks);
+        QCOMPARE(window.otherClicks, 0);
+        QVERIFY(window.isVisible());
     }
 };
 
