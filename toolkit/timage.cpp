@@ -49,14 +49,35 @@ void paintSegment(QPainter& painter, QPoint from, QPoint to, const TCanvas::PenS
     const int dx = to.x() - from.x();
     const int dy = to.y() - from.y();
     const int steps = std::max(std::abs(dx), std::abs(dy));
+    // Neighbouring pixels in one row or one column are filled as one band:
+    // the squared paper's long lines cost one fill each, not one per pixel.
+    // The band covers exactly the pixels it joins, at any screen scale, since
+    // Qt rounds each edge of a filled rectangle on its own.
+    QRect band;
+    const auto fill = [&] {
+        if (!band.isNull())
+            painter.fillRect(band, pen.Color);
+        band = QRect();
+    };
     for (int step = 0; step < steps; ++step, ++dotCounter) {
-        if (pen.Style == TCanvas::PenStyle::Dot && dotCounter % 4 >= 2)
+        if (pen.Style == TCanvas::PenStyle::Dot && dotCounter % 4 >= 2) {
+            fill();
             continue;
-        // A one-pixel rectangle is exactly one logical pixel at any screen scale.
-        painter.fillRect(QRect(from.x() + nearestOffset(dx, step, steps),
-                               from.y() + nearestOffset(dy, step, steps), 1, 1),
-                         pen.Color);
+        }
+        const QPoint pixel(from.x() + nearestOffset(dx, step, steps),
+                           from.y() + nearestOffset(dy, step, steps));
+        const bool inRow = band.height() == 1 && pixel.y() == band.top() &&
+                           (pixel.x() == band.left() - 1 || pixel.x() == band.right() + 1);
+        const bool inColumn = band.width() == 1 && pixel.x() == band.left() &&
+                              (pixel.y() == band.top() - 1 || pixel.y() == band.bottom() + 1);
+        if (!band.isNull() && (inRow || inColumn)) {
+            band = band.united(QRect(pixel, QSize(1, 1)));
+        } else {
+            fill();
+            band = QRect(pixel, QSize(1, 1));
+        }
     }
+    fill();
 }
 
 void preparePainter(QPainter& painter) {
