@@ -74,6 +74,7 @@ private slots:
     }
 
     void value_data() {
+        // clang-format off
         QTest::addColumn<bool>("firstNegative");
         QTest::addColumn<bool>("secondNegative");
         QTest::addColumn<bool>("thirdNegative");
@@ -100,6 +101,7 @@ private slots:
             << true << false << true << true << true << 19 << 19 << 19 << -57;
         QTest::newRow("level 1000")
             << true << true << true << true << false << 999 << 999 << 999 << 999;
+        // clang-format on
     }
     void value() {
         QFETCH(bool, firstNegative);
@@ -132,6 +134,7 @@ private slots:
     // "&Neu" with scripted draws: the task in row 1, its copies in rows 2 and
     // 3, and "&Prüfen" showing its value.
     void newTaskRows_data() {
+        // clang-format off
         QTest::addColumn<int>("level");
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QString>("task");
@@ -169,6 +172,7 @@ private slots:
             << "=| -|999|-|(| -|998|997||)"
             << "=| -|999|-"
             << "996";
+        // clang-format on
     }
     void newTaskRows() {
         QFETCH(int, level);

@@ -128,6 +128,7 @@ private slots:
     }
 
     void drawNumbers_data() {
+        // clang-format off
         QTest::addColumn<int>("level");
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QList<int>>("numbers");
@@ -140,6 +141,7 @@ private slots:
             << 100 << QList<int>{3, 3, 5, 2, 17} << QList<int>{33, 27, 52, 48, 17};
         QTest::newRow("level 1000 at its ends")
             << 1000 << QList<int>{99, 4, 1, 1, 999} << QList<int>{994, 986, 11, 9, 999};
+        // clang-format on
     }
     void drawNumbers() {
         QFETCH(int, level);
@@ -152,9 +154,11 @@ private slots:
 
     // Unscripted draws always make a task of the drill, at every level.
     void drawnTasksAtEveryLevel_data() {
+        // clang-format off
         QTest::addColumn<int>("level");
         for (const int level : {20, 50, 100, 500, 1000})
             QTest::addRow("level %d", level) << level;
+        // clang-format on
     }
     void drawnTasksAtEveryLevel() {
         QFETCH(int, level);
@@ -173,6 +177,7 @@ private slots:
     // Five deals hand out every number exactly once, also when the random
     // tries keep hitting numbers already dealt.
     void dealing_data() {
+        // clang-format off
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QList<int>>("dealt");
         QTest::newRow("in index order")
@@ -192,6 +197,7 @@ private slots:
                           << 3;
         QTest::newRow("fifty misses with two numbers left")
             << fourthMissesFifty << QList<int>{13, 7, 11, 19, 9};
+        // clang-format on
     }
     void dealing() {
         QFETCH(QList<int>, draws);
@@ -235,6 +241,7 @@ private slots:
     }
 
     void readSum_data() {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
         QTest::newRow("number") << "177" << 177;
@@ -246,6 +253,7 @@ private slots:
         QTest::newRow("trailing blank") << "177 " << 0;
         QTest::newRow("decimal comma") << "17,5" << 0;
         QTest::newRow("beyond 32 bits") << "99999999999" << 0;
+        // clang-format on
     }
     void readSum() {
         QFETCH(QString, text);
@@ -256,6 +264,7 @@ private slots:
     // "&Prüfen" judges only Edit6, counts in row "Geschickt R." and logs a
     // wrong sum with the text as typed.
     void judging_data() {
+        // clang-format off
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
@@ -274,6 +283,7 @@ private slots:
         QTest::newRow("right sum in a working field only")
             << "Edit3"
             << "177" << false << exampleNumbers + "  Falsch:    Richtig: 177";
+        // clang-format on
     }
     void judging() {
         QFETCH(QString, field);
@@ -310,9 +320,11 @@ private slots:
     // every tile back home, wherever the pupil left it; the tiles then hold a
     // new task of the level chosen since.
     void newTaskAtEveryLevel_data() {
+        // clang-format off
         QTest::addColumn<int>("level");
         for (const int level : {20, 50, 100, 500, 1000})
             QTest::addRow("level %d", level) << level;
+        // clang-format on
     }
     void newTaskAtEveryLevel() {
         QFETCH(int, level);
@@ -392,6 +404,7 @@ private slots:
     // Dragging with the left button moves the tile by the pointer's offset,
     // however the pointer gets there, even out of the window.
     void leftDragMovesTheTile_data() {
+        // clang-format off
         QTest::addColumn<int>("tile");
         QTest::addColumn<QPoint>("grab");
         QTest::addColumn<QList<QPoint>>("steps");
@@ -404,6 +417,7 @@ private slots:
             << QList<QPoint>{QPoint(3, 0), QPoint(0, -3), QPoint(-10, 7), QPoint(7, -4)};
         QTest::newRow("out of the window")
             << 2 << QPoint(1, 1) << QList<QPoint>{QPoint(-300, -100), QPoint(-100, -60)};
+        // clang-format on
     }
     void leftDragMovesTheTile() {
         QFETCH(int, tile);
@@ -429,7 +443,8 @@ private slots:
     void rightDragDoesNotMove() {
         QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
             newTask({});
-            drag(Form6->Zahla[1], Qt::RightButton, QPoint(20, 20), {QPoint(50, 60), QPoint(10, 10)});
+            drag(Form6->Zahla[1], Qt::RightButton, QPoint(20, 20),
+                 {QPoint(50, 60), QPoint(10, 10)});
             QCOMPARE(Form6->Zahla[1]->pos(), TZahl::homePosition(1));
             drag(Form6->Zahla[2], Qt::LeftButton, QPoint(20, 20), {QPoint(15, 70)});
             QCOMPARE(Form6->Zahla[2]->pos(), TZahl::homePosition(2) + QPoint(15, 70));

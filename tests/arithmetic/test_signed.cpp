@@ -32,12 +32,14 @@ private slots:
     void cleanup() { randomscript::clear(); }
 
     void commaHelper_data() {
+        // clang-format off
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("read");
         QTest::newRow("no comma") << "12" << "12";
         QTest::newRow("one comma") << "12,0" << "12.0";
         QTest::newRow("last of two") << "1,2,5" << "1,2.5";
         QTest::newRow("empty") << "" << "";
+        // clang-format on
     }
     void commaHelper() {
         QFETCH(QString, typed);
@@ -49,6 +51,7 @@ private slots:
     // The window tests script values, which are taken modulo the range asked
     // for, so a draw from a wrong range would pass there unseen.
     void drawAsksForItsRanges_data() {
+        // clang-format off
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("shownOperator");
@@ -75,6 +78,7 @@ private slots:
             << "Subtrahieren " << 50 << 1
             << std::vector<int>{0, 49} << std::vector<int>{25, 50} << "  35-  49";
         // clang-format on
+        // clang-format on
     }
     void drawAsksForItsRanges() {
         QFETCH(QString, caption);
@@ -94,6 +98,7 @@ private slots:
     // Each command: caption, operator shown, which draws a task takes, and
     // the task and its score row for a scripted draw.
     void modes_data() {
+        // clang-format off
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<std::vector<int>>("draws");
@@ -132,6 +137,7 @@ private slots:
         QTest::newRow("zero result, empty answer")
             << "addieren2" << "Addieren mit negativen Zahlen" << std::vector<int>{1, 0, 5, 40} << "-  40+  40"
             << 1 << "";
+        // clang-format on
     }
     void modes() {
         QFETCH(QString, command);
@@ -165,6 +171,7 @@ private slots:
 
     // Wrong answers: the verdict, one error-list line to the blank, and the count.
     void wrongAnswers_data() {
+        // clang-format off
         QTest::addColumn<QString>("command");
         QTest::addColumn<std::vector<int>>("draws");
         QTest::addColumn<QString>("typed");
@@ -192,6 +199,7 @@ private slots:
             << "-  35-( -   7)  Falsch: -28.00002   Richtig: -28";
         QTest::newRow("empty, result not 0")
             << "subtrahieren2" << std::vector<int>{1, 1, 0, 7} << "" << "-  35-( -   7)  Falsch:    Richtig: -28";
+        // clang-format on
     }
     void wrongAnswers() {
         QFETCH(QString, command);
@@ -217,9 +225,11 @@ private slots:
     // Ranges per level, over many real draws: A in [half + 10, 2 half + 9],
     // B in [0, Schw), B < A without negatives in the subtracting modes.
     void rangesPerLevel_data() {
+        // clang-format off
         QTest::addColumn<int>("level");
         for (int level : {20, 50, 100, 500, 1000})
             QTest::newRow(qPrintable(QString::number(level))) << level;
+        // clang-format on
     }
     void rangesPerLevel() {
         QFETCH(int, level);

@@ -51,6 +51,7 @@ private slots:
     }
 
     void judging_data() {
+        // clang-format off
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("typed");
@@ -88,6 +89,7 @@ private slots:
         QTest::newRow("sign doubled") << zeroOneHalf << zeroHalf << "<<" << false;
         QTest::newRow("in words") << zeroOneHalf << zeroHalf << "kleiner" << false;
         QTest::newRow("nothing typed") << zeroOneHalf << zeroHalf << "" << false;
+        // clang-format on
     }
     void judging() {
         QFETCH(QList<int>, draws);

@@ -28,6 +28,7 @@ class TestFractionRules : public QObject {
     Q_OBJECT
 private slots:
     void kurz_data() {
+        // clang-format off
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
         QTest::addColumn<int>("p");
@@ -44,6 +45,7 @@ private slots:
         QTest::newRow("coprime stays") << 5 << 7 << 3 << 5 << 7 << 3;
         QTest::newRow("one, nothing to take out") << 1 << 1 << 9 << 1 << 1 << 9;
         QTest::newRow("largest reducing task") << 6972 << 6986 << 1 << 498 << 499 << 14;
+        // clang-format on
     }
     void kurz() {
         QFETCH(int, a);
@@ -58,6 +60,7 @@ private slots:
     // The task 2/3 with the full factor 6. The texts are read in order and the
     // first mismatch decides, so a later bad text raises nothing.
     void reducedRight_data() {
+        // clang-format off
         QTest::addColumn<QString>("numerator");
         QTest::addColumn<QString>("denominator");
         QTest::addColumn<QString>("factor");
@@ -76,6 +79,7 @@ private slots:
         QTest::newRow("decimal comma") << "2" << "3,0" << "6" << conversionError("3,0");
         QTest::newRow("beyond 32 bits")
             << "4294967298" << "3" << "6" << conversionError("4294967298");
+        // clang-format on
     }
     void reducedRight() {
         QFETCH(QString, numerator);
@@ -90,6 +94,7 @@ private slots:
 
     // 2/5 by 3: only 6/15 is right.
     void extendedRight_data() {
+        // clang-format off
         QTest::addColumn<QString>("numerator");
         QTest::addColumn<QString>("denominator");
         QTest::addColumn<QString>("outcome");
@@ -100,6 +105,7 @@ private slots:
         QTest::newRow("wrong numerator, the denominator is not read") << "7" << "x" << "wrong";
         QTest::newRow("right numerator, bad denominator") << "6" << "15x" << conversionError("15x");
         QTest::newRow("bad numerator") << "sechs" << "15" << conversionError("sechs");
+        // clang-format on
     }
     void extendedRight() {
         QFETCH(QString, numerator);
@@ -113,6 +119,7 @@ private slots:
 
     // Exact halves go to the even neighbour.
     void half_data() {
+        // clang-format off
         QTest::addColumn<int>("denominator");
         QTest::addColumn<int>("half");
         QTest::newRow("1") << 1 << 0;
@@ -125,6 +132,7 @@ private slots:
         QTest::newRow("25") << 25 << 12;
         QTest::newRow("27") << 27 << 14;
         QTest::newRow("81") << 81 << 40;
+        // clang-format on
     }
     void half() {
         QFETCH(int, denominator);

@@ -53,6 +53,7 @@ private slots:
     }
 
     void reducing_data() {
+        // clang-format off
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QString>("shownNumerator");
         QTest::addColumn<QString>("shownDenominator");
@@ -91,6 +92,7 @@ private slots:
         QTest::newRow("a wrong numerator stops before the factor is read")
             << task12by18 << "12" << "18" << "5" << "3" << "x" << false
             << "12/18=5/3  Richtig: 2/3  Gekürzt(Eingabe): x  Richtig gekürzt: 6";
+        // clang-format on
     }
     void reducing() {
         QFETCH(QList<int>, draws);
@@ -123,6 +125,7 @@ private slots:
     }
 
     void extending_data() {
+        // clang-format off
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QString>("shownNumerator");
         QTest::addColumn<QString>("shownDenominator");
@@ -148,6 +151,7 @@ private slots:
         QTest::newRow("a wrong numerator stops before the denominator is read")
             << task2by5 << "2" << "5" << "(3)" << "5" << "x" << false
             << "2/5=5/x  Richtig: 6/15   Erweitert: 3";
+        // clang-format on
     }
     void extending() {
         QFETCH(QList<int>, draws);
@@ -181,6 +185,7 @@ private slots:
     // An empty numerator or denominator gives no verdict and counts nothing;
     // the pupil goes on with "Neu". A reduction has still been carried out.
     void emptyEdits_data() {
+        // clang-format off
         QTest::addColumn<QByteArray>("command");
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QString>("numerator");
@@ -194,6 +199,7 @@ private slots:
             << QByteArray("Erweitern") << QList<int>{4, 2, 1} << "" << "15" << QList<int>{2, 5, 3};
         QTest::newRow("extending, nothing typed")
             << QByteArray("Erweitern") << QList<int>{4, 2, 1} << "" << "" << QList<int>{2, 5, 3};
+        // clang-format on
     }
     void emptyEdits() {
         QFETCH(QByteArray, command);
@@ -223,6 +229,7 @@ private slots:
     // Text that is not a whole number, in an edit that is read, is reported in
     // a message box; no verdict and no count follow, the typed text stays.
     void badText_data() {
+        // clang-format off
         QTest::addColumn<QByteArray>("command");
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QString>("numerator");
@@ -241,6 +248,7 @@ private slots:
             << QByteArray("Erweitern") << task2by5 << "6,0" << "15" << "" << "6,0";
         QTest::newRow("extending, right numerator, bad denominator")
             << QByteArray("Erweitern") << task2by5 << "6" << "15ä" << "" << "15ä";
+        // clang-format on
     }
     void badText() {
         QFETCH(QByteArray, command);
@@ -276,12 +284,14 @@ private slots:
 
     // "Neu" clears the last answer and sets the next task of the same mode.
     void newTaskKeepsMode_data() {
+        // clang-format off
         QTest::addColumn<QByteArray>("command");
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QString>("shownNumerator");
         QTest::addColumn<QString>("shownDenominator");
         QTest::newRow("reducing") << QByteArray("Kuerzen") << QList<int>{7, 2, 3} << "12" << "24";
         QTest::newRow("extending") << QByteArray("Erweitern") << QList<int>{3, 4, 2} << "3" << "4";
+        // clang-format on
     }
     void newTaskKeepsMode() {
         QFETCH(QByteArray, command);
@@ -315,12 +325,10 @@ private slots:
 
     // Whatever the pupil last typed into, a new showing starts at the numerator.
     void numeratorHasFocusOnOpening() {
-        QVERIFY(support::openFromMenu("Kuerzen", [](QDialog*) {
-            support::typeInto(Form11->Edit3, QStringLiteral("2"));
-        }));
-        QVERIFY(support::openFromMenu("Erweitern", [](QDialog*) {
-            QCOMPARE(Form11->focusWidget(), Form11->Edit1);
-        }));
+        QVERIFY(support::openFromMenu(
+            "Kuerzen", [](QDialog*) { support::typeInto(Form11->Edit3, QStringLiteral("2")); }));
+        QVERIFY(support::openFromMenu(
+            "Erweitern", [](QDialog*) { QCOMPARE(Form11->focusWidget(), Form11->Edit1); }));
     }
 
     // The ranges of N, F and M at the lowest and highest level, pushed to
@@ -329,6 +337,7 @@ private slots:
     // the first fraction bar covers them and the factor stays clear of the
     // fraction bar and of the answer.
     void ranges_data() {
+        // clang-format off
         QTest::addColumn<int>("level");
         QTest::addColumn<QByteArray>("command");
         QTest::addColumn<QList<int>>("draws");
@@ -353,6 +362,7 @@ private slots:
         QTest::newRow("1000, extending, highest") << 1000 << QByteArray("Erweitern") << highest
                                                   << QList<int>{499, 1000, 498} << "498" << "499"
                                                   << "(1000)";
+        // clang-format on
     }
     void ranges() {
         QFETCH(int, level);
@@ -370,8 +380,8 @@ private slots:
             QTEST(Form11->Label2->text(), "shownDenominator");
             const int bar =
                 QFontMetrics(Form11->Label3->font()).horizontalAdvance(QStringLiteral("____"));
-            for (QLabel* number : {static_cast<QLabel*>(Form11->Label1),
-                                   static_cast<QLabel*>(Form11->Label2)}) {
+            for (QLabel* number :
+                 {static_cast<QLabel*>(Form11->Label1), static_cast<QLabel*>(Form11->Label2)}) {
                 QVERIFY(number->width() >= number->sizeHint().width());
                 QCOMPARE(number->x(), Form11->Label3->x());
                 QVERIFY(QFontMetrics(number->font()).horizontalAdvance(number->text()) <= bar);

@@ -103,7 +103,7 @@ QString pressAnswer(int i, Qt::MouseButton button = Qt::LeftButton) {
 
 class TestBoard : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase() { support::startProgram(); }
     void cleanup() { support::script({}); }
 
@@ -121,6 +121,7 @@ class TestBoard : public QObject {
     }
 
     void toolsPerTask_data() {
+        // clang-format off
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shown"); // of Button2..5, Panel1, RadioButton1..3
@@ -151,6 +152,7 @@ class TestBoard : public QObject {
                                 << "Winkelarten"
                                 << "Button5 Panel1 RadioButton1 RadioButton2 RadioButton3"
                                 << "Klicke die richtige Winkelart an";
+        // clang-format on
     }
     void toolsPerTask() {
         QFETCH(QString, command);
@@ -238,9 +240,11 @@ class TestBoard : public QObject {
     }
 
     void lineButtons_data() {
+        // clang-format off
         QTest::addColumn<QString>("command");
         QTest::newRow("lines") << "geraden";
         QTest::newRow("cuboid") << "RZeichnen";
+        // clang-format on
     }
     void lineButtons() {
         QFETCH(QString, command);
@@ -440,12 +444,14 @@ class TestBoard : public QObject {
     }
 
     void checkTwiceDrawsTheSame_data() {
+        // clang-format off
         QTest::addColumn<QString>("command");
         QTest::newRow("axis") << "MenuItem9";
         QTest::newRow("point") << "MenuItem10";
         QTest::newRow("line search") << "MenuItem12";
         QTest::newRow("point search") << "MenuItem14";
         QTest::newRow("angles") << "MenuItem11";
+        // clang-format on
     }
     void checkTwiceDrawsTheSame() {
         QFETCH(QString, command);
@@ -467,6 +473,7 @@ class TestBoard : public QObject {
     }
 
     void angleAnswers_data() {
+        // clang-format off
         QTest::addColumn<std::vector<int>>("draws");
         QTest::addColumn<int>("right"); // index of the one right answer, -1 for none
         QTest::newRow("right angle") << std::vector<int>{2, 10, 0} << 0;
@@ -476,6 +483,7 @@ class TestBoard : public QObject {
         QTest::newRow("obtuse") << std::vector<int>{1, 0, 91} << 3;
         QTest::newRow("reflex") << std::vector<int>{4, 89, 0} << 4;
         QTest::newRow("rays on top of each other") << std::vector<int>{4, 42, 42} << -1;
+        // clang-format on
     }
     void angleAnswers() {
         QFETCH(std::vector<int>, draws);

@@ -27,10 +27,11 @@ using support::script;
 
 class TestBoardGeometry : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void cleanup() { randomscript::clear(); }
 
     void horizontalMirrorLine_data() {
+        // clang-format off
         QTest::addColumn<QPoint>("corner");
         QTest::addColumn<QPoint>("image");
         QTest::newRow("above the line") << QPoint(100, 150) << QPoint(100, 450);
@@ -39,6 +40,7 @@ class TestBoardGeometry : public QObject {
         QTest::newRow("board corner") << QPoint(0, 0) << QPoint(0, 600);
         QTest::newRow("on the line") << QPoint(123, 300) << QPoint(123, 300);
         QTest::newRow("beyond the line's ends") << QPoint(1000, 290) << QPoint(1000, 310);
+        // clang-format on
     }
     void horizontalMirrorLine() {
         QFETCH(QPoint, corner);
@@ -52,6 +54,7 @@ class TestBoardGeometry : public QObject {
     }
 
     void slantedMirrorLines_data() {
+        // clang-format off
         QTest::addColumn<QPoint>("l1");
         QTest::addColumn<QPoint>("l2");
         QTest::addColumn<QPoint>("point");
@@ -65,6 +68,7 @@ class TestBoardGeometry : public QObject {
         QTest::newRow("rounded") << QPoint(0, 0) << QPoint(2, 1) << QPoint(1, 0) << QPoint(1, 1);
         QTest::newRow("no line at all")
             << QPoint(5, 5) << QPoint(5, 5) << QPoint(1, 2) << QPoint(1, 2);
+        // clang-format on
     }
     void slantedMirrorLines() {
         QFETCH(QPoint, l1);
@@ -93,12 +97,14 @@ class TestBoardGeometry : public QObject {
     }
 
     void throughZ_data() {
+        // clang-format off
         QTest::addColumn<QPoint>("corner");
         QTest::addColumn<QPoint>("image");
         QTest::newRow("top left of the range") << QPoint(100, 150) << QPoint(700, 450);
         QTest::newRow("corner C's far end") << QPoint(599, 149) << QPoint(201, 451);
         QTest::newRow("Z itself") << QPoint(400, 300) << QPoint(400, 300);
         QTest::newRow("bottom right of the range") << QPoint(599, 349) << QPoint(201, 251);
+        // clang-format on
     }
     void throughZ() {
         QFETCH(QPoint, corner);
@@ -108,6 +114,7 @@ class TestBoardGeometry : public QObject {
     }
 
     void angleTypes_data() {
+        // clang-format off
         QTest::addColumn<int>("w");
         QTest::addColumn<int>("w1");
         QTest::addColumn<int>("theta");
@@ -126,6 +133,7 @@ class TestBoardGeometry : public QObject {
         QTest::newRow("0 to 181") << 0 << 181 << 181 << 4;
         QTest::newRow("1 to 0") << 1 << 0 << 359 << 4;
         QTest::newRow("rays on top of each other") << 42 << 42 << 0 << -1;
+        // clang-format on
     }
     void angleTypes() {
         QFETCH(int, w);
@@ -175,6 +183,7 @@ class TestBoardGeometry : public QObject {
     }
 
     void arcEnds_data() {
+        // clang-format off
         QTest::addColumn<int>("w");
         QTest::addColumn<int>("w1");
         QTest::addColumn<QPoint>("start");
@@ -186,6 +195,7 @@ class TestBoardGeometry : public QObject {
         // 3 and 4 degrees both round to (350, 297) on the small circle; the
         // ray ends keep the arc from becoming a whole circle
         QTest::newRow("one degree") << 3 << 4 << QPoint(500, 290) << QPoint(500, 286);
+        // clang-format on
     }
     void arcEnds() {
         QFETCH(int, w);
@@ -236,12 +246,14 @@ class TestBoardGeometry : public QObject {
     }
 
     void cuboidSolution_data() {
+        // clang-format off
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("depth");
         QTest::addColumn<int>("height");
         QTest::addColumn<QRect>("extent");
         QTest::newRow("largest") << 8 << 6 << 5 << QRect(QPoint(27, 37), QPoint(687, 517));
         QTest::newRow("smallest") << 3 << 2 << 1 << QRect(QPoint(27, 397), QPoint(267, 517));
+        // clang-format on
     }
     void cuboidSolution() {
         QFETCH(int, width);
@@ -283,6 +295,7 @@ class TestBoardGeometry : public QObject {
     }
 
     void taskOfCaption_data() {
+        // clang-format off
         QTest::addColumn<QString>("caption");
         QTest::addColumn<Task>("task");
         QTest::newRow("designed caption") << "Form10" << Task::None;
@@ -298,6 +311,7 @@ class TestBoardGeometry : public QObject {
         QTest::newRow("cuboid") << "Räumliches Zeichnen" << Task::Cuboid;
         QTest::newRow("lines") << "Geraden zeichnen" << Task::Lines;
         QTest::newRow("lower case") << "achsenspiegelung" << Task::None;
+        // clang-format on
     }
     void taskOfCaption() {
         QFETCH(QString, caption);
@@ -335,6 +349,7 @@ class TestBoardGeometry : public QObject {
     }
 
     void strokes_data() {
+        // clang-format off
         QTest::addColumn<Task>("task");
         QTest::addColumn<bool>("pon");
         QTest::addColumn<bool>("pgon");
@@ -367,6 +382,7 @@ class TestBoardGeometry : public QObject {
             << Task::Angles << true << true << RadioTool::SolidLine << false << false << "" << none;
         QTest::newRow("no task") << Task::None << true << false << RadioTool::Point << false
                                  << false << "" << none;
+        // clang-format on
     }
     void strokes() {
         QFETCH(Task, task);

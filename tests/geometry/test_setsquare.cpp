@@ -75,8 +75,9 @@ QList<QPoint> textInk(const TGeo& geo, int x, int y, const QString& text) {
 
 class TestSetSquare : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void turning_data() {
+        // clang-format off
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
         QTest::addColumn<double>("w");
@@ -102,6 +103,7 @@ class TestSetSquare : public QObject {
         QTest::newRow("half x: 299.5 -> 300") << 299 << 300 << -60.0 << QPoint(300, 299);
         QTest::newRow("half y: 300.5 -> 300") << 301 << 300 << -30.0 << QPoint(301, 300);
         QTest::newRow("half y: 299.5 -> 300") << 301 << 300 << 30.0 << QPoint(301, 300);
+        // clang-format on
     }
     void turning() {
         QFETCH(int, x);
@@ -136,6 +138,7 @@ class TestSetSquare : public QObject {
     }
 
     void picture_data() {
+        // clang-format off
         QTest::addColumn<double>("angle");
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<bool>("line");
@@ -189,6 +192,7 @@ class TestSetSquare : public QObject {
 
         QTest::newRow("360: long edge") << 360.0 << QPoint(100, 300) << true;
         QTest::newRow("360: above the edge") << 360.0 << QPoint(300, 100) << false;
+        // clang-format on
     }
     void picture() {
         QFETCH(double, angle);
@@ -225,11 +229,13 @@ class TestSetSquare : public QObject {
     // Every number is written upright with its anchor turned: its ink is
     // exactly where the same text lies when written unturned at that anchor.
     void numbersStayUpright_data() {
+        // clang-format off
         QTest::addColumn<double>("angle");
         QTest::newRow("0") << 0.0;
         QTest::newRow("45") << 45.0;
         QTest::newRow("90") << 90.0;
         QTest::newRow("200") << 200.0;
+        // clang-format on
     }
     void numbersStayUpright() {
         QFETCH(double, angle);

@@ -76,7 +76,7 @@ void onAxisTask(const std::function<void()>& body) {
 
 class TestSetSquareBoard : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase() { support::startProgram(); }
 
     void offAtStart() {
@@ -273,9 +273,11 @@ class TestSetSquareBoard : public QObject {
     }
 
     void closingSwitchesItOff_data() {
+        // clang-format off
         QTest::addColumn<bool>("byButton");
         QTest::newRow("Abbruch") << true;
         QTest::newRow("close box") << false;
+        // clang-format on
     }
     void closingSwitchesItOff() {
         QFETCH(bool, byButton);

@@ -73,9 +73,11 @@ private slots:
     }
 
     void turnShowsTheWholePicture_data() {
+        // clang-format off
         QTest::addColumn<int>("angle");
         for (int angle : {0, 30, 45, 90, 133, 271, 360})
             QTest::addRow("%d degrees", angle) << angle;
+        // clang-format on
     }
 
     void turnShowsTheWholePicture() {

@@ -22,8 +22,9 @@ template <> char* toString(const QLine& line) {
 
 class TestSquaredPaper : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void linesOfThePaper_data() {
+        // clang-format off
         QTest::addColumn<QPoint>("centre");
         QTest::addColumn<QSize>("halfExtent");
         QTest::addColumn<int>("halfColumns");
@@ -45,6 +46,7 @@ class TestSquaredPaper : public QObject {
         QTest::newRow("one line each way") << QPoint(50, 40) << QSize(30, 25) << 0 << 0
                                            << QLine(50, 35, 50, 45) << QLine(50, 35, 50, 45)
                                            << QLine(40, 40, 60, 40) << QLine(40, 40, 60, 40);
+        // clang-format on
     }
     void linesOfThePaper() {
         QFETCH(QPoint, centre);

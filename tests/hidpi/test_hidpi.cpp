@@ -50,7 +50,8 @@ private slots:
             QCOMPARE(QColor(image.pixel(40, 300)), QColor(Qt::black));
             QCOMPARE(QColor(image.pixel(41, 300)), QColor(Qt::black));
             QCOMPARE(QColor(image.pixel(42, 300)), QColor(Qt::white));
-            QVERIFY2(coloursOf(image).size() <= 3, qPrintable(QString::number(coloursOf(image).size())));
+            QVERIFY2(coloursOf(image).size() <= 3,
+                     qPrintable(QString::number(coloursOf(image).size())));
         }));
     }
 
@@ -61,7 +62,8 @@ private slots:
             QCOMPARE(image.size(), QSize(1664, 1110));
             // Grid lines and text only: black and white, no blur. The start
             // point's letters are drawn without antialiasing too.
-            QVERIFY2(coloursOf(image).size() <= 2, qPrintable(QString::number(coloursOf(image).size())));
+            QVERIFY2(coloursOf(image).size() <= 2,
+                     qPrintable(QString::number(coloursOf(image).size())));
         }));
     }
 };

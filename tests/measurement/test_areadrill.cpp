@@ -161,7 +161,7 @@ const Coverage NoFigure{[](int, int) { return false; }, [](int, int) { return fa
 
 class TestAreaDrill : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase() { support::startProgram(); }
     void cleanup() { support::useDesktopLocale(); }
 
@@ -169,12 +169,14 @@ class TestAreaDrill : public QObject {
     // rounded to the nearest pixel, whichever way its corners run and however
     // steep its edges are; with a clear brush only that outline is painted.
     void canvasPolygonCoversItsArea_data() {
+        // clang-format off
         QTest::addColumn<QPolygon>("corners");
         QTest::newRow("steep, anticlockwise") << QPolygon({{10, 10}, {13, 40}, {40, 40}, {40, 10}});
         QTest::newRow("steep, clockwise") << QPolygon({{40, 10}, {40, 40}, {13, 40}, {10, 10}});
         QTest::newRow("shallow") << QPolygon({{5, 20}, {60, 5}, {70, 12}, {9, 31}});
         QTest::newRow("triangle with a repeated corner")
             << QPolygon({{10, 10}, {70, 10}, {40, 50}, {40, 50}});
+        // clang-format on
     }
     void canvasPolygonCoversItsArea() {
         QFETCH(QPolygon, corners);
@@ -205,6 +207,7 @@ class TestAreaDrill : public QObject {
     }
 
     void figureKindByLastCharacter_data() {
+        // clang-format off
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("kind");
         QTest::newRow("staircase")
@@ -214,6 +217,7 @@ class TestAreaDrill : public QObject {
         QTest::newRow("other n") << QStringLiteral("Kästchen") << int(FigureKind::Staircase);
         QTest::newRow("other") << QStringLiteral("Flächenberechnungen2") << int(FigureKind::None);
         QTest::newRow("empty") << QString() << int(FigureKind::None);
+        // clang-format on
     }
     void figureKindByLastCharacter() {
         QFETCH(QString, caption);
@@ -243,6 +247,7 @@ class TestAreaDrill : public QObject {
     }
 
     void staircaseDraws_data() {
+        // clang-format off
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<int>("boxes");
         QTest::addColumn<int>("lastColumn");
@@ -251,6 +256,7 @@ class TestAreaDrill : public QObject {
         QTest::newRow("one row") << QList<int>{4, 1, 0, 5} << 9 << 13 << 3;
         QTest::newRow("13 boxes") << QList<int>{2, 1, 1, 3, 3} << 13 << 9 << 4;
         QTest::newRow("largest") << QList<int>{9, 3, 7, 7, 7, 7, 7, 7, 7, 7, 7} << 81 << 20 << 12;
+        // clang-format on
     }
     void staircaseDraws() {
         QFETCH(QList<int>, draws);
@@ -273,6 +279,7 @@ class TestAreaDrill : public QObject {
     }
 
     void judging_data() {
+        // clang-format off
         QTest::addColumn<double>("area");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
@@ -287,6 +294,7 @@ class TestAreaDrill : public QObject {
         QTest::newRow("empty") << 3.25 << "" << false;
         QTest::newRow("whole") << 12.0 << "12" << true;
         QTest::newRow("letters read as 0") << 0.0 << "abc" << true;
+        // clang-format on
     }
     void judging() {
         QFETCH(double, area);
@@ -321,6 +329,7 @@ class TestAreaDrill : public QObject {
     // A staircase of 13 boxes: the exact boxes in green, then the verdict on
     // each spelling of its area.
     void staircaseVerdicts_data() {
+        // clang-format off
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
         QTest::newRow("3.25") << "3.25" << true;
@@ -333,6 +342,7 @@ class TestAreaDrill : public QObject {
         QTest::newRow("just within 0.00001 below") << "3.249991" << true;
         QTest::newRow("just outside 0.00001 above") << "3.25002" << false;
         QTest::newRow("just outside 0.00001 below") << "3.24998" << false;
+        // clang-format on
     }
     void staircaseVerdicts() {
         QFETCH(QString, typed);
@@ -359,7 +369,8 @@ class TestAreaDrill : public QObject {
                 QVERIFY(Form7->StaticText3->text().isEmpty());
             } else {
                 QCOMPARE(Form7->ergebnis->text(), QStringLiteral("Das Ergebnis ist falsch"));
-                QCOMPARE(Form7->StaticText3->text(), support::onDesktop(QStringLiteral("Richtig: 3.25 cm²")));
+                QCOMPARE(Form7->StaticText3->text(),
+                         support::onDesktop(QStringLiteral("Richtig: 3.25 cm²")));
             }
         }));
         QCOMPARE(support::score(1, ScoreRow), total + 1);
@@ -372,6 +383,7 @@ class TestAreaDrill : public QObject {
     // Staircase: first box column (10), row (4), number of further rows (8),
     // then each row's length (8); trapezoid: a (5), b (5), c (10), d (10).
     void drawRanges_data() {
+        // clang-format off
         QTest::addColumn<QString>("command");
         QTest::addColumn<std::vector<int>>("draws");
         QTest::addColumn<std::vector<int>>("ranges");
@@ -381,6 +393,7 @@ class TestAreaDrill : public QObject {
             << "Flaechen" << std::vector<int>{9, 3, 0, 7} << std::vector<int>{10, 4, 8, 8};
         QTest::newRow("trapezoid") << "Flaechenberechnungen1" << std::vector<int>{1, 2, 2, 4}
                                    << std::vector<int>{5, 5, 10, 10};
+        // clang-format on
     }
     void drawRanges() {
         QFETCH(QString, command);
@@ -406,13 +419,15 @@ class TestAreaDrill : public QObject {
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
             support::typeInto(Form7->Edit1, QStringLiteral("20.2"));
             support::click(Form7->Button2);
-            QCOMPARE(Form7->StaticText3->text(), support::onDesktop(QStringLiteral("Richtig: 20.25 cm²")));
+            QCOMPARE(Form7->StaticText3->text(),
+                     support::onDesktop(QStringLiteral("Richtig: 20.25 cm²")));
         }));
     }
 
     // Trapezoids through the second menu command: the green polygon on the
     // paper and its area judged right.
     void trapezoids_data() {
+        // clang-format off
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
         QTest::addColumn<int>("c");
@@ -424,6 +439,7 @@ class TestAreaDrill : public QObject {
         QTest::newRow("d=5, b=2") << 2 << 2 << 4 << 5 << "2";
         QTest::newRow("widest, tallest") << 4 << 5 << 9 << 10 << "11.25";
         QTest::newRow("b=3 slants through thirds") << 0 << 3 << 0 << 7 << "4.5";
+        // clang-format on
     }
     void trapezoids() {
         QFETCH(int, a);

@@ -31,13 +31,15 @@ void newTask(const std::vector<int>& draws) {
 }
 
 // The counts of the drill's row and the number of error-list lines.
-support::Record record() { return support::record(ScoreRow); }
+support::Record record() {
+    return support::record(ScoreRow);
+}
 
 } // namespace
 
 class TestConversionDrill : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase() { support::startProgram(); }
     void cleanup() {
         support::useDesktopLocale();
@@ -45,6 +47,7 @@ class TestConversionDrill : public QObject {
     }
 
     void reading_data() {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<QChar>("separator");
         QTest::addColumn<bool>("valid");
@@ -75,6 +78,7 @@ class TestConversionDrill : public QObject {
         QTest::newRow("exponent without digits") << "4.5e" << point << false << Decimal{};
         QTest::newRow("separator only") << "." << point << false << Decimal{};
         QTest::newRow("superscript") << QStringLiteral("45²") << point << false << Decimal{};
+        // clang-format on
     }
     void reading() {
         QFETCH(QString, text);
@@ -88,6 +92,7 @@ class TestConversionDrill : public QObject {
     }
 
     void writing_data() {
+        // clang-format off
         QTest::addColumn<Decimal>("number");
         QTest::addColumn<QString>("text");
         QTest::newRow("whole") << Decimal::of(45, 0) << "45";
@@ -98,6 +103,7 @@ class TestConversionDrill : public QObject {
         QTest::newRow("beyond 15 digits") << Decimal::of(1, 16) << "10000000000000000";
         QTest::newRow("negative") << Decimal::of(-25, -2) << "-0,25";
         QTest::newRow("zero") << Decimal::of(0, 5) << "0";
+        // clang-format on
     }
     void writing() {
         QFETCH(Decimal, number);
@@ -108,6 +114,7 @@ class TestConversionDrill : public QObject {
     // The examples of the drill, each from its scripted draws: base number,
     // scale, given unit, target unit.
     void tasks_data() {
+        // clang-format off
         QTest::addColumn<bool>("area");
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QString>("shown");
@@ -154,6 +161,7 @@ class TestConversionDrill : public QObject {
                                     << "mm³"
                                     << "dm³"
                                     << "10000";
+        // clang-format on
     }
     void tasks() {
         QFETCH(bool, area);
@@ -175,6 +183,7 @@ class TestConversionDrill : public QObject {
     // The target unit is drawn again until it differs from the given one and
     // lies within three (area) or two (volume) steps of it.
     void targetRedrawnUntilNearEnough_data() {
+        // clang-format off
         QTest::addColumn<bool>("area");
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<int>("target");
@@ -185,6 +194,7 @@ class TestConversionDrill : public QObject {
         QTest::newRow("volume: 3 steps, then 2") << false << QList<int>{0, 0, 0, 3, 0, 2} << 3;
         QTest::newRow("volume: from mm3 up three, then two")
             << false << QList<int>{0, 0, 4, 1, 2} << 3;
+        // clang-format on
     }
     void targetRedrawnUntilNearEnough() {
         QFETCH(bool, area);
@@ -234,7 +244,8 @@ class TestConversionDrill : public QObject {
             support::typeInto(Form8->Edit1, QStringLiteral("45"));
             support::click(Form8->Button2);
             QCOMPARE(Form8->ergebnis->text(), QStringLiteral("Das Ergebnis ist falsch"));
-            QCOMPARE(Form8->ergebnis1->text(), support::onDesktop(QStringLiteral("Richtig wäre: 4.5 dm²")));
+            QCOMPARE(Form8->ergebnis1->text(),
+                     support::onDesktop(QStringLiteral("Richtig wäre: 4.5 dm²")));
             QVERIFY(Form8->Button1->isVisible());
             QVERIFY(!Form8->Button2->isVisible());
         }));
@@ -244,7 +255,8 @@ class TestConversionDrill : public QObject {
         QCOMPARE(after.wrong, before.wrong + 1);
         QCOMPARE(after.lines, before.lines + 1);
         QCOMPARE(support::errorLines().last(),
-                 support::onDesktop(QStringLiteral("Aufg.: 450 cm²   Fehler: 45 dm²   Richtig wäre: 4.5 dm²")));
+                 support::onDesktop(
+                     QStringLiteral("Aufg.: 450 cm²   Fehler: 45 dm²   Richtig wäre: 4.5 dm²")));
     }
 
     // 4500 dm² = 45 m²: every spelling of 45 that the desktop accepts is
@@ -252,6 +264,7 @@ class TestConversionDrill : public QObject {
     // without a verdict, a count or a line, leaving "Prüfen" to try again. A
     // comma is a separator only on a desktop that writes one.
     void spellingsOf45_data() {
+        // clang-format off
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("outcome"); // right, wrong or error
         auto row = [](const char* typed, const char* outcome) {
@@ -279,6 +292,7 @@ class TestConversionDrill : public QObject {
         row("45,0", comma ? "right" : "error");
         row("4,5E1", comma ? "right" : "error");
         row("4,5", comma ? "wrong" : "error");
+        // clang-format on
         // clang-format on
     }
     void spellingsOf45() {
@@ -338,6 +352,7 @@ class TestConversionDrill : public QObject {
     // Where a tolerance on doubles fails: a result of about 10^13 typed
     // exactly, and a result below the tolerance, which 0 must not match.
     void extremes_data() {
+        // clang-format off
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
@@ -357,6 +372,7 @@ class TestConversionDrill : public QObject {
         QTest::newRow("3 km3 exactly") << km3ToM3 << "3000000000" << true << "";
         QTest::newRow("3 km3 a thousand too small")
             << km3ToM3 << "3000000" << false << "Richtig wäre: 3000000000 m³";
+        // clang-format on
     }
     void extremes() {
         QFETCH(QList<int>, draws);

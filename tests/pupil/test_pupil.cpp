@@ -87,10 +87,12 @@ public:
     int pick(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
 
     QString randomText() {
+        // clang-format off
         static const QStringList pieces = {
             "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "12", "47", "-", "+", ",", ".", " ", "\t",
             "a", "x", "E", "e", "ä", "ö", "ü", "ß", "²", "³", "<", ">", "=", "(", ")", "/", ":",
             "99999999999999999999999999", "0.0000001", "1e308", "1e999", "-0", "3,25", "4.5,0"};
+        // clang-format on
         const int kind = pick(10);
         if (kind == 0)
             return QString();
@@ -115,7 +117,8 @@ public:
             if (c.unicode() < 128 && c != u'\t')
                 QTest::keyClick(target, c.toLatin1());
             else
-                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
         }
     }
 
@@ -149,7 +152,8 @@ public:
             QWidget* editor = QApplication::focusWidget();
             if (editor && editor != grid)
                 typeKeys(editor, text.mid(1));
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid, Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid,
+                            Qt::Key_Return);
             break;
         }
         case 3: { // type into the error list, never a line break
@@ -203,8 +207,8 @@ public:
     }
 
     static bool isClosing(QAbstractButton* b) {
-        return b->property("modalResult").toInt() != 0 || b->property("kind").toString() == "Close" ||
-               b->text() == QStringLiteral("&ESC");
+        return b->property("modalResult").toInt() != 0 ||
+               b->property("kind").toString() == "Close" || b->text() == QStringLiteral("&ESC");
     }
 
     void drag(QWidget* target) {
@@ -273,7 +277,8 @@ class TestPupil : public QObject {
                 if (now.counts[i][j] < m_last.counts[i][j])
                     m_problems << QStringLiteral("%1: count %2,%3 shrank").arg(where).arg(i).arg(j);
             if (now.counts[1][j] < now.counts[2][j] + now.counts[3][j])
-                m_problems << QStringLiteral("%1: row %2 judged more often than set").arg(where).arg(j);
+                m_problems
+                    << QStringLiteral("%1: row %2 judged more often than set").arg(where).arg(j);
         }
         int wrong = 0;
         for (int j : loggedRows)
@@ -285,7 +290,8 @@ class TestPupil : public QObject {
                               .arg(now.lines - m_last.lines);
         int open = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != Form1 && qobject_cast<QDialog*>(w) && !qobject_cast<QMessageBox*>(w))
+            if (w->isVisible() && w != Form1 && qobject_cast<QDialog*>(w) &&
+                !qobject_cast<QMessageBox*>(w))
                 ++open;
         if (open > 1)
             m_problems << QStringLiteral("%1: %2 windows open").arg(where).arg(open);
@@ -312,7 +318,8 @@ private slots:
                 return;
             ++pupil.messageBoxes;
             if (box->parentWidget() && !box->parentWidget()->window()->isVisible())
-                m_problems << QStringLiteral("message box over a closed window: %1").arg(box->text());
+                m_problems
+                    << QStringLiteral("message box over a closed window: %1").arg(box->text());
             if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                 ok->click();
             else
@@ -352,8 +359,8 @@ private slots:
         const double seconds = clock.elapsed() / 1000.0;
         std::printf("randomized pupil: %d actions in %.1f s (%.0f actions/s), %d message boxes, "
                     "%d error-list lines\n",
-                    pupil.actions, seconds, pupil.actions / qMax(seconds, 0.001), pupil.messageBoxes,
-                    drillLines());
+                    pupil.actions, seconds, pupil.actions / qMax(seconds, 0.001),
+                    pupil.messageBoxes, drillLines());
         std::printf("ROW|peak resident memory, test program after start-up / after a randomized "
                     "session|%.1f MB / %.1f MB (%d actions, error list %lld characters)\n",
                     m_startKb / 1024.0, peakKb() / 1024.0, pupil.actions,

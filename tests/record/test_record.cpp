@@ -32,8 +32,14 @@ private slots:
     }
 
     void scoreTableHeadings() {
-        const QStringList rows = {"", "Addieren", "Subtrahieren", "Geschickt R.", "Flächenberechnungen",
-                                  "Umrechnungen", "Kürzen", "Erweitern"};
+        const QStringList rows = {"",
+                                  "Addieren",
+                                  "Subtrahieren",
+                                  "Geschickt R.",
+                                  "Flächenberechnungen",
+                                  "Umrechnungen",
+                                  "Kürzen",
+                                  "Erweitern"};
         const QStringList columns = {"", "Gesamt", "Richtig", "Falsch", "Zeit", "Zeit/Aufg."};
         QCOMPARE(Form4->ausw->columnCount(), 6);
         QCOMPARE(Form4->ausw->rowCount(), 8);
@@ -146,10 +152,12 @@ private slots:
     // Every way of leaving without "&Ok" keeps the level, and the moved
     // selection stays on display for the next showing.
     void cancellingKeepsTheLevel_data() {
+        // clang-format off
         QTest::addColumn<QString>("route");
         QTest::newRow("Abbrechen") << "button";
         QTest::newRow("Escape") << "escape";
         QTest::newRow("close box") << "close";
+        // clang-format on
     }
     void cancellingKeepsTheLevel() {
         QFETCH(QString, route);
@@ -190,7 +198,9 @@ private slots:
         }));
         Form5->AddLine(QStringLiteral("1+1  Falsch: 3   Richtig: 2"));
         QVERIFY(support::errorLines().size() >= 2);
-        QVERIFY(support::errorLines().at(support::errorLines().size() - 2).endsWith(QStringLiteral("meine Notiz")));
+        QVERIFY(support::errorLines()
+                    .at(support::errorLines().size() - 2)
+                    .endsWith(QStringLiteral("meine Notiz")));
         QCOMPARE(support::errorLines().last(), QStringLiteral("1+1  Falsch: 3   Richtig: 2"));
     }
 

@@ -39,8 +39,10 @@
 
 namespace {
 
+// clang-format off
 const QStringList kFamilies = {"Addieren",     "Subtrahieren", "Geschickt R.", "Flächenberechnungen",
                                "Umrechnungen", "Kürzen",       "Erweitern"};
+// clang-format on
 
 SessionReport sampleReport(const QStringList& errorLines) {
     SessionReport report;
@@ -93,7 +95,8 @@ QList<QTextBlock> errorBlocks(QTextDocument& document) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (inList)
             blocks << block;
-        else if (block.text() == QStringLiteral("Fehlerliste") && !QTextCursor(block).currentTable())
+        else if (block.text() == QStringLiteral("Fehlerliste") &&
+                 !QTextCursor(block).currentTable())
             inList = true;
     }
     return blocks;
@@ -157,7 +160,9 @@ template <class Dialog> QWidget* modal() {
     return qobject_cast<Dialog*>(QApplication::activeModalWidget());
 }
 
-QWidget* popupMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+QWidget* popupMenu() {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
 
 void pressButton(QWidget* dialog, QDialogButtonBox::ButtonRole role) {
     for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>()) {
@@ -199,7 +204,9 @@ void answerPrintDialog(QWidget* widget, const QString& path, bool accept) {
     pressButton(dialog, accept ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole);
 }
 
-ReportCommands* commandsOf(QWidget* window) { return window->findChild<ReportCommands*>(); }
+ReportCommands* commandsOf(QWidget* window) {
+    return window->findChild<ReportCommands*>();
+}
 
 QWidget* recordWindow(const QString& menu) {
     return menu == QStringLiteral("Gesamtauswertung") ? static_cast<QWidget*>(Form4)
@@ -209,31 +216,31 @@ QWidget* recordWindow(const QString& menu) {
 // Opens the right-click menu of the window's record control and clicks the
 // entry of the given action in it.
 void chooseFromContextMenu(const QString& menu, QAction* action) {
-    QWidget* viewport = menu == QStringLiteral("Gesamtauswertung")
-                            ? Form4->ausw->viewport()
-                            : Form5->Memo1->viewport();
+    QWidget* viewport = menu == QStringLiteral("Gesamtauswertung") ? Form4->ausw->viewport()
+                                                                   : Form5->Memo1->viewport();
     bool seen = false;
-    whenShown(popupMenu,
-              [action, menu](QWidget* widget) {
-                  auto* popup = static_cast<QMenu*>(widget);
-                  const QStringList names = [popup] {
-                      QStringList list;
-                      for (QAction* a : popup->actions())
-                          list << a->objectName();
-                      return list;
-                  }();
-                  // The memo keeps Qt's own entries above ours.
-                  if (menu == QStringLiteral("Fehlerliste")) {
-                      QVERIFY2(names.contains(QStringLiteral("edit-copy")), qPrintable(names.join(u',')));
-                      QVERIFY2(names.contains(QStringLiteral("select-all")), qPrintable(names.join(u',')));
-                      QVERIFY(names.indexOf(QStringLiteral("edit-copy")) <
-                              names.indexOf(action->objectName()));
-                  }
-                  QVERIFY2(popup->actions().contains(action), qPrintable(names.join(u',')));
-                  QTest::mouseClick(popup, Qt::LeftButton, {},
-                                    popup->actionGeometry(action).center());
-              },
-              &seen);
+    whenShown(
+        popupMenu,
+        [action, menu](QWidget* widget) {
+            auto* popup = static_cast<QMenu*>(widget);
+            const QStringList names = [popup] {
+                QStringList list;
+                for (QAction* a : popup->actions())
+                    list << a->objectName();
+                return list;
+            }();
+            // The memo keeps Qt's own entries above ours.
+            if (menu == QStringLiteral("Fehlerliste")) {
+                QVERIFY2(names.contains(QStringLiteral("edit-copy")), qPrintable(names.join(u',')));
+                QVERIFY2(names.contains(QStringLiteral("select-all")),
+                         qPrintable(names.join(u',')));
+                QVERIFY(names.indexOf(QStringLiteral("edit-copy")) <
+                        names.indexOf(action->objectName()));
+            }
+            QVERIFY2(popup->actions().contains(action), qPrintable(names.join(u',')));
+            QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
+        },
+        &seen);
     const QPoint at(30, 30);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
     QApplication::sendEvent(viewport, &event);
@@ -262,9 +269,11 @@ private slots:
     }
 
     void timestampAndFileName_data() {
+        // clang-format off
         QTest::addColumn<bool>("german");
         QTest::newRow("C locale") << false;
         QTest::newRow("German locale") << true;
+        // clang-format on
     }
     void timestampAndFileName() {
         QFETCH(bool, german);
@@ -272,7 +281,8 @@ private slots:
             support::useGermanLocale();
         const QDateTime when(QDate(2026, 3, 5), QTime(7, 4, 59));
         QCOMPARE(reportTimestamp(when), QStringLiteral("05.03.2026, 07:04 Uhr"));
-        QCOMPARE(reportFileName(when.date()), QStringLiteral("Zifferion-Auswertung-2026-03-05.pdf"));
+        QCOMPARE(reportFileName(when.date()),
+                 QStringLiteral("Zifferion-Auswertung-2026-03-05.pdf"));
         QCOMPARE(reportTimestamp(QDateTime(QDate(2026, 12, 24), QTime(23, 59))),
                  QStringLiteral("24.12.2026, 23:59 Uhr"));
         support::useCLocale();
@@ -281,6 +291,7 @@ private slots:
     // The document holds the title, date, level, the whole table and every
     // line of the list as its own line, in the order given, literally.
     void documentMatchesTheRecord_data() {
+        // clang-format off
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("umlauts and powers")
             << QStringList{"5 m² = 500 dm²   Falsch: 50 dm²   Richtig: 500 dm²",
@@ -289,6 +300,7 @@ private slots:
                            "<b>1 < 2 & 3</b>   (kein Markup)", "\teingerückt", ""};
         QTest::newRow("empty list") << QStringList{};
         QTest::newRow("thousands of lines") << manyLines(3000);
+        // clang-format on
     }
     void documentMatchesTheRecord() {
         QFETCH(QStringList, lines);
@@ -350,9 +362,11 @@ private slots:
     }
 
     void commandsInBothWindows_data() {
+        // clang-format off
         QTest::addColumn<QString>("menu");
         QTest::newRow("Gesamtauswertung") << "Gesamtauswertung";
         QTest::newRow("Fehlerliste") << "Fehlerliste";
+        // clang-format on
     }
     void commandsInBothWindows() {
         QFETCH(QString, menu);
@@ -360,7 +374,8 @@ private slots:
         QVERIFY(commands);
         QCOMPARE(commands->printAction()->text(), QStringLiteral("&Drucken …"));
         QCOMPARE(commands->saveAction()->text(), QStringLiteral("Als &PDF speichern …"));
-        QVERIFY(commands->printAction()->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+P"))));
+        QVERIFY(
+            commands->printAction()->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+P"))));
         QVERIFY(commands->saveAction()->shortcuts().contains(
             QKeySequence(QStringLiteral("Ctrl+Shift+S"))));
     }
@@ -368,11 +383,13 @@ private slots:
     // The score table's headings lie in fixed cells drawn over the grid; a
     // right-click on a heading offers the same two commands as on a count.
     void headingsOfferTheCommands_data() {
+        // clang-format off
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("row");
         QTest::newRow("Richtig") << 2 << 0;
         QTest::newRow("Addieren") << 0 << 1;
         QTest::newRow("corner") << 0 << 0;
+        // clang-format on
     }
     void headingsOfferTheCommands() {
         QFETCH(int, column);
@@ -385,14 +402,15 @@ private slots:
             QVERIFY(heading != Form4->ausw->viewport());
             QStringList offered;
             bool seen = false;
-            whenShown(popupMenu,
-                      [&offered](QWidget* widget) {
-                          auto* popup = static_cast<QMenu*>(widget);
-                          for (QAction* action : popup->actions())
-                              offered << action->text();
-                          popup->close();
-                      },
-                      &seen);
+            whenShown(
+                popupMenu,
+                [&offered](QWidget* widget) {
+                    auto* popup = static_cast<QMenu*>(widget);
+                    for (QAction* action : popup->actions())
+                        offered << action->text();
+                    popup->close();
+                },
+                &seen);
             const QPoint at = heading->mapFrom(Form4->ausw, inGrid);
             QContextMenuEvent event(QContextMenuEvent::Mouse, at, heading->mapToGlobal(at));
             QApplication::sendEvent(heading, &event);
@@ -405,6 +423,7 @@ private slots:
     // Each window prints and saves by keys and by its right-click menu; the
     // file holds what the windows show.
     void commandWritesTheReport_data() {
+        // clang-format off
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("route");
@@ -412,6 +431,7 @@ private slots:
             for (const char* command : {"save", "print"})
                 for (const char* route : {"keys", "context menu"})
                     QTest::addRow("%s, %s, %s", menu, command, route) << menu << command << route;
+        // clang-format on
     }
     void commandWritesTheReport() {
         QFETCH(QString, menu);
@@ -434,12 +454,13 @@ private slots:
             // Keys reach the window the pupil is looking at: the active one.
             QVERIFY(QTest::qWaitForWindowActive(window));
             if (save)
-                whenShown(modal<QFileDialog>,
-                          [&](QWidget* dialog) { answerSaveDialog(dialog, path, true); }, &dialogSeen);
+                whenShown(
+                    modal<QFileDialog>,
+                    [&](QWidget* dialog) { answerSaveDialog(dialog, path, true); }, &dialogSeen);
             else
-                whenShown(modal<QPrintDialog>,
-                          [&](QWidget* dialog) { answerPrintDialog(dialog, path, true); },
-                          &dialogSeen);
+                whenShown(
+                    modal<QPrintDialog>,
+                    [&](QWidget* dialog) { answerPrintDialog(dialog, path, true); }, &dialogSeen);
             if (route == QStringLiteral("keys")) {
                 QWidget* focus = menu == QStringLiteral("Gesamtauswertung")
                                      ? static_cast<QWidget*>(Form4->ausw)
@@ -450,7 +471,8 @@ private slots:
                 else
                     QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier);
             } else {
-                chooseFromContextMenu(menu, save ? commands->saveAction() : commands->printAction());
+                chooseFromContextMenu(menu,
+                                      save ? commands->saveAction() : commands->printAction());
             }
             QVERIFY2(dialogSeen, "the command showed no dialog");
             QVERIFY(window->isVisible());
@@ -459,7 +481,8 @@ private slots:
         QCOMPARE(recordSnapshot(), before);
         QCOMPARE(head(path, 5), QByteArray("%PDF-"));
         const QStringList text = pdfLines(path);
-        QVERIFY2(text.contains(QStringLiteral("Zifferion – Auswertung")), qPrintable(text.join(u'\n')));
+        QVERIFY2(text.contains(QStringLiteral("Zifferion – Auswertung")),
+                 qPrintable(text.join(u'\n')));
         QVERIFY(text.contains(reportTimestamp(QDateTime::currentDateTime())) ||
                 text.contains(reportTimestamp(QDateTime::currentDateTime().addSecs(-60))));
         QVERIFY(text.contains(QStringLiteral("Zahlenraum bis %1").arg(Form2->Schw)));
@@ -480,11 +503,13 @@ private slots:
 
     // Cancelling either dialog writes nothing, shows nothing and changes nothing.
     void cancellingWritesNothing_data() {
+        // clang-format off
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("command");
         for (const char* menu : {"Gesamtauswertung", "Fehlerliste"})
             for (const char* command : {"save", "print"})
                 QTest::addRow("%s, %s", menu, command) << menu << command;
+        // clang-format on
     }
     void cancellingWritesNothing() {
         QFETCH(QString, menu);
@@ -499,13 +524,13 @@ private slots:
         QVERIFY(support::openFromMenu(menu.toLatin1().constData(), [&](QDialog* window) {
             QVERIFY(QTest::qWaitForWindowActive(window));
             if (save)
-                whenShown(modal<QFileDialog>,
-                          [&](QWidget* dialog) { answerSaveDialog(dialog, path, false); },
-                          &dialogSeen);
+                whenShown(
+                    modal<QFileDialog>,
+                    [&](QWidget* dialog) { answerSaveDialog(dialog, path, false); }, &dialogSeen);
             else
-                whenShown(modal<QPrintDialog>,
-                          [&](QWidget* dialog) { answerPrintDialog(dialog, path, false); },
-                          &dialogSeen);
+                whenShown(
+                    modal<QPrintDialog>,
+                    [&](QWidget* dialog) { answerPrintDialog(dialog, path, false); }, &dialogSeen);
             QTest::keyClick(window, save ? Qt::Key_S : Qt::Key_P,
                             save ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
             QVERIFY(dialogSeen);
@@ -521,9 +546,11 @@ private slots:
     // A folder that cannot be written (even by root: below a plain file, or
     // in /proc) gives a German message naming the path; nothing else changes.
     void unwritableFolderIsReported_data() {
+        // clang-format off
         QTest::addColumn<QString>("where");
         QTest::newRow("below a plain file") << "file";
         QTest::newRow("in /proc") << "proc";
+        // clang-format on
     }
     void unwritableFolderIsReported() {
         QFETCH(QString, where);
@@ -544,8 +571,9 @@ private slots:
 
         QVERIFY(support::openFromMenu("Fehlerliste", [&](QDialog* window) {
             QVERIFY(QTest::qWaitForWindowActive(window));
-            whenShown(modal<QFileDialog>,
-                      [&](QWidget* dialog) { answerSaveDialog(dialog, path, true); }, &dialogSeen);
+            whenShown(
+                modal<QFileDialog>, [&](QWidget* dialog) { answerSaveDialog(dialog, path, true); },
+                &dialogSeen);
             message = support::expectMessageBox([&] {
                 QTest::keyClick(Form5->Memo1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
             });

@@ -17,6 +17,7 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void strictInteger_data() {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<int>("value");
@@ -43,6 +44,7 @@ private slots:
         QTest::newRow("sign after blank") << "- 1" << false << 0;
         QTest::newRow("superscript two") << QString::fromUtf8("2²") << false << 0;
         QTest::newRow("arabic-indic digit") << QString::fromUtf8("٣") << false << 0;
+        // clang-format on
     }
     void strictInteger() {
         QFETCH(QString, text);
@@ -62,6 +64,7 @@ private slots:
     }
 
     void lenientReal_data() {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
         QTest::newRow("integer") << "12" << 12.0;
@@ -89,6 +92,7 @@ private slots:
         QTest::newRow("subnormal") << "1e-320" << 1e-320;
         QTest::newRow("nan") << "nan" << 0.0;
         QTest::newRow("inf") << "inf" << 0.0;
+        // clang-format on
     }
     void lenientReal() {
         QFETCH(QString, text);
@@ -97,6 +101,7 @@ private slots:
     }
 
     void pointThenSystem_data() {
+        // clang-format off
         QTest::addColumn<bool>("german");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
@@ -112,6 +117,7 @@ private slots:
         QTest::newRow("de trailing blank") << true << "45 " << false << 0.0;
         QTest::newRow("C 45.0") << false << "45.0" << true << 45.0;
         QTest::newRow("C 45,0") << false << "45,0" << false << 0.0;
+        // clang-format on
     }
     void pointThenSystem() {
         QFETCH(bool, german);
@@ -127,6 +133,7 @@ private slots:
     }
 
     void numberText_data() {
+        // clang-format off
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("point");
         QTest::newRow("whole") << 12.0 << "12";
@@ -142,6 +149,7 @@ private slots:
         QTest::newRow("smallest fixed") << 0.00001 << "0.00001";
         QTest::newRow("below fixed") << 0.0000007 << "7E-7";
         QTest::newRow("rounding to 15") << 2.0 / 3.0 << "0.666666666666667";
+        // clang-format on
     }
     void numberText() {
         QFETCH(double, value);
@@ -155,6 +163,7 @@ private slots:
     }
 
     void roundHalfEven_data() {
+        // clang-format off
         QTest::addColumn<double>("value");
         QTest::addColumn<qint64>("rounded");
         QTest::newRow("0.5") << 0.5 << qint64(0);
@@ -166,6 +175,7 @@ private slots:
         QTest::newRow("2.4999") << 2.4999 << qint64(2);
         QTest::newRow("415.5") << 415.5 << qint64(416);
         QTest::newRow("277.5") << 277.5 << qint64(278);
+        // clang-format on
     }
     void roundHalfEven() {
         QFETCH(double, value);

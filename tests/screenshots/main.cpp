@@ -47,9 +47,9 @@ int main(int argc, char* argv[]) {
         wanted << QString::fromLocal8Bit(argv[i]);
     support::startProgram();
     for (const auto& [name, shoot] : screenshots::registry()) {
-        const bool selected = wanted.isEmpty() || std::any_of(wanted.begin(), wanted.end(), [&](const QString& w) {
-                                  return name.startsWith(w);
-                              });
+        const bool selected =
+            wanted.isEmpty() || std::any_of(wanted.begin(), wanted.end(),
+                                            [&](const QString& w) { return name.startsWith(w); });
         if (selected)
             shoot(folder);
     }

@@ -125,10 +125,12 @@ private slots:
 
     // A wrong area answer's correction, with and without a fraction.
     void areaCorrection_data() {
+        // clang-format off
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QString>("correction");
         QTest::newRow("21 boxes") << QList<int>{0, 0, 1, 7, 7} << "Richtig: 5.25 cm²";
         QTest::newRow("12 boxes") << QList<int>{0, 0, 1, 2, 3} << "Richtig: 3 cm²";
+        // clang-format on
     }
     void areaCorrection() {
         QFETCH(QList<int>, draws);
@@ -170,26 +172,25 @@ private slots:
         int windows = 0;
         for (const QString& command : std::as_const(commands)) {
             // A command that opens no window ("Flächenanteile") has nothing to read.
-            windows +=
-                support::openFromMenu(qPrintable(command), [&](QDialog* window) {
-                    if (QAbstractButton* next = visibleButton(window, QStringLiteral("&Neu")))
-                        support::click(next);
-                    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
-                        if (edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()) {
-                            support::typeInto(edit, QStringLiteral("1"));
-                            break;
-                        }
+            windows += support::openFromMenu(qPrintable(command), [&](QDialog* window) {
+                if (QAbstractButton* next = visibleButton(window, QStringLiteral("&Neu")))
+                    support::click(next);
+                for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+                    if (edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()) {
+                        support::typeInto(edit, QStringLiteral("1"));
+                        break;
                     }
-                    if (QAbstractButton* check = visibleButton(window, QStringLiteral("&Prüfen")))
-                        support::click(check);
-                    if (QAbstractButton* solve = visibleButton(window, QStringLiteral("&Lösung")))
-                        support::click(solve);
-                    const QChar separator =
-                        window == Form13 ? QChar(u'.') : support::desktopSeparator();
-                    const QString fault = numberTextFault(command, readable(window), separator);
-                    if (!fault.isEmpty())
-                        faults << fault;
-                });
+                }
+                if (QAbstractButton* check = visibleButton(window, QStringLiteral("&Prüfen")))
+                    support::click(check);
+                if (QAbstractButton* solve = visibleButton(window, QStringLiteral("&Lösung")))
+                    support::click(solve);
+                const QChar separator =
+                    window == Form13 ? QChar(u'.') : support::desktopSeparator();
+                const QString fault = numberTextFault(command, readable(window), separator);
+                if (!fault.isEmpty())
+                    faults << fault;
+            });
         }
         QVERIFY(windows >= 25);
         for (QWidget* record : {static_cast<QWidget*>(Form4), static_cast<QWidget*>(Form5)}) {

@@ -95,11 +95,13 @@ private slots:
     // frame, or before the pupil's first input when that comes sooner (the
     // input finds the work done), or after a second when no frame comes.
     void afterFirstFrame_data() {
+        // clang-format off
         QTest::addColumn<QString>("first");
         QTest::newRow("frame") << "frame";
         QTest::newRow("click before the frame") << "click";
         QTest::newRow("key before the frame") << "key";
         QTest::newRow("no frame") << "none";
+        // clang-format on
     }
     void afterFirstFrame() {
         QFETCH(QString, first);
@@ -151,8 +153,8 @@ private slots:
     // the score table already counts clever addition's first task, which its
     // window built at creation from the difficulty created before it.
     void startUpState() {
-        const QWidget* windows[] = {Form1, Form2, Form3, Form4, Form5,
-                                    Form6, Form7, Form8, Form9, Form10, Form11, Form12, Form13};
+        const QWidget* windows[] = {Form1, Form2, Form3,  Form4,  Form5,  Form6, Form7,
+                                    Form8, Form9, Form10, Form11, Form12, Form13};
         for (const QWidget* window : windows)
             QVERIFY(window);
         QVERIFY(Form1->isVisible());
@@ -170,10 +172,12 @@ private slots:
         QStringList seen;
         std::function<void(QMenu*, int)> walk = [&](QMenu* menu, int level) {
             for (QAction* action : menu->actions()) {
-                const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
+                const QString name =
+                    action->menu() ? action->menu()->objectName() : action->objectName();
                 seen << QStringLiteral("%1 %2 %3%4")
                             .arg(level)
-                            .arg(name, action->text(), action->isVisible() ? QString() : QStringLiteral(" (hidden)"));
+                            .arg(name, action->text(),
+                                 action->isVisible() ? QString() : QStringLiteral(" (hidden)"));
                 if (action->menu())
                     walk(action->menu(), level + 1);
             }
@@ -257,6 +261,7 @@ private slots:
     // caption as its whole title, and at the same place every time, even
     // after the pupil dragged it elsewhere.
     void windowPlacesAndTitles_data() {
+        // clang-format off
         QTest::addColumn<QByteArray>("command");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QPoint>("place");
@@ -274,6 +279,7 @@ private slots:
         QTest::newRow("compare") << QByteArray("Vergleichen") << "Vergleichen" << QPoint(290, 149);
         QTest::newRow("sheet") << QByteArray("MenuItem16") << "Schriftliches Rechnen - Geschicktes Subtrahieren"
                                << Centred;
+        // clang-format on
     }
     void windowPlacesAndTitles() {
         QFETCH(QByteArray, command);
@@ -328,9 +334,11 @@ private slots:
     // Without a display the program says so in one German line and ends with
     // 1, whether DISPLAY is missing or names a display that no server serves.
     void noDisplayOneLine_data() {
+        // clang-format off
         QTest::addColumn<QString>("display");
         QTest::newRow("missing") << QString();
         QTest::newRow("unreachable") << unservedDisplay();
+        // clang-format on
     }
     void noDisplayOneLine() {
         QFETCH(QString, display);
@@ -361,7 +369,8 @@ private slots:
             texts << action->text().section(u'\t', 0, 0);
         QVERIFY2(texts.contains(QStringLiteral("&Rückgängig")), qPrintable(texts.join(u'|')));
         QVERIFY2(texts.contains(QStringLiteral("Einf&ügen")), qPrintable(texts.join(u'|')));
-        QMessageBox box(QMessageBox::Critical, QString(), QString(), QMessageBox::Ok | QMessageBox::Cancel);
+        QMessageBox box(QMessageBox::Critical, QString(), QString(),
+                        QMessageBox::Ok | QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
     }
 

@@ -35,8 +35,9 @@ void startProgram() {
 QAction* menuCommand(const char* objectName) {
     auto* action = Form1->findChild<QAction*>(QString::fromLatin1(objectName));
     if (!action)
-        QTest::qFail(qPrintable(QStringLiteral("no menu command %1").arg(QLatin1String(objectName))),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("no menu command %1").arg(QLatin1String(objectName))),
+            __FILE__, __LINE__);
     return action;
 }
 
@@ -128,7 +129,8 @@ QString expectMessageBox(const std::function<void()>& action, int timeoutMs) {
 void click(QAbstractButton* button) {
     QVERIFY2(button, "no button");
     QVERIFY2(button->isVisible(), qPrintable(button->objectName() + QStringLiteral(" is hidden")));
-    QVERIFY2(button->isEnabled(), qPrintable(button->objectName() + QStringLiteral(" is disabled")));
+    QVERIFY2(button->isEnabled(),
+             qPrintable(button->objectName() + QStringLiteral(" is disabled")));
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
@@ -162,7 +164,9 @@ void chooseDifficulty(int level) {
     });
 }
 
-int score(int column, int row) { return Form4->ausw->Cells(column, row).toInt(); }
+int score(int column, int row) {
+    return Form4->ausw->Cells(column, row).toInt();
+}
 
 QStringList errorLines() {
     const QString text = Form5->Memo1->toPlainText();
@@ -186,11 +190,17 @@ void script(const std::vector<int>& draws) {
     randomscript::push(draws);
 }
 
-void useGermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+void useGermanLocale() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
 
-void useCLocale() { QLocale::setDefault(QLocale::c()); }
+void useCLocale() {
+    QLocale::setDefault(QLocale::c());
+}
 
-void useDesktopLocale() { QLocale::setDefault(QLocale::system()); }
+void useDesktopLocale() {
+    QLocale::setDefault(QLocale::system());
+}
 
 QChar desktopSeparator() {
     QByteArray name;

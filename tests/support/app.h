@@ -27,9 +27,8 @@ void startProgram();
 QAction* menuCommand(const char* objectName);
 
 // Triggers a menu command that opens a window modally, waits for that window
-// to be shown and active, runs body on it and closes it with the title-bar close box if body left it
-// open. Returns false (and lets the test fail) if no modal window appeared
-// within the time-out.
+// to be shown and active, runs body on it and closes it with the title-bar close box if body left
+// it open. Returns false (and lets the test fail) if no modal window appeared within the time-out.
 bool openFromMenu(const char* objectName, const std::function<void(QDialog*)>& body,
                   int timeoutMs = 10000);
 

@@ -30,6 +30,7 @@ private slots:
     // A line from A to B paints A up to, but not including, B in each of the
     // eight directions, and nothing else.
     void lineInEveryDirection_data() {
+        // clang-format off
         QTest::addColumn<QPoint>("step");
         QTest::newRow("right") << QPoint(1, 0);
         QTest::newRow("left") << QPoint(-1, 0);
@@ -39,6 +40,7 @@ private slots:
         QTest::newRow("up left") << QPoint(-1, -1);
         QTest::newRow("down left") << QPoint(-1, 1);
         QTest::newRow("up right") << QPoint(1, -1);
+        // clang-format on
     }
     void lineInEveryDirection() {
         QFETCH(QPoint, step);
@@ -61,11 +63,13 @@ private slots:
     // A slanted line covers the same pixels drawn either way, apart from the
     // end each direction leaves out; it is the outline a polygon has there.
     void slantedLineKeepsItsPlace_data() {
+        // clang-format off
         QTest::addColumn<QPoint>("a");
         QTest::addColumn<QPoint>("b");
         QTest::newRow("shallow") << QPoint(2, 3) << QPoint(27, 11);
         QTest::newRow("steep") << QPoint(5, 2) << QPoint(12, 28);
         QTest::newRow("shallow, rising") << QPoint(1, 20) << QPoint(28, 9);
+        // clang-format on
     }
     void slantedLineKeepsItsPlace() {
         QFETCH(QPoint, a);

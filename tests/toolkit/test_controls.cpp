@@ -64,6 +64,7 @@ private slots:
     // corner, whether its window is on the screen or not, whether it sits in
     // a panel, and when it was hidden on its own while the text changed.
     void labelFollowsItsText_data() {
+        // clang-format off
         QTest::addColumn<bool>("windowShown");
         QTest::addColumn<bool>("inPanel");
         QTest::addColumn<bool>("labelHidden");
@@ -71,6 +72,7 @@ private slots:
         QTest::newRow("shown window") << true << false << false;
         QTest::newRow("in a panel") << true << true << false;
         QTest::newRow("label hidden on its own") << true << false << true;
+        // clang-format on
     }
     void labelFollowsItsText() {
         QFETCH(bool, windowShown);
@@ -133,10 +135,12 @@ private slots:
     // are headings that cannot be selected, the others can, and the fixed
     // views show the new fixed cells.
     void gridSizedThroughQTableWidget_data() {
+        // clang-format off
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("columns");
         QTest::newRow("grows") << 6 << 5;
         QTest::newRow("shrinks") << 3 << 2;
+        // clang-format on
     }
     void gridSizedThroughQTableWidget() {
         QFETCH(int, rows);
@@ -184,6 +188,7 @@ private slots:
     // hidden or disabled. Escape presses the cancel button, and nothing while
     // there is none to press: the window stays open.
     void keysPressTheirButtons_data() {
+        // clang-format off
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("keypad");
         QTest::addColumn<QString>("state");
@@ -200,6 +205,7 @@ private slots:
             << int(Qt::Key_Escape) << false << QStringLiteral("cancel disabled") << 0 << 0;
         QTest::newRow("Escape, cancel hidden")
             << int(Qt::Key_Escape) << false << QStringLiteral("cancel hidden") << 0 << 0;
+        // clang-format on
     }
     void keysPressTheirButtons() {
         QFETCH(int, key);

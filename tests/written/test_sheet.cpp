@@ -91,6 +91,7 @@ private slots:
     }
 
     void divisionTaskRow_data() {
+        // clang-format off
         QTest::addColumn<std::vector<int>>("draws");
         QTest::addColumn<QStringList>("taskRow");
         QTest::newRow("8,61 : 0,7")
@@ -102,6 +103,7 @@ private slots:
             << QStringList{"0,", "0", "3", "5", "1", ":", "0,", "1", "3", "="};
         QTest::newRow("divisor 0 drawn again") << std::vector<int>{122, 0, 0, 1, 41, 0, 20, 0}
                                                << QStringList{"8,", "4", ":", "2", "="};
+        // clang-format on
     }
     // "Neu" writes the task into row 0, which the pupil cannot overwrite, and
     // clears everything the pupil wrote before.
@@ -174,6 +176,7 @@ private slots:
     }
 
     void divisionCheck_data() {
+        // clang-format off
         QTest::addColumn<std::vector<int>>("draws");
         QTest::addColumn<QStringList>("row1");
         QTest::addColumn<QString>("quotient");
@@ -228,6 +231,7 @@ private slots:
                                   << Wrong << ShiftWrong
                                   << QStringList{"Verschiebung: 86.1:", "7",
                                                  "Eingabe:          86.17:", ""};
+        // clang-format on
     }
     void divisionCheck() {
         QFETCH(std::vector<int>, draws);
@@ -348,6 +352,7 @@ private slots:
     }
 
     void subtractionTask_data() {
+        // clang-format off
         QTest::addColumn<std::vector<int>>("draws");
         QTest::addColumn<QStringList>("minuend");
         QTest::addColumn<QStringList>("first");
@@ -362,6 +367,7 @@ private slots:
             << std::vector<int>{0, 3332, 3332, 2346, 2001, 3641}
             << QStringList{"", "1", "2", "3", "4", "5"} << QStringList{"-", "", "5", "0", "0", "0"}
             << QStringList{"-", "", "6", "6", "4", "0"};
+        // clang-format on
     }
     void subtractionTask() {
         QFETCH(std::vector<int>, draws);
@@ -402,6 +408,7 @@ private slots:
 
     // Columns 1 to 5 of the result row for the difference 705.
     void subtractionCheck_data() {
+        // clang-format off
         QTest::addColumn<QStringList>("result");
         QTest::addColumn<QString>("verdict");
         QTest::newRow("right") << QStringList{"", "", "7", "0", "5"} << Right;
@@ -418,6 +425,7 @@ private slots:
             << QStringList{"", "", "7", "0", "43"} << "Fehler 1. Ziffer von hinten.";
         QTest::newRow("two characters before the number")
             << QStringList{"", "10", "7", "0", "5"} << Wrong;
+        // clang-format on
     }
     void subtractionCheck() {
         QFETCH(QStringList, result);
@@ -437,6 +445,7 @@ private slots:
     }
 
     void subtractionNotANumber_data() {
+        // clang-format off
         QTest::addColumn<QStringList>("result");
         QTest::addColumn<QString>("offending");
         QTest::addColumn<QString>("label2");
@@ -449,6 +458,7 @@ private slots:
         QTest::newRow("lone minus") << QStringList{"", "", "7", "0", "-"} << "-"
                                     << "Fehler 1. Ziffer "
                                     << "Fehler 1. Ziffer von hinten.";
+        // clang-format on
     }
     // A cell that is no number stops the check with a message: the wrong
     // digits found so far stay on show, no verdict, the sheet stays as typed,

@@ -44,6 +44,7 @@ private slots:
     void cleanup() { randomscript::clear(); }
 
     void drawTask_data() {
+        // clang-format off
         QTest::addColumn<std::vector<int>>("draws");
         QTest::addColumn<QString>("quotient");
         QTest::addColumn<QString>("divisor");
@@ -57,6 +58,7 @@ private slots:
         QTest::newRow("divisor 0 is drawn again")
             << std::vector<int>{122, 0, 0, 1, 41, 0, 20, 0} << "4.2"
             << "2" << std::vector<int>{999, 2, 40, 2, 999, 2, 40, 2};
+        // clang-format on
     }
     void drawTask() {
         QFETCH(std::vector<int>, draws);
@@ -73,6 +75,7 @@ private slots:
     }
 
     void taskCells_data() {
+        // clang-format off
         QTest::addColumn<double>("z1");
         QTest::addColumn<double>("dr");
         QTest::addColumn<QStringList>("cells");
@@ -90,6 +93,7 @@ private slots:
         add("largest", divisionTask(999, 1, 39, 1),
             {"3", "8", "9,", "6", "1", ":", "3,", "9", "="});
         add("whole dividend", divisionTask(5, 1, 20, 1), {"1", ":", "2", "="});
+        // clang-format on
     }
     void taskCells() {
         QFETCH(double, z1);
@@ -99,6 +103,7 @@ private slots:
     }
 
     void shiftCount_data() {
+        // clang-format off
         QTest::addColumn<double>("dr");
         QTest::addColumn<int>("shift");
         QTest::newRow("whole") << drawn(20, 1) << 0;
@@ -106,6 +111,7 @@ private slots:
         QTest::newRow("hundredths") << drawn(25, 2) << 2;
         QTest::newRow("hundredths below 0.1") << drawn(7, 2) << 2;
         QTest::newRow("tenths written with hundredths") << drawn(30, 2) << 1;
+        // clang-format on
     }
     void shiftCount() {
         QFETCH(double, dr);
@@ -124,6 +130,7 @@ private slots:
     // Row 1 of the sheet judged against a task; the panel texts show the
     // expected moved task and the one the pupil wrote.
     void check_data() {
+        // clang-format off
         QTest::addColumn<decimaldivision::Task>("task");
         QTest::addColumn<QStringList>("row1");
         QTest::addColumn<QString>("quotient");
@@ -182,6 +189,7 @@ private slots:
             << example << QStringList{"8", "6,", "1", "=", "7", ":", "12,3"} << wrong << shiftWrong
             << "Verschiebung: 86.1: | 7"
             << "Eingabe:          86.1=7: | ";
+        // clang-format on
     }
     void check() {
         QFETCH(decimaldivision::Task, task);
@@ -211,6 +219,7 @@ private slots:
 
     // Columns 1 to 5 of the result row against the difference.
     void subtractionRow_data() {
+        // clang-format off
         QTest::addColumn<QStringList>("row");
         QTest::addColumn<int>("difference");
         QTest::addColumn<QString>("errors");
@@ -232,6 +241,7 @@ private slots:
             << QStringList{"", "", "", "7", "0", " 5"} << 705 << "Fehler 1. Ziffer " << 705.0;
         QTest::newRow("outside the number ignored")
             << QStringList{"x", "", "", "7", "0", "5", "Ergebnis"} << 705 << "" << 705.0;
+        // clang-format on
     }
     void subtractionRow() {
         QFETCH(QStringList, row);
@@ -243,11 +253,13 @@ private slots:
     }
 
     void subtractionRowNotANumber_data() {
+        // clang-format off
         QTest::addColumn<QStringList>("row");
         QTest::addColumn<QString>("offending");
         QTest::newRow("letter") << QStringList{"", "", "", "7", "x", "5"} << "x";
         QTest::newRow("lone minus") << QStringList{"", "-", "", "7", "0", "5"} << "-";
         QTest::newRow("decimal comma") << QStringList{"", "", "", "7", "0", "5,"} << "5,";
+        // clang-format on
     }
     void subtractionRowNotANumber() {
         QFETCH(QStringList, row);
