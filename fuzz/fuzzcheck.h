@@ -30,7 +30,7 @@ namespace fuzzcheck {
 // While it lives, the C library reads and writes numbers on this thread as
 // in the "C" locale, whatever the process's locale is.
 class ReferenceLocale {
-  public:
+public:
     ReferenceLocale() : m_c(newlocale(LC_ALL_MASK, "C", nullptr)), m_before(uselocale(m_c)) {}
     ~ReferenceLocale() {
         uselocale(m_before);
@@ -39,7 +39,7 @@ class ReferenceLocale {
     ReferenceLocale(const ReferenceLocale&) = delete;
     ReferenceLocale& operator=(const ReferenceLocale&) = delete;
 
-  private:
+private:
     locale_t m_c;
     locale_t m_before;
 };
@@ -50,8 +50,9 @@ inline void useDesktop(bool german) {
     static const QLocale germanQt(QLocale::German, QLocale::Germany);
     const char* name = german ? "de_DE.UTF-8" : "C";
     if (!std::setlocale(LC_ALL, name)) {
-        std::fprintf(stderr, "locale %s is missing: generate it (localedef -i de_DE -f UTF-8 "
-                             "de_DE.UTF-8)\n",
+        std::fprintf(stderr,
+                     "locale %s is missing: generate it (localedef -i de_DE -f UTF-8 "
+                     "de_DE.UTF-8)\n",
                      name);
         std::abort();
     }
@@ -125,7 +126,7 @@ inline std::optional<int> readInt(const QString& text) {
 // A value beyond the double range is no number; one too small to hold is
 // whatever strtod rounds it to (zero or a subnormal).
 class RealGrammar {
-  public:
+public:
     explicit RealGrammar(QChar separator)
         : m_grammar(
               QStringLiteral(R"(\A[ \t]*([+-]?)([0-9]*)(?:%1([0-9]*))?(?:[eE]([+-]?[0-9]+))?\z)")
@@ -148,7 +149,7 @@ class RealGrammar {
         return value;
     }
 
-  private:
+private:
     QRegularExpression m_grammar;
 };
 
