@@ -51,27 +51,28 @@ void TForm11::changeEvent(QEvent* event) {
 }
 
 void TForm11::setUpReducing() {
-    Label6->hide();
-    Edit4->hide();
-    Label5->show();
-    Edit3->show();
-    Button1->hide();
-    Button2->show();
-    setWindowTitle(QStringLiteral("Kürzen"));
-    Clear();
-    Aufgk();
+    setUp(true);
 }
 
 void TForm11::setUpExtending() {
-    Label6->show();
-    Edit4->show();
-    Label5->hide();
-    Edit3->hide();
+    setUp(false);
+}
+
+// Reducing asks for the reduced fraction and the factor, extending for the
+// new denominator; the rest is the same.
+void TForm11::setUp(bool reducing) {
+    Label6->setVisible(!reducing);
+    Edit4->setVisible(!reducing);
+    Label5->setVisible(reducing);
+    Edit3->setVisible(reducing);
     Button1->hide();
     Button2->show();
-    setWindowTitle(QStringLiteral("Erweitern"));
+    setWindowTitle(reducing ? QStringLiteral("Kürzen") : QStringLiteral("Erweitern"));
     Clear();
-    Aufge();
+    if (reducing)
+        Aufgk();
+    else
+        Aufge();
 }
 
 void TForm11::Clear() {

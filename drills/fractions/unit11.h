@@ -42,6 +42,7 @@ protected:
 
 private:
     void FormCreate();
+    void setUp(bool reducing);
     // Shows the factor in brackets above the equals sign, wide enough for a
     // four-digit factor.
     void showFactor();
