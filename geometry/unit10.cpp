@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/unit10.h"
 
+#include "geometry/boardcursor.h"
 #include "geometry/boardtasks.h"
 #include "geometry/boardtools.h"
 #include "geometry/cuboid.h"
@@ -64,6 +65,10 @@ TForm10::TForm10(QWidget* parent) : TForm(parent) {
     // check or the set square is what a pupil reaches for by keyboard, while a
     // tool is picked with the arrow keys among its neighbours or by Tab.
     preferOnSharedAccelerator({Button2, Button5, Button6});
+    // Whoever draws without a mouse tabs to the board, which comes before the
+    // buttons, as it stands above them.
+    boardCursor = new BoardCursor(Image1);
+    setTabOrder(Image1, Button1);
     Button1->setFocus();
     runHandler(this, [this] { FormCreate(); });
 }
