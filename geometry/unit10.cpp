@@ -13,6 +13,7 @@
 #include "runtime/rounding.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPolygon>
 #include <algorithm>
 
@@ -32,9 +33,20 @@ TForm10::TForm10(QWidget* parent) : TForm(parent) {
     onClick(RadioButton1, [this] { RadioButton1Click(); });
     onClick(RadioButton2, [this] { RadioButton2Click(); });
     onClick(RadioButton3, [this] { RadioButton3Click(); });
+    // An answer is given by a mouse press on it, or by choosing it with the
+    // keyboard (an arrow key or Space), which ends in a click without a press.
     for (QRadioButton* answerButton :
-         {RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8})
+         {RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8}) {
         answerButton->installEventFilter(this);
+        connect(answerButton, &QAbstractButton::clicked, this, [this, answerButton] {
+            if (pressAnswered == answerButton) {
+                pressAnswered = nullptr;
+                return;
+            }
+            if (const auto handler = answerHandler(answerButton))
+                runHandler(this, [this, handler] { (this->*handler)(); });
+        });
+    }
     connect(Image1, &TImage::mouseDown, this, [this](Qt::MouseButton button, int x, int y) {
         runHandler(this, [&] { Image1MouseDown(button, x, y); });
     });
@@ -359,24 +371,37 @@ void TForm10::RadioButton8MouseDown() {
     answer(angles::AngleType::Reflex);
 }
 
+TForm10::AnswerHandler TForm10::answerHandler(const QObject* control) const {
+    if (control == RadioButton4)
+        return &TForm10::RadioButton4MouseDown;
+    if (control == RadioButton5)
+        return &TForm10::RadioButton5MouseDown;
+    if (control == RadioButton6)
+        return &TForm10::RadioButton6MouseDown;
+    if (control == RadioButton7)
+        return &TForm10::RadioButton7MouseDown;
+    if (control == RadioButton8)
+        return &TForm10::RadioButton8MouseDown;
+    return nullptr;
+}
+
 bool TForm10::eventFilter(QObject* watched, QEvent* event) {
+    const auto handler = answerHandler(watched);
+    if (!handler)
+        return TForm::eventFilter(watched, event);
     // A double click's second press arrives as a double-click event; it is a
     // press on the answer all the same.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-        void (TForm10::*handler)() = nullptr;
-        if (watched == RadioButton4)
-            handler = &TForm10::RadioButton4MouseDown;
-        else if (watched == RadioButton5)
-            handler = &TForm10::RadioButton5MouseDown;
-        else if (watched == RadioButton6)
-            handler = &TForm10::RadioButton6MouseDown;
-        else if (watched == RadioButton7)
-            handler = &TForm10::RadioButton7MouseDown;
-        else if (watched == RadioButton8)
-            handler = &TForm10::RadioButton8MouseDown;
-        if (handler)
-            runHandler(this, [this, handler] { (this->*handler)(); });
+        pressAnswered = watched;
+        runHandler(this, [this, handler] { (this->*handler)(); });
     }
+    // Every choice by keyboard starts with a key on an answer, and a release
+    // of another button than the left one clicks nothing: a press that never
+    // became a click must not swallow the next choice.
+    if (event->type() == QEvent::KeyPress ||
+        (event->type() == QEvent::MouseButtonRelease &&
+         static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton))
+        pressAnswered = nullptr;
     return TForm::eventFilter(watched, event);
 }
 

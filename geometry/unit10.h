@@ -116,6 +116,13 @@ private:
     std::array<QPoint, 3> corners() const;
     // The verdict on one of the five angle answers.
     void answer(angles::AngleType type);
+    // The angle answer's handler, or none for any other control.
+    using AnswerHandler = void (TForm10::*)();
+    AnswerHandler answerHandler(const QObject* control) const;
+
+    // The answer a mouse press has just given; the click that ends the same
+    // press must not give it again.
+    const QObject* pressAnswered = nullptr;
 
     // The task the caption names.
     boardtasks::Task boardTask = boardtasks::Task::None;

@@ -600,6 +600,84 @@ private slots:
         }));
     }
 
+    // Each answer chosen with the keyboard gives its verdict: Tab into the
+    // answers (which answers nothing), Space, then the arrow keys, which
+    // select the answer they reach; Space again on the selected one.
+    void angleAnswersByKeyboard_data() { angleAnswers_data(); }
+    void angleAnswersByKeyboard() {
+        QFETCH(std::vector<int>, draws);
+        QFETCH(int, right);
+        support::script(draws);
+        QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            const auto verdict = [&](int i) { return i == right ? Right : Wrong; };
+            QList<QWidget*> answers;
+            for (int i = 0; i < 5; ++i)
+                answers << answerButton(i);
+            for (int i = 0; i < 40 && !answers.contains(QApplication::focusWidget()); ++i)
+                key(Qt::Key_Tab);
+            QVERIFY(answers.contains(QApplication::focusWidget()));
+            QCOMPARE(Form10->Label2->text(), QString());
+            for (int i = 0; i < 5 && QApplication::focusWidget() != answers[0]; ++i)
+                key(Qt::Key_Up);
+            QCOMPARE(QApplication::focusWidget(), answers[0]);
+            Form10->Label2->setText(QString());
+            key(Qt::Key_Space);
+            QCOMPARE(Form10->Label2->text(), verdict(0));
+            for (int i = 1; i < 5; ++i) {
+                Form10->Label2->setText(QString());
+                key(Qt::Key_Down);
+                QCOMPARE(QApplication::focusWidget(), answers[i]);
+                QVERIFY(answerButton(i)->isChecked());
+                QCOMPARE(Form10->Label2->text(), verdict(i));
+            }
+            Form10->Label2->setText(QString());
+            key(Qt::Key_Space);
+            QCOMPARE(Form10->Label2->text(), verdict(4));
+            QVERIFY(answerButton(4)->isChecked());
+        }));
+    }
+
+    // A mouse press answers once: the click that ends it gives no second
+    // verdict, neither from the mouse nor from the board's cursor over an
+    // answer. A press that clicks nothing leaves the keyboard its answer.
+    void angleAnswerOncePerPress() {
+        support::script({2, 10, 0}); // a right angle
+        QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QTest::mousePress(answerButton(2), Qt::LeftButton);
+            QCOMPARE(Form10->Label2->text(), Wrong);
+            Form10->Label2->setText(QString());
+            QTest::mouseRelease(answerButton(2), Qt::LeftButton);
+            QVERIFY(answerButton(2)->isChecked());
+            QCOMPARE(Form10->Label2->text(), QString());
+
+            QTest::mousePress(answerButton(0), Qt::RightButton);
+            QCOMPARE(Form10->Label2->text(), Right);
+            QTest::mouseRelease(answerButton(0), Qt::RightButton);
+            Form10->Label2->setText(QString());
+            answerButton(0)->setFocus(Qt::TabFocusReason);
+            key(Qt::Key_Space);
+            QCOMPARE(Form10->Label2->text(), Right);
+            QVERIFY(answerButton(0)->isChecked());
+
+            // the board's cursor on "stumpfer Winkel": Space down answers,
+            // Space up selects it without answering again
+            tabTo(Form10->Image1, true);
+            QRadioButton* obtuse = answerButton(3);
+            const QPoint indicator(obtuse->height() / 2, obtuse->height() / 2);
+            cursorTo(Form10->Image1->mapFrom(Form10, obtuse->mapTo(Form10, indicator)));
+            Form10->Label2->setText(QString());
+            space(true);
+            QCOMPARE(Form10->Label2->text(), Wrong);
+            Form10->Label2->setText(QString());
+            space(false);
+            QVERIFY(obtuse->isChecked());
+            QCOMPARE(Form10->Label2->text(), QString());
+            QCOMPARE(QApplication::focusWidget(), Form10->Image1);
+        }));
+    }
+
     void angleQuizBoard() {
         support::script({2, 10, 0}); // rays at 10 and 100 degrees
         QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog*) {
@@ -619,11 +697,14 @@ private slots:
             stroke({100, 450}, {250, 500});
             QCOMPARE(board(), task);
 
-            // choosing an answer with the keyboard gives no verdict
+            // choosing an answer with the keyboard answers it
             QCOMPARE(pressAnswer(0), Right);
             Form10->RadioButton4->setFocus();
             QTest::keyClick(Form10->RadioButton4, Qt::Key_Down);
             QVERIFY(Form10->RadioButton5->isChecked());
+            QCOMPARE(Form10->Label2->text(), Wrong);
+            QTest::keyClick(Form10->RadioButton5, Qt::Key_Up);
+            QVERIFY(Form10->RadioButton4->isChecked());
             QCOMPARE(Form10->Label2->text(), Right);
 
             // "Prüfen" leaves the board and the texts
