@@ -12,6 +12,7 @@
 #include "runtime/random.h"
 #include "runtime/rounding.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPolygon>
@@ -33,10 +34,16 @@ TForm10::TForm10(QWidget* parent) : TForm(parent) {
     onClick(RadioButton1, [this] { RadioButton1Click(); });
     onClick(RadioButton2, [this] { RadioButton2Click(); });
     onClick(RadioButton3, [this] { RadioButton3Click(); });
+    // The answers in their panel are a group of their own. Left to Qt's
+    // grouping by parent, the tools, whose parent is the window, would count
+    // the panel's answers among their group: choosing the tool already
+    // chosen would clear it, and the stroke would no longer draw its line.
+    auto* answers = new QButtonGroup(this);
     // An answer is given by a mouse press on it, or by choosing it with the
     // keyboard (an arrow key or Space), which ends in a click without a press.
     for (QRadioButton* answerButton :
          {RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8}) {
+        answers->addButton(answerButton);
         answerButton->installEventFilter(this);
         connect(answerButton, &QAbstractButton::clicked, this, [this, answerButton] {
             if (pressAnswered == answerButton) {

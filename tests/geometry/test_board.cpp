@@ -678,6 +678,31 @@ private slots:
         }));
     }
 
+    // The tools and the answers are two groups of choices: choosing the tool
+    // that is already chosen keeps it, with the mouse as with Space, and
+    // choosing a tool keeps the answer chosen in the panel.
+    void toolsAndAnswersApart() {
+        support::script(triangleDraws);
+        QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            support::click(Form10->RadioButton2);
+            support::click(Form10->RadioButton2);
+            QVERIFY(Form10->RadioButton2->isChecked());
+            key(Qt::Key_Space);
+            QVERIFY(Form10->RadioButton2->isChecked());
+            stroke({150, 400}, {450, 400});
+            QCOMPARE(share({151, 400}, {449, 400}, Green), 1.0);
+        }));
+        support::script({2, 10, 0});
+        QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog*) {
+            support::click(Form10->RadioButton6);
+            support::click(Form10->RadioButton3);
+            support::click(Form10->RadioButton1);
+            QVERIFY(Form10->RadioButton1->isChecked());
+            QVERIFY(Form10->RadioButton6->isChecked());
+        }));
+    }
+
     void angleQuizBoard() {
         support::script({2, 10, 0}); // rays at 10 and 100 degrees
         QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog*) {
