@@ -30,6 +30,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -847,9 +848,17 @@ private slots:
         QCOMPARE(head(plainFile, 100), QByteArray("keine Ordner\n"));
     }
 
-    // A printer that accepts the job gets the report as a PDF, and the pupil
-    // sees no message.
+    // A printer that accepts the job gets the report as a PDF, as many times
+    // as the dialog asked for, and the pupil sees no message.
+    void printServerGetsTheReport_data() {
+        // clang-format off
+        QTest::addColumn<int>("copies");
+        QTest::newRow("one copy") << 1;
+        QTest::newRow("two copies") << 2;
+        // clang-format on
+    }
     void printServerGetsTheReport() {
+        QFETCH(int, copies);
         needPrintServer();
         const QString line = QStringLiteral("7 - 9   Falsch: 2   Richtig: -2   (an den Drucker)");
         Form5->AddLine(line);
@@ -857,12 +866,18 @@ private slots:
         const int completed =
             m_server->jobCount(QString::fromLatin1(kClassroom), QStringLiteral("completed"));
 
-        const QList<Box> boxes = printFromErrorList([](QWidget* dialog) {
-            answerPrintDialogWithPrinter(dialog, QString::fromLatin1(kClassroom), true);
+        const QList<Box> boxes = printFromErrorList([copies](QWidget* dialog) {
+            answerPrintDialogWithPrinter(dialog, QString::fromLatin1(kClassroom), true, [&] {
+                auto* count = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+                QVERIFY(count);
+                count->setValue(copies);
+            });
         });
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.value(0).text));
 
         const QStringList text = nextClassroomPage(completed);
+        // The error list fits on one page; the print system makes the copies.
+        QCOMPARE(pdfPages(m_classroomOutput), copies);
         QVERIFY2(text.contains(QStringLiteral("Zifferion – Auswertung")),
                  qPrintable(text.join(u'\n')));
         QVERIFY(text.contains(QStringLiteral("Name: ") + accountName()));

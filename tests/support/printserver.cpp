@@ -30,8 +30,8 @@ QString findTool(const QString& name) {
 }
 
 // A printer description that takes PDF: CUPS's own pdftopdf filter prepares
-// the job (page selection, copies, pages per sheet) and its PDF goes to the
-// device unchanged. A raw queue would be simpler, but CUPS writes nothing to
+// the job (page selection, pages per sheet, and copies, which this printer
+// leaves to it) and its PDF goes to the device unchanged. A raw queue would be simpler, but CUPS writes nothing to
 // a file: device for a raw job of one document.
 const char* const kPdfPrinter = R"PPD(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
@@ -52,6 +52,7 @@ const char* const kPdfPrinter = R"PPD(*PPD-Adobe: "4.3"
 *Throughput: "1"
 *TTRasterizer: Type42
 *cupsVersion: 2.4
+*cupsManualCopies: True
 *cupsFilter2: "application/vnd.cups-pdf application/pdf 0 -"
 *OpenUI *PageSize/Media Size: PickOne
 *OrderDependency: 10 AnySetup *PageSize
