@@ -31,8 +31,9 @@ QString findTool(const QString& name) {
 
 // A printer description that takes PDF: CUPS's own pdftopdf filter prepares
 // the job (page selection, pages per sheet, and copies, which this printer
-// leaves to it) and its PDF goes to the device unchanged. A raw queue would be simpler, but CUPS writes nothing to
-// a file: device for a raw job of one document.
+// leaves to it) and its PDF goes to the device unchanged. A raw queue would
+// be simpler, but CUPS writes nothing to a file: device for a raw job of one
+// document.
 const char* const kPdfPrinter = R"PPD(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
