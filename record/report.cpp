@@ -10,6 +10,11 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <cerrno>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
+
 namespace {
 
 constexpr int kBodyPointSize = 11;
@@ -120,8 +125,87 @@ QString reportTimestamp(const QDateTime& when) {
     return when.toString(QStringLiteral("dd.MM.yyyy, HH:mm")) + QStringLiteral(" Uhr");
 }
 
-QString reportFileName(const QDate& day) {
-    return QStringLiteral("Zifferion-Auswertung-%1.pdf").arg(day.toString(Qt::ISODate));
+namespace {
+
+// Control characters (a tab or line break typed into a GECOS field) have no
+// place on paper; runs of blanks become one.
+QString printable(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text)
+        kept.append(c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+                        ? QChar(u' ')
+                        : c);
+    return kept.simplified();
+}
+
+} // namespace
+
+QString nameFromAccount(const QByteArray& login, const QByteArray& gecos) {
+    const QString user = printable(QString::fromUtf8(login));
+    QString full = QString::fromUtf8(gecos).section(u',', 0, 0);
+    // An old convention of the account database: "&" in the full name stands
+    // for the login name with a capital first letter.
+    if (full.contains(u'&') && !user.isEmpty())
+        full.replace(u'&', user.at(0).toUpper() + user.mid(1));
+    full = printable(full);
+    return full.isEmpty() ? user : full;
+}
+
+QString accountName() {
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    int result = 0;
+    while ((result = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found)) ==
+               ERANGE &&
+           buffer.size() < (std::size_t{1} << 20))
+        buffer.resize(buffer.size() * 2);
+    if (result != 0 || !found)
+        return {};
+    return nameFromAccount(QByteArray(found->pw_name ? found->pw_name : ""),
+                           QByteArray(found->pw_gecos ? found->pw_gecos : ""));
+}
+
+QString fileNamePart(const QString& name) {
+    constexpr qsizetype kMaxLength = 64;
+    QString part;
+    bool gap = false;
+    for (const char32_t c : name.normalized(QString::NormalizationForm_C).toUcs4()) {
+        // "O'Brien" reads better as "OBrien" than as "O-Brien".
+        if (c == U'\'' || c == U'\u2019')
+            continue;
+        const bool kept = QChar::isLetterOrNumber(c) || QChar::isMark(c);
+        if (!kept) {
+            gap = !part.isEmpty();
+            continue;
+        }
+        const QString letter = QString::fromUcs4(&c, 1);
+        if (part.size() + (gap ? 1 : 0) + letter.size() > kMaxLength)
+            break;
+        if (gap)
+            part.append(u'-');
+        gap = false;
+        part.append(letter);
+    }
+    return part;
+}
+
+QString reportFileName(const QDate& day, const QString& pupil) {
+    const QString name = fileNamePart(pupil);
+    const QString date = day.toString(Qt::ISODate);
+    return name.isEmpty() ? QStringLiteral("Zifferion-Auswertung-%1.pdf").arg(date)
+                          : QStringLiteral("Zifferion-Auswertung-%1-%2.pdf").arg(name, date);
+}
+
+QString reportNameLine(const QString& pupil) {
+    const QString name = printable(pupil);
+    return QStringLiteral("Name: ") + (name.isEmpty() ? QStringLiteral("____________") : name);
+}
+
+QString reportLevelLine(int level) {
+    return QStringLiteral("Zahlenraum (zuletzt eingestellt): bis %1").arg(level);
 }
 
 std::unique_ptr<QTextDocument> buildReportDocument(const SessionReport& report) {
@@ -140,10 +224,13 @@ std::unique_ptr<QTextDocument> buildReportDocument(const SessionReport& report) 
 
     cursor.setBlockFormat(paragraph(0, 4));
     cursor.insertText(reportTitle(), headingFormat(18));
+    // A teacher collects a whole class's reports: whose it is comes first.
+    cursor.insertBlock(paragraph(0, 4), bodyFormat());
+    cursor.insertText(reportNameLine(report.pupil), bodyFormat());
     cursor.insertBlock(paragraph(0, 0), bodyFormat());
     cursor.insertText(reportTimestamp(report.created), bodyFormat());
     cursor.insertBlock(paragraph(0, 12), bodyFormat());
-    cursor.insertText(QStringLiteral("Zahlenraum bis %1").arg(report.level), bodyFormat());
+    cursor.insertText(reportLevelLine(report.level), bodyFormat());
 
     cursor.insertBlock(paragraph(6, 6), headingFormat(13));
     cursor.insertText(QStringLiteral("Gesamtauswertung"), headingFormat(13));
@@ -169,7 +256,13 @@ std::unique_ptr<QTextDocument> buildReportDocument(const SessionReport& report) 
     return document;
 }
 
-QByteArray renderReportPdf(const QTextDocument& document) {
+QPageLayout reportPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, reportPageMargins(),
+                       QPageLayout::Millimeter);
+}
+
+QByteArray renderReportPdf(const QTextDocument& document, const QPageLayout& layout,
+                           const QPageRanges& pages) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -178,8 +271,8 @@ QByteArray renderReportPdf(const QTextDocument& document) {
         writer.setTitle(reportTitle());
         writer.setCreator(QStringLiteral("Zifferion"));
         writer.setResolution(300);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         reportPageMargins(), QPageLayout::Millimeter));
+        writer.setPageLayout(layout);
+        writer.setPageRanges(pages);
         printReport(document, writer);
     }
     return bytes;

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QList>
 #include <QMarginsF>
+#include <QPageLayout>
+#include <QPageRanges>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -16,6 +18,11 @@ class QTextDocument;
 // table and the error list of this session, as the windows show them.
 struct SessionReport {
     QDateTime created;
+    // Whose report it is: the desktop account's name, empty where none could
+    // be had (the paper then leaves a line to write it on).
+    QString pupil;
+    // The number range set when the report was made; the counts may come
+    // from tasks done at other ranges before.
     int level = 50;
     // Headings of the counted columns ("Gesamt", "Richtig", "Falsch").
     QStringList columns;
@@ -32,17 +39,48 @@ QString reportTitle();
 // so that reports of a class read alike.
 QString reportTimestamp(const QDateTime& when);
 
-// The file name offered when saving: Zifferion-Auswertung-2026-12-17.pdf.
-QString reportFileName(const QDate& day);
+// The name a user account gives its owner: the full name, the first
+// comma-separated field of the passwd entry's GECOS text (with "&" standing
+// for the login name, capitalised), else the login name; control characters
+// removed and blanks simplified. Empty when both are empty.
+QString nameFromAccount(const QByteArray& login, const QByteArray& gecos);
+
+// The name of the desktop account this program runs under, read from the
+// account database (never from environment variables, which anyone can set).
+// Empty where the account has no entry. Nothing is asked and nothing stored.
+QString accountName();
+
+// A name as part of a file name: letters and digits kept (umlauts too), any
+// run of blanks, dots, slashes, control or other characters one hyphen,
+// apostrophes dropped, no hyphen at either end, at most 64 characters.
+// "Anna-Lena Müller" stays as it is, "../x" becomes "x", "" stays "".
+QString fileNamePart(const QString& name);
+
+// The file name offered when saving or printing to a file:
+// Zifferion-Auswertung-Anna-Müller-2026-12-17.pdf, or without a name
+// Zifferion-Auswertung-2026-12-17.pdf.
+QString reportFileName(const QDate& day, const QString& pupil);
+
+// "Name: Anna Müller", or a line to fill in by hand where no name is known.
+QString reportNameLine(const QString& pupil);
+
+// "Zahlenraum (zuletzt eingestellt): bis 100".
+QString reportLevelLine(int level);
 
 // The report as a document: title with date and time, the number range, the
 // score table, the error list in a monospaced font. The same document is
 // printed, saved as PDF and read by the tests.
 std::unique_ptr<QTextDocument> buildReportDocument(const SessionReport& report);
 
-// Lays the document out on A4 pages and renders it as a PDF file's bytes;
-// nothing touches the disk here.
-QByteArray renderReportPdf(const QTextDocument& document);
+// A4 upright with reportPageMargins(): the pages of "Als PDF speichern".
+QPageLayout reportPageLayout();
+
+// Lays the document out on pages of the given layout (only the given pages,
+// where a range is set) and renders it as a PDF file's bytes; nothing touches
+// the disk here.
+QByteArray renderReportPdf(const QTextDocument& document,
+                           const QPageLayout& layout = reportPageLayout(),
+                           const QPageRanges& pages = {});
 
 // The page margins in millimetres set on the printer or PDF writer. Printing a
 // document adds two centimetres of its own on every side and a page number in

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/reportcommands.h"
 
+#include "record/printsystem.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -71,11 +72,25 @@ void showFailure(QWidget* window, const QString& title, const QString& text) {
     box.exec();
 }
 
+// Writes the PDF to a temporary file beside the target and renames it at the
+// end: a full disk or a lost folder never leaves half a report, nor destroys
+// an older report of the same name. Returns an empty text on success, else
+// why it failed in words a pupil or teacher can act on.
+QString writeReport(const QString& path, const QByteArray& pdf) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit())
+        return {};
+    const QFileDevice::FileError error = file.error();
+    file.cancelWriting();
+    return reasonFor(error);
+}
+
 } // namespace
 
 SessionReport currentSessionReport() {
     SessionReport report;
     report.created = QDateTime::currentDateTime();
+    report.pupil = accountName();
     if (Form2)
         report.level = Form2->Schw;
     if (Form4) {
@@ -159,8 +174,9 @@ void ReportCommands::offerIn(QPlainTextEdit* memo) {
 
 void ReportCommands::print() {
     const SessionReport report = currentSessionReport();
+    const QString fileName = reportFileName(report.created.date(), report.pupil);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QFileInfo(reportFileName(report.created.date())).completeBaseName());
+    printer.setDocName(QFileInfo(fileName).completeBaseName());
     printer.setPageMargins(reportPageMargins(), QPageLayout::Millimeter);
 
     QPrintDialog dialog(&printer, m_window);
@@ -170,18 +186,36 @@ void ReportCommands::print() {
     if (dialog.exec() != QDialog::Accepted)
         return;
 
+    // The report is rendered here and handed over whole, never painted on the
+    // printer: Qt's own print engines neither hear the print system refuse a
+    // job nor write a file safely.
     const std::unique_ptr<QTextDocument> document = buildReportDocument(report);
-    printReport(*document, printer);
+    const QByteArray pdf = renderReportPdf(*document, printer.pageLayout(), printer.pageRanges());
+    const QString title = QStringLiteral("Drucken fehlgeschlagen");
 
-    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
-    const bool failed = printer.printerState() == QPrinter::Error ||
-                        (toFile && !QFileInfo(printer.outputFileName()).isFile());
-    if (!failed)
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        const QString path = printer.outputFileName();
+        const QString failure =
+            path.isEmpty() ? reasonFor(QFileDevice::OpenError) : writeReport(path, pdf);
+        if (!failure.isEmpty())
+            showFailure(m_window, title,
+                        QStringLiteral("Die Auswertung konnte nicht in die Datei gedruckt "
+                                       "werden:\n„%1“\n\n%2")
+                            .arg(QDir::toNativeSeparators(path), failure));
         return;
-    const QString target =
-        toFile ? QDir::toNativeSeparators(printer.outputFileName()) : printer.printerName();
-    showFailure(m_window, QStringLiteral("Drucken fehlgeschlagen"),
-                QStringLiteral("Die Auswertung konnte nicht gedruckt werden:\n„%1“").arg(target));
+    }
+
+    const QString queue = queueOf(printer.printerName());
+    const HandOver answer = handToPrintSystem(queue, printer.docName(), pdf, jobOptionsOf(printer));
+    if (answer.accepted)
+        return;
+    const QString reason = answer.reason.isEmpty()
+                               ? QStringLiteral("Das Drucksystem hat keinen Grund genannt.")
+                               : QStringLiteral("Das Drucksystem meldet: %1").arg(answer.reason);
+    showFailure(m_window, title,
+                QStringLiteral("Die Auswertung konnte nicht an den Drucker „%1“ übergeben "
+                               "werden.\n\n%2")
+                    .arg(queue, reason));
 }
 
 void ReportCommands::saveAsPdf() {
@@ -193,7 +227,7 @@ void ReportCommands::saveAsPdf() {
     dialog.setNameFilter(QStringLiteral("PDF-Dokumente (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setDirectory(startFolder());
-    dialog.selectFile(reportFileName(report.created.date()));
+    dialog.selectFile(reportFileName(report.created.date(), report.pupil));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
@@ -201,18 +235,11 @@ void ReportCommands::saveAsPdf() {
     const std::unique_ptr<QTextDocument> document = buildReportDocument(report);
     const QByteArray pdf = renderReportPdf(*document);
 
-    // Written to a temporary file beside the target and renamed at the end:
-    // a full disk or a lost folder never leaves half a report, nor destroys an
-    // older report of the same name.
-    QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit();
-    if (!written) {
-        const QFileDevice::FileError error = file.error();
-        file.cancelWriting();
+    const QString failure = writeReport(path, pdf);
+    if (!failure.isEmpty()) {
         showFailure(m_window, QStringLiteral("Speichern fehlgeschlagen"),
                     QStringLiteral("Die Auswertung konnte nicht gespeichert werden:\n„%1“\n\n%2")
-                        .arg(QDir::toNativeSeparators(path), reasonFor(error)));
+                        .arg(QDir::toNativeSeparators(path), failure));
         return;
     }
     lastFolder() = QFileInfo(path).absolutePath();

@@ -5,8 +5,9 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Debian packages needed to build and run the trainer.
+# libcups2-dev: the report goes to the print system through libcups.
 RUN_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-translations-l10n
-              fonts-liberation2 fonts-dejavu-core libxcb1-dev)
+              fonts-liberation2 fonts-dejavu-core libxcb1-dev libcups2-dev)
 
 # Installs the named Debian packages that are not installed yet; does nothing
 # (and asks nothing) when all are there.

@@ -7,8 +7,11 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
+# The report's tests start a print server of their own: cupsd (cups-daemon),
+# lpadmin and cupsreject (cups-client), and CUPS's pdftopdf filter
+# (cups-filters-core-drivers) for a queue that writes PDF files.
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb xauth desktop-file-utils appstream locales
-               poppler-utils)
+               poppler-utils cups-daemon cups-client cups-filters-core-drivers)
 ensure_packages "${TEST_PACKAGES[@]}"
 # Every test also runs on the pupils' German-speaking desktops.
 ensure_locales de_DE.UTF-8 de_AT.UTF-8 de_CH.UTF-8

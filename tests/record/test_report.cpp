@@ -3,6 +3,7 @@
 // and the print and save commands of the score table and the error list.
 
 #include "tests/support/app.h"
+#include "tests/support/printserver.h"
 
 #include "record/report.h"
 #include "record/reportcommands.h"
@@ -23,11 +24,13 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,7 +38,10 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QTimer>
+#include <csignal>
 #include <functional>
+#include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -185,7 +191,7 @@ void answerSaveDialog(QWidget* widget, const QString& path, bool accept) {
     // The suggested name carries today's date.
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QVERIFY(name);
-    QCOMPARE(name->text(), reportFileName(QDate::currentDate()));
+    QCOMPARE(name->text(), reportFileName(QDate::currentDate(), accountName()));
     name->setText(path);
     pressButton(dialog, accept ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole);
 }
@@ -203,6 +209,107 @@ void answerPrintDialog(QWidget* widget, const QString& path, bool accept) {
     name->setText(path);
     pressButton(dialog, accept ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole);
 }
+
+// Chooses the named printer of the print server in the print dialog and
+// presses "Drucken" or "Abbrechen"; before that, runs beforePressing (which
+// may change the print server while the dialog is open).
+void answerPrintDialogWithPrinter(QWidget* widget, const QString& printer, bool accept,
+                                  const std::function<void()>& beforePressing = {}) {
+    auto* dialog = qobject_cast<QPrintDialog*>(widget);
+    QVERIFY(dialog);
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    QVERIFY(printers);
+    const int index = printers->findText(printer);
+    if (index < 0) {
+        QStringList offered;
+        for (int i = 0; i < printers->count(); ++i)
+            offered << printers->itemText(i);
+        QFAIL(qPrintable(QStringLiteral("the dialog offers no printer %1, only: %2")
+                             .arg(printer, offered.join(QStringLiteral(", ")))));
+    }
+    printers->setCurrentIndex(index);
+    if (beforePressing)
+        beforePressing();
+    pressButton(dialog, accept ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole);
+}
+
+// A message box as the pupil sees it.
+struct Box {
+    QString title;
+    QString text;
+};
+
+// Collects every message box shown while it lives, in order, answering a
+// question with "Ja" and anything else with "OK"; onBox runs first on each.
+class BoxCollector {
+public:
+    explicit BoxCollector(std::function<void(QMessageBox*)> onBox = {})
+        : m_onBox(std::move(onBox)) {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box == m_last)
+                return;
+            m_last = box;
+            boxes.append({box->windowTitle(), box->text()});
+            if (m_onBox)
+                m_onBox(box);
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->close();
+        });
+        m_timer.start();
+    }
+    QList<Box> boxes;
+
+private:
+    std::function<void(QMessageBox*)> m_onBox;
+    QTimer m_timer;
+    QPointer<QMessageBox> m_last;
+};
+
+// The reasons CUPS gives, in the language of the desktop the test runs on:
+// libcups asks the print server for it, and Debian ships CUPS's German texts.
+bool germanDesktop() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray name = qgetenv(variable);
+        if (!name.isEmpty())
+            return name.startsWith("de");
+    }
+    return false;
+}
+
+// Whatever RLIMIT_FSIZE allows, every file this program writes stops after a
+// few bytes, as on a full disk; root is no exception.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        // The kernel would end the program with SIGXFSZ instead of failing the write.
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { lift(); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    void lift() {
+        if (m_lifted)
+            return;
+        m_lifted = true;
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = SIG_DFL;
+    bool m_lifted = false;
+};
 
 ReportCommands* commandsOf(QWidget* window) {
     return window->findChild<ReportCommands*>();
@@ -261,12 +368,85 @@ QStringList recordSnapshot() {
 
 class TestReport : public QObject {
     Q_OBJECT
+
+    // The test's own print server, started before anything asks for printers.
+    std::unique_ptr<support::PrintServer> m_server;
+    // The file the accepting printer writes each job to.
+    QString m_classroomOutput;
+
+    static constexpr const char* kClassroom = "Klassenraum";
+    static constexpr const char* kStaffRoom = "Lehrerzimmer";
+
+    // Skips where no cupsd is installed (a developer's machine without CUPS),
+    // but not in CI, where scripts/test.sh installs it.
+    void needPrintServer() {
+        if (!m_server->installed()) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL(qPrintable(m_server->failure()));
+            QSKIP(qPrintable(m_server->failure()));
+        }
+        QVERIFY2(m_server->running(), qPrintable(m_server->failure()));
+        QVERIFY2(!m_classroomOutput.isEmpty(), qPrintable(m_server->failure()));
+    }
+
+    // Runs the print command of the error list with the dialog answered by
+    // answer; returns the message boxes that followed.
+    QList<Box> printFromErrorList(const std::function<void(QWidget*)>& answer,
+                                  const std::function<void(QMessageBox*)>& onBox = {}) {
+        QList<Box> boxes;
+        bool dialogSeen = false;
+        const bool opened = support::openFromMenu("Fehlerliste", [&](QDialog* window) {
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            BoxCollector collector(onBox);
+            whenShown(modal<QPrintDialog>, answer, &dialogSeen);
+            QTest::keyClick(Form5->Memo1, Qt::Key_P, Qt::ControlModifier);
+            QVERIFY2(dialogSeen, "the command showed no dialog");
+            // Any message follows the dialog at once, before control returns.
+            QTest::qWait(50);
+            QVERIFY(window->isVisible());
+            boxes = collector.boxes;
+        });
+        if (!opened)
+            return {{QStringLiteral("the error list did not open"), QString()}};
+        return boxes;
+    }
+
+    // Waits until the accepting printer has finished one more job and
+    // returns the text of the PDF it wrote.
+    QStringList nextClassroomPage(int completedBefore) {
+        const QString queue = QString::fromLatin1(kClassroom);
+        QElapsedTimer waited;
+        waited.start();
+        while (m_server->jobCount(queue, QStringLiteral("completed")) <= completedBefore &&
+               waited.elapsed() < 60000)
+            QTest::qWait(20);
+        if (m_server->jobCount(queue, QStringLiteral("completed")) <= completedBefore)
+            return {QStringLiteral("no job was completed")};
+        if (head(m_classroomOutput, 5) != QByteArray("%PDF-"))
+            return {QStringLiteral("the printer's output is no PDF")};
+        return pdfLines(m_classroomOutput);
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
                  "pdftotext (poppler-utils) is needed to read the PDFs back");
+        // Before the program starts: the print dialog must only ever see this
+        // server's printers.
+        m_server = std::make_unique<support::PrintServer>();
+        if (m_server->running()) {
+            m_classroomOutput = m_server->addFilePrinter(QString::fromLatin1(kClassroom));
+            const QString staffRoom = QString::fromLatin1(kStaffRoom);
+            if (m_server->addFilePrinter(staffRoom).isEmpty() ||
+                !m_server->rejectJobs(staffRoom, QStringLiteral("Wartung")))
+                m_classroomOutput.clear();
+        }
         support::startProgram();
     }
+
+    // The scheduler stops here even when tests failed; its destructor also
+    // runs should the program leave in another way.
+    void cleanupTestCase() { m_server.reset(); }
 
     void timestampAndFileName_data() {
         // clang-format off
@@ -281,11 +461,85 @@ private slots:
             support::useGermanLocale();
         const QDateTime when(QDate(2026, 3, 5), QTime(7, 4, 59));
         QCOMPARE(reportTimestamp(when), QStringLiteral("05.03.2026, 07:04 Uhr"));
-        QCOMPARE(reportFileName(when.date()),
+        QCOMPARE(reportFileName(when.date(), QString()),
                  QStringLiteral("Zifferion-Auswertung-2026-03-05.pdf"));
         QCOMPARE(reportTimestamp(QDateTime(QDate(2026, 12, 24), QTime(23, 59))),
                  QStringLiteral("24.12.2026, 23:59 Uhr"));
         support::useCLocale();
+    }
+
+    // The name of an account entry: the full name's first field, else the
+    // login name, never a control character.
+    void nameFromAccountEntry_data() {
+        // clang-format off
+        QTest::addColumn<QByteArray>("login");
+        QTest::addColumn<QByteArray>("gecos");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("full name with office and phone") << QByteArray("amueller") << QByteArray("Anna Müller,Raum 3,0123,") << "Anna Müller";
+        QTest::newRow("no full name") << QByteArray("amueller") << QByteArray("") << "amueller";
+        QTest::newRow("only commas") << QByteArray("amueller") << QByteArray(",,,") << "amueller";
+        QTest::newRow("ampersand for the login") << QByteArray("bert") << QByteArray("& Schulze") << "Bert Schulze";
+        QTest::newRow("tab, line break and blanks") << QByteArray("carl") << QByteArray("  Carl\tVogel\n ") << "Carl Vogel";
+        QTest::newRow("nothing at all") << QByteArray("") << QByteArray("") << "";
+        // clang-format on
+    }
+    void nameFromAccountEntry() {
+        QFETCH(QByteArray, login);
+        QFETCH(QByteArray, gecos);
+        QFETCH(QString, name);
+        QCOMPARE(nameFromAccount(login, gecos), name);
+    }
+
+    // A name as part of the suggested file name: never a slash, a control
+    // character or a leading dot, never an endless name; umlauts stay.
+    void fileNameFromName_data() {
+        // clang-format off
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("plain") << "Anna Müller" << "Zifferion-Auswertung-Anna-Müller-2026-03-05.pdf";
+        QTest::newRow("slashes") << "../../etc/passwd" << "Zifferion-Auswertung-etc-passwd-2026-03-05.pdf";
+        QTest::newRow("backslash and colon") << "C:\\Anna" << "Zifferion-Auswertung-C-Anna-2026-03-05.pdf";
+        QTest::newRow("leading dot") << ".bashrc" << "Zifferion-Auswertung-bashrc-2026-03-05.pdf";
+        QTest::newRow("initials with dots") << "A. B. Meier" << "Zifferion-Auswertung-A-B-Meier-2026-03-05.pdf";
+        QTest::newRow("runs of blanks") << "  Anna   Lena  " << "Zifferion-Auswertung-Anna-Lena-2026-03-05.pdf";
+        QTest::newRow("empty") << "" << "Zifferion-Auswertung-2026-03-05.pdf";
+        QTest::newRow("only dots") << "..." << "Zifferion-Auswertung-2026-03-05.pdf";
+        QTest::newRow("umlauts and ß") << "Jürgen Öztürk-Größ" << "Zifferion-Auswertung-Jürgen-Öztürk-Größ-2026-03-05.pdf";
+        QTest::newRow("decomposed umlaut") << QString::fromUtf8("Mu\xcc\x88ller") << "Zifferion-Auswertung-Müller-2026-03-05.pdf";
+        QTest::newRow("control characters") << "Anna\tB\x01\n" << "Zifferion-Auswertung-Anna-B-2026-03-05.pdf";
+        QTest::newRow("apostrophe") << "Liam O'Brien" << "Zifferion-Auswertung-Liam-OBrien-2026-03-05.pdf";
+        QTest::newRow("very long") << QString(300, u'a') << "Zifferion-Auswertung-" + QString(64, u'a') + "-2026-03-05.pdf";
+        QTest::newRow("very long, cut after a word") << QStringLiteral("Wort ").repeated(30) << "Zifferion-Auswertung-" + QStringLiteral("Wort-").repeated(12) + "Wort-2026-03-05.pdf";
+        // clang-format on
+    }
+    void fileNameFromName() {
+        QFETCH(QString, name);
+        QFETCH(QString, fileName);
+        const QString made = reportFileName(QDate(2026, 3, 5), name);
+        QCOMPARE(made, fileName);
+        QVERIFY(!made.contains(u'/'));
+        QVERIFY(made.toUtf8().size() <= 255);
+    }
+
+    // Under the title: whose report it is, or a line to write the name on.
+    void nameUnderTheTitle_data() {
+        // clang-format off
+        QTest::addColumn<QString>("pupil");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("account name") << "Anna Müller" << "Name: Anna Müller";
+        QTest::newRow("no name") << "" << "Name: ____________";
+        QTest::newRow("only blanks") << "   " << "Name: ____________";
+        // clang-format on
+    }
+    void nameUnderTheTitle() {
+        QFETCH(QString, pupil);
+        QFETCH(QString, line);
+        SessionReport report = sampleReport({});
+        report.pupil = pupil;
+        const std::unique_ptr<QTextDocument> document = buildReportDocument(report);
+        const QStringList text = document->toPlainText().split(u'\n');
+        QCOMPARE(text.at(0), reportTitle());
+        QCOMPARE(text.at(1), line);
     }
 
     // The document holds the title, date, level, the whole table and every
@@ -309,8 +563,9 @@ private slots:
 
         const QStringList text = document->toPlainText().split(u'\n');
         QCOMPARE(text.at(0), QStringLiteral("Zifferion – Auswertung"));
-        QCOMPARE(text.at(1), QStringLiteral("05.03.2026, 07:04 Uhr"));
-        QCOMPARE(text.at(2), QStringLiteral("Zahlenraum bis 1000"));
+        QCOMPARE(text.at(1), QStringLiteral("Name: ____________"));
+        QCOMPARE(text.at(2), QStringLiteral("05.03.2026, 07:04 Uhr"));
+        QCOMPARE(text.at(3), QStringLiteral("Zahlenraum (zuletzt eingestellt): bis 1000"));
 
         QList<QStringList> expectedTable{QStringList{QString()} + report.columns};
         expectedTable += report.rows;
@@ -485,7 +740,9 @@ private slots:
                  qPrintable(text.join(u'\n')));
         QVERIFY(text.contains(reportTimestamp(QDateTime::currentDateTime())) ||
                 text.contains(reportTimestamp(QDateTime::currentDateTime().addSecs(-60))));
-        QVERIFY(text.contains(QStringLiteral("Zahlenraum bis %1").arg(Form2->Schw)));
+        QVERIFY(text.contains(reportLevelLine(Form2->Schw)));
+        QVERIFY2(text.contains(QStringLiteral("Name: ") + accountName()),
+                 qPrintable(text.join(u'\n')));
         QVERIFY(text.contains(QStringLiteral("Gesamt Richtig Falsch")));
         for (int row = 1; row <= 7; ++row) {
             QStringList cells;
@@ -588,6 +845,189 @@ private slots:
         QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("notizen.txt")});
+        QCOMPARE(head(plainFile, 100), QByteArray("keine Ordner\n"));
+    }
+
+    // A printer that accepts the job gets the report as a PDF, as many times
+    // as the dialog asked for, and the pupil sees no message.
+    void printServerGetsTheReport_data() {
+        // clang-format off
+        QTest::addColumn<int>("copies");
+        QTest::newRow("one copy") << 1;
+        QTest::newRow("two copies") << 2;
+        // clang-format on
+    }
+    void printServerGetsTheReport() {
+        QFETCH(int, copies);
+        needPrintServer();
+        const QString line = QStringLiteral("7 - 9   Falsch: 2   Richtig: -2   (an den Drucker)");
+        Form5->AddLine(line);
+        const QStringList before = recordSnapshot();
+        const int completed =
+            m_server->jobCount(QString::fromLatin1(kClassroom), QStringLiteral("completed"));
+
+        const QList<Box> boxes = printFromErrorList([copies](QWidget* dialog) {
+            answerPrintDialogWithPrinter(dialog, QString::fromLatin1(kClassroom), true, [&] {
+                auto* count = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+                QVERIFY(count);
+                count->setValue(copies);
+            });
+        });
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.value(0).text));
+
+        const QStringList text = nextClassroomPage(completed);
+        // The error list fits on one page; the print system makes the copies.
+        QCOMPARE(pdfPages(m_classroomOutput), copies);
+        QVERIFY2(text.contains(QStringLiteral("Zifferion – Auswertung")),
+                 qPrintable(text.join(u'\n')));
+        QVERIFY(text.contains(QStringLiteral("Name: ") + accountName()));
+        QVERIFY(text.contains(reportLevelLine(Form2->Schw)));
+        QVERIFY(text.contains(QStringLiteral("Gesamt Richtig Falsch")));
+        QVERIFY(text.contains(line.simplified()));
+        QCOMPARE(recordSnapshot(), before);
+    }
+
+    // A printer that refuses jobs, or one deleted while the dialog was open:
+    // "Drucken fehlgeschlagen" with the printer's name and the print
+    // system's reason, nothing queued, and the next print works.
+    void refusedJobIsReported_data() {
+        // clang-format off
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<bool>("deleteWhileOpen");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("germanReason");
+        QTest::newRow("refuses jobs") << "Lehrerzimmer" << false << "is not accepting jobs" << "akzeptiert keine Druckaufträge";
+        QTest::newRow("no longer exists") << "Flur" << true << "does not exist" << "existiert nicht";
+        // clang-format on
+    }
+    void refusedJobIsReported() {
+        QFETCH(QString, printer);
+        QFETCH(bool, deleteWhileOpen);
+        QFETCH(QString, reason);
+        QFETCH(QString, germanReason);
+        needPrintServer();
+        if (deleteWhileOpen)
+            QVERIFY2(!m_server->addFilePrinter(printer).isEmpty(), qPrintable(m_server->failure()));
+        Form5->AddLine(QStringLiteral("3 + 4   Falsch: 8   Richtig: 7   (%1)").arg(printer));
+        const QStringList before = recordSnapshot();
+        bool removed = !deleteWhileOpen;
+
+        const QList<Box> boxes = printFromErrorList([&](QWidget* dialog) {
+            answerPrintDialogWithPrinter(dialog, printer, true, [&] {
+                if (deleteWhileOpen)
+                    removed = m_server->removePrinter(printer);
+            });
+        });
+        QVERIFY2(removed, qPrintable(m_server->failure()));
+
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Drucken fehlgeschlagen"));
+        QVERIFY2(boxes[0].text.contains(QStringLiteral("„") + printer + QStringLiteral("“")),
+                 qPrintable(boxes[0].text));
+        QVERIFY2(boxes[0].text.contains(germanDesktop() ? germanReason : reason),
+                 qPrintable(boxes[0].text));
+        QCOMPARE(recordSnapshot(), before);
+        if (!deleteWhileOpen)
+            QCOMPARE(m_server->jobCount(printer, QStringLiteral("all")), 0);
+
+        // The program goes on: the next print reaches a working printer.
+        const int completed =
+            m_server->jobCount(QString::fromLatin1(kClassroom), QStringLiteral("completed"));
+        const QList<Box> next = printFromErrorList([](QWidget* dialog) {
+            answerPrintDialogWithPrinter(dialog, QString::fromLatin1(kClassroom), true);
+        });
+        QVERIFY2(next.isEmpty(), qPrintable(next.value(0).text));
+        QVERIFY(nextClassroomPage(completed).contains(QStringLiteral("Zifferion – Auswertung")));
+    }
+
+    // Cancelling the print dialog with a printer chosen sends nothing.
+    void cancelledPrintSendsNothing() {
+        needPrintServer();
+        const QString queue = QString::fromLatin1(kClassroom);
+        const int jobs = m_server->jobCount(queue, QStringLiteral("all"));
+        const QList<Box> boxes = printFromErrorList(
+            [&](QWidget* dialog) { answerPrintDialogWithPrinter(dialog, queue, false); });
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.value(0).text));
+        QCOMPARE(m_server->jobCount(queue, QStringLiteral("all")), jobs);
+    }
+
+    // Printing to a file whose writing fails part-way, as on a full disk
+    // (a file size limit, which holds for root too), names the file in a
+    // message and leaves an older report of that name as it was.
+    void printToFileFailureKeepsOlderFile() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Auswertung.pdf"));
+        const QByteArray older = "%PDF-1.4 die Auswertung von gestern\n" + QByteArray(4000, 'x');
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(older), older.size());
+        }
+        std::unique_ptr<FileSizeLimit> limit;
+        const QStringList before = recordSnapshot();
+
+        const QList<Box> boxes = printFromErrorList(
+            [&](QWidget* dialog) {
+                limit = std::make_unique<FileSizeLimit>(1024);
+                answerPrintDialog(dialog, path, true);
+            },
+            [&](QMessageBox* box) {
+                // Qt's question whether to replace the older file comes
+                // first; the limit holds until the report was written.
+                const bool question = box->button(QMessageBox::Yes) != nullptr;
+                if (limit && !question)
+                    limit->lift();
+            });
+        limit.reset();
+
+        QVERIFY(!boxes.isEmpty());
+        const Box failure = boxes.last();
+        QCOMPARE(failure.title, QStringLiteral("Drucken fehlgeschlagen"));
+        QVERIFY2(failure.text.contains(QStringLiteral("„") + path + QStringLiteral("“")),
+                 qPrintable(failure.text));
+        QVERIFY2(failure.text.contains(QStringLiteral("nicht in die Datei gedruckt")),
+                 qPrintable(failure.text));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), older);
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Auswertung.pdf")});
+        QCOMPARE(recordSnapshot(), before);
+    }
+
+    // A file name below a plain file can be written by nobody, root
+    // included: the print dialog refuses it itself, before anything is
+    // rendered, and the plain file stays as it was.
+    void printToFileInUnwritableFolder() {
+        QTemporaryDir folder;
+        const QString plainFile = folder.filePath(QStringLiteral("notizen.txt"));
+        {
+            QFile file(plainFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("keine Ordner\n");
+        }
+        const QString path = plainFile + QStringLiteral("/Auswertung.pdf");
+        const QStringList before = recordSnapshot();
+        QPointer<QWidget> printDialog;
+
+        const QList<Box> boxes = printFromErrorList(
+            [&](QWidget* dialog) {
+                printDialog = dialog;
+                answerPrintDialog(dialog, path, true);
+            },
+            [&](QMessageBox*) {
+                // After the warning the dialog is still open: the pupil gives up.
+                QTimer::singleShot(0, [&] {
+                    if (printDialog && printDialog->isVisible())
+                        pressButton(printDialog, QDialogButtonBox::RejectRole);
+                });
+            });
+
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].text.contains(path), qPrintable(boxes[0].text));
+        QCOMPARE(recordSnapshot(), before);
+        QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(head(plainFile, 100), QByteArray("keine Ordner\n"));
     }
 };

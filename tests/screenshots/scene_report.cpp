@@ -20,6 +20,8 @@ screenshots::Scene report("92-auswertung-pdf", [](const QString& folder) {
     SessionReport session = currentSessionReport();
     // A fixed moment, so that the picture changes only when the report does.
     session.created = QDateTime(QDate(2026, 12, 17), QTime(11, 35));
+    // And a fixed pupil, whoever's account draws it.
+    session.pupil = QStringLiteral("Anna Beispiel");
     const QByteArray pdf = renderReportPdf(*buildReportDocument(session));
 
     QTemporaryDir scratch;
