@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <optional>
 
+class QScrollArea;
+
 // The base of every window besides the main one. A window is created once,
 // hidden between showings and shown modally from the main menu.
 //
@@ -18,8 +20,6 @@
 // presses the button marked as cancel button (property "cancel") and nothing
 // else; Enter presses the layout's default button, if there is one. No push
 // button becomes default just because it has the focus.
-class QScrollArea;
-
 class TForm : public QDialog {
     Q_OBJECT
 public:
