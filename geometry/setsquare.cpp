@@ -25,7 +25,8 @@ void TForm10::Button6Click() {
     const bool wasOff = Button6->text() == SwitchOn;
     if (wasOff) {
         Shape1->move(HandleStart);
-        Geo.reset(new TGeo(this));
+        // The set square lies beside its handle, among the board's controls.
+        Geo.reset(new TGeo(clientArea()));
         Geoerzeugen(Geo.get());
         Shape1->show();
         // The handle lies above the board's own controls, so it can be seen

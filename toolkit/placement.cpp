@@ -15,6 +15,26 @@ QPoint centred(const QRect& area, QSize size) {
 
 namespace {
 
+// One direction of fitInto: the start and length of a stretch brought inside
+// [areaStart, areaStart + areaLength).
+std::pair<int, int> fitStretch(int start, int length, int areaStart, int areaLength) {
+    length = std::min(length, areaLength);
+    start = std::clamp(start, areaStart, areaStart + areaLength - length);
+    return {start, length};
+}
+
+} // namespace
+
+QRect fitInto(const QRect& area, const QRect& frame) {
+    if (area.isEmpty())
+        return frame;
+    const auto [x, width] = fitStretch(frame.x(), frame.width(), area.x(), area.width());
+    const auto [y, height] = fitStretch(frame.y(), frame.height(), area.y(), area.height());
+    return QRect(x, y, width, height);
+}
+
+namespace {
+
 bool isShownWindow(const QWidget* widget, const QWidget* except) {
     return widget && widget != except && widget->isVisible() &&
            (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog);
@@ -46,39 +66,44 @@ QMargins frameOf(const QWidget* window) {
     return frame;
 }
 
-} // namespace
+std::optional<Surroundings> surroundings(const QMargins& frame, const QScreen* screen,
+                                         const QWidget* window) {
+    if (!screen)
+        screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return std::nullopt;
+    return Surroundings{screen->availableGeometry(), frame};
+}
 
-namespace {
-
-void placeFramed(QWidget* window, const QMargins& frame, std::optional<QPoint> screenPosition,
-                 const QScreen* screen) {
-    const QSize size = window->size();
-    QPoint corner;
-    if (screenPosition) {
-        corner = *screenPosition;
-    } else {
-        if (!screen)
-            screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-        if (!screen)
-            return;
-        corner = centred(screen->availableGeometry(), size.grownBy(frame));
-    }
+void placeAt(QWidget* window, const std::optional<Surroundings>& around,
+             std::optional<QPoint> screenPosition) {
     // The window's own area is placed, never its frame: Qt places a frame
     // with the size it guesses until the window manager has drawn it once.
-    window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size));
+    if (around)
+        window->setGeometry(opening(*around, window->size(), screenPosition));
 }
 
 } // namespace
 
-void place(QWidget* window, std::optional<QPoint> screenPosition) {
+std::optional<Surroundings> surroundingsOf(const QWidget* window) {
     const QWidget* opener = shownWindow(window);
-    placeFramed(window, frameOf(opener), screenPosition, opener ? opener->screen() : nullptr);
+    return surroundings(frameOf(opener), opener ? opener->screen() : nullptr, window);
+}
+
+QRect opening(const Surroundings& around, QSize size, std::optional<QPoint> screenPosition) {
+    const QSize framed = size.grownBy(around.frame);
+    const QPoint corner = screenPosition ? *screenPosition : centred(around.area, framed);
+    return fitInto(around.area, QRect(corner, framed)) - around.frame;
+}
+
+void place(QWidget* window, std::optional<QPoint> screenPosition) {
+    placeAt(window, surroundingsOf(window), screenPosition);
 }
 
 void centreByOwnFrame(QWidget* window) {
     const QMargins frame = frameOf(window);
     if (!frame.isNull())
-        placeFramed(window, frame, std::nullopt, window->screen());
+        placeAt(window, surroundings(frame, window->screen(), window), std::nullopt);
 }
 
 } // namespace placement

@@ -5,11 +5,14 @@
 #include "toolkit/placement.h"
 #include "toolkit/tbitbtn.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QShortcutEvent>
-#include <QShowEvent>
+#include <QStyle>
 
 namespace {
 
@@ -78,13 +81,121 @@ void TForm::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void TForm::showEvent(QShowEvent* event) {
+void TForm::setVisible(bool visible) {
     // Placed anew at every showing, so the window opens at the same place each
     // time, wherever the pupil dragged it before. Once placed, QDialog no
     // longer guesses a place of its own.
-    if (!event->spontaneous())
-        placement::place(this, screenPosition);
-    QDialog::showEvent(event);
+    if (visible && !isVisible())
+        fitToScreen();
+    QDialog::setVisible(visible);
+}
+
+QWidget* TForm::clientArea() {
+    return scroller ? scroller->widget() : this;
+}
+
+void TForm::fitToScreen() {
+    const auto around = placement::surroundingsOf(this);
+    if (!around)
+        return;
+    const QSize controls = scroller ? scroller->widget()->size() : size();
+    QRect inner = placement::opening(*around, controls, screenPosition);
+    if (inner.size() == controls) {
+        // A window that fits looks exactly as its layout says: no scroll area.
+        unscrollControls();
+        setGeometry(inner);
+        return;
+    }
+    scrollControls();
+    // A scroll bar needs room beside the controls. Where the screen has that
+    // room to spare, the window takes it, so that only one direction scrolls.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
+    QSize wanted = controls;
+    if (inner.height() < controls.height())
+        wanted.rwidth() += bar;
+    if (inner.width() < controls.width())
+        wanted.rheight() += bar;
+    inner = placement::opening(*around, wanted, screenPosition);
+    setGeometry(inner);
+}
+
+namespace {
+
+// Moves every control of one parent to another, keeping their positions,
+// their order one above the other and which of them are hidden. Both parents
+// belong to the same window, so the order of the Tab key stays as it was.
+void moveControls(QWidget* from, QWidget* to, const QWidget* except) {
+    const QObjectList children = from->children();
+    for (QObject* child : children) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control == except || control->isWindow())
+            continue;
+        const bool hidden = control->isHidden();
+        control->setParent(to);
+        control->setHidden(hidden);
+    }
+}
+
+// Keeps the control the keyboard works on in view of a scroll area: the one
+// that gets the focus (by Tab, an accelerator or the program), the one that
+// takes a key while the pupil had scrolled it away, and a button pressed by
+// its accelerator.
+class KeyboardInView final : public QObject {
+public:
+    explicit KeyboardInView(QScrollArea* area) : QObject(area), area(area) {
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget*, QWidget* now) { bringIntoView(now); });
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::Shortcut) &&
+            watched->isWidgetType())
+            bringIntoView(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    void bringIntoView(QWidget* control) {
+        if (control && area->widget() && area->widget()->isAncestorOf(control))
+            area->ensureWidgetVisible(control);
+    }
+
+    QScrollArea* area;
+};
+
+} // namespace
+
+void TForm::scrollControls() {
+    if (scroller)
+        return;
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("scroller"));
+    area->setFrameShape(QFrame::NoFrame);
+    // The controls take the keyboard, not the area around them.
+    area->setFocusPolicy(Qt::NoFocus);
+    auto* client = new QWidget(area);
+    client->setObjectName(QStringLiteral("clientArea"));
+    client->resize(size());
+    moveControls(this, client, area);
+    area->setWidget(client);
+    area->setGeometry(rect());
+    new KeyboardInView(area);
+    scroller = area;
+}
+
+void TForm::unscrollControls() {
+    if (!scroller)
+        return;
+    QWidget* client = scroller->widget();
+    moveControls(client, this, nullptr);
+    delete scroller;
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    if (scroller)
+        scroller->setGeometry(rect());
+    QDialog::resizeEvent(event);
 }
 
 void TForm::preferOnSharedAccelerator(std::initializer_list<QAbstractButton*> buttons) {

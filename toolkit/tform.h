@@ -7,8 +7,11 @@
 #include <QDialog>
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <initializer_list>
 #include <optional>
+
+class QScrollArea;
 
 // The base of every window besides the main one. A window is created once,
 // hidden between showings and shown modally from the main menu.
@@ -28,6 +31,16 @@ public:
     // Every way of closing the window ends here: a button's modal result, a
     // Close-kind button, the title-bar close box, Escape on a cancel button.
     void done(int result) override;
+
+    // Every showing places the window first: at its layout's place, or moved
+    // just enough to lie within the screen's available area. A window larger
+    // than that area opens at the area's size and its controls scroll.
+    void setVisible(bool visible) override;
+
+    // The widget that holds the window's controls: the window itself, or while
+    // the window is too large for its screen, the scrolled area inside it.
+    // Controls made at run time belong there, in layout coordinates.
+    QWidget* clientArea();
 
 protected:
     // Call at the end of the constructor, after setupUi() and after the
@@ -57,10 +70,19 @@ protected:
     void preferOnSharedAccelerator(std::initializer_list<QAbstractButton*> buttons);
 
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Puts the window where it opens on its screen, scrolling its controls
+    // only when the screen leaves too little room for them.
+    void fitToScreen();
+    // Moves the controls into a scroll area, or back into the window.
+    void scrollControls();
+    void unscrollControls();
+
     std::optional<QPoint> screenPosition;
+    // Only while the window is too large for its screen.
+    QPointer<QScrollArea> scroller;
     QList<QAbstractButton*> preferredButtons;
 };
