@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/tstringgrid.h"
 
+#include "toolkit/tstringgridaccessible.h"
+
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -37,6 +40,7 @@ void place(QTableView* view, const QRect& area) {
 } // namespace
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
+    installStringGridAccessibility();
     setUpCells(this);
     // The headers are never seen: they only keep the room at the top and the
     // left in which the fixed cells are shown.
@@ -89,11 +93,28 @@ QTableView* TStringGrid::makeFixedView() {
 void TStringGrid::setFixedRows(int rows) {
     m_fixedRows = qMax(0, rows);
     refreshCells();
+    tellShapeChanged();
 }
 
 void TStringGrid::setFixedCols(int cols) {
     m_fixedCols = qMax(0, cols);
     refreshCells();
+    tellShapeChanged();
+}
+
+void TStringGrid::setFixedCellsAreHeadings(bool on) {
+    m_headings = on;
+    tellShapeChanged();
+}
+
+// Which cells are headings, and so how many rows and columns a screen reader
+// finds in the table, follows the fixed rows and columns; the model tells
+// nothing of those.
+void TStringGrid::tellShapeChanged() {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TStringGrid::setEditing(bool on) {
