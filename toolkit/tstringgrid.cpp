@@ -3,7 +3,6 @@
 
 #include "toolkit/tstringgridaccessible.h"
 
-#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -93,28 +92,15 @@ QTableView* TStringGrid::makeFixedView() {
 void TStringGrid::setFixedRows(int rows) {
     m_fixedRows = qMax(0, rows);
     refreshCells();
-    tellShapeChanged();
 }
 
 void TStringGrid::setFixedCols(int cols) {
     m_fixedCols = qMax(0, cols);
     refreshCells();
-    tellShapeChanged();
 }
 
 void TStringGrid::setFixedCellsAreHeadings(bool on) {
     m_headings = on;
-    tellShapeChanged();
-}
-
-// Which cells are headings, and so how many rows and columns a screen reader
-// finds in the table, follows the fixed rows and columns; the model tells
-// nothing of those.
-void TStringGrid::tellShapeChanged() {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
-    QAccessible::updateAccessibility(&event);
 }
 
 void TStringGrid::setEditing(bool on) {

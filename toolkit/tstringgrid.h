@@ -68,7 +68,6 @@ private:
     const QTableView* viewOf(int column, int row) const;
     void refreshCells();
     void placeFixedViews();
-    void tellShapeChanged();
 
     int m_fixedRows = 1;
     int m_fixedCols = 1;

@@ -80,7 +80,10 @@ private:
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit GridAccessible(TStringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
-    ~GridAccessible() override { forgetCells(); }
+    ~GridAccessible() override {
+        for (QAccessible::Id id : std::as_const(m_cells))
+            QAccessible::deleteAccessibleInterface(id);
+    }
 
     TStringGrid* grid() const { return static_cast<TStringGrid*>(widget()); }
 
@@ -208,11 +211,28 @@ public:
         return selectLine(column, false, QItemSelectionModel::Deselect);
     }
 
-    // A cell is known by its place in the grid: when rows or columns come or
-    // go, the cells handed out so far are given up.
+    // A cell is known by its place in the grid for the grid's whole life,
+    // whatever its size: a screen reader keeps what it has read of an object
+    // under that object's name on the bus, and Qt gives a freed name to the
+    // next object. So the cells stay, and a screen reader is told of every
+    // new text of a cell it knows.
     void modelChange(QAccessibleTableModelChangeEvent* event) override {
         if (event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged)
-            forgetCells();
+            return;
+        QList<QAccessible::Id> renamed;
+        for (auto known = m_cells.cbegin(); known != m_cells.cend(); ++known) {
+            const int row = int(known.key() >> 32);
+            const int column = int(known.key() & 0xffffffffu);
+            if (row >= event->firstRow() && row <= event->lastRow() &&
+                column >= event->firstColumn() && column <= event->lastColumn())
+                renamed << known.value();
+        }
+        for (QAccessible::Id id : std::as_const(renamed)) {
+            if (QAccessibleInterface* cell = QAccessible::accessibleInterface(id)) {
+                QAccessibleEvent event(cell, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&event);
+            }
+        }
     }
 
 private:
@@ -239,12 +259,6 @@ private:
             flags |= QItemSelectionModel::Clear;
         grid()->selectionModel()->select(selection, flags);
         return true;
-    }
-
-    void forgetCells() {
-        for (QAccessible::Id id : std::as_const(m_cells))
-            QAccessible::deleteAccessibleInterface(id);
-        m_cells.clear();
     }
 
     mutable QHash<quint64, QAccessible::Id> m_cells;
