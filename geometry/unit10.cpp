@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/unit10.h"
 
+#include "geometry/boardcursor.h"
 #include "geometry/boardtasks.h"
 #include "geometry/boardtools.h"
 #include "geometry/cuboid.h"
@@ -11,7 +12,9 @@
 #include "runtime/random.h"
 #include "runtime/rounding.h"
 
+#include <QButtonGroup>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPolygon>
 #include <algorithm>
 
@@ -31,9 +34,26 @@ TForm10::TForm10(QWidget* parent) : TForm(parent) {
     onClick(RadioButton1, [this] { RadioButton1Click(); });
     onClick(RadioButton2, [this] { RadioButton2Click(); });
     onClick(RadioButton3, [this] { RadioButton3Click(); });
+    // The answers in their panel are a group of their own. Left to Qt's
+    // grouping by parent, the tools, whose parent is the window, would count
+    // the panel's answers among their group: choosing the tool already
+    // chosen would clear it, and the stroke would no longer draw its line.
+    auto* answers = new QButtonGroup(this);
+    // An answer is given by a mouse press on it, or by choosing it with the
+    // keyboard (an arrow key or Space), which ends in a click without a press.
     for (QRadioButton* answerButton :
-         {RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8})
+         {RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8}) {
+        answers->addButton(answerButton);
         answerButton->installEventFilter(this);
+        connect(answerButton, &QAbstractButton::clicked, this, [this, answerButton] {
+            if (pressAnswered == answerButton) {
+                pressAnswered = nullptr;
+                return;
+            }
+            if (const auto handler = answerHandler(answerButton))
+                runHandler(this, [this, handler] { (this->*handler)(); });
+        });
+    }
     connect(Image1, &TImage::mouseDown, this, [this](Qt::MouseButton button, int x, int y) {
         runHandler(this, [&] { Image1MouseDown(button, x, y); });
     });
@@ -64,6 +84,10 @@ TForm10::TForm10(QWidget* parent) : TForm(parent) {
     // check or the set square is what a pupil reaches for by keyboard, while a
     // tool is picked with the arrow keys among its neighbours or by Tab.
     preferOnSharedAccelerator({Button2, Button5, Button6});
+    // Whoever draws without a mouse tabs to the board, which comes before the
+    // buttons, as it stands above them.
+    boardCursor = new BoardCursor(Image1);
+    setTabOrder(Image1, Button1);
     Button1->setFocus();
     runHandler(this, [this] { FormCreate(); });
 }
@@ -354,24 +378,37 @@ void TForm10::RadioButton8MouseDown() {
     answer(angles::AngleType::Reflex);
 }
 
+TForm10::AnswerHandler TForm10::answerHandler(const QObject* control) const {
+    if (control == RadioButton4)
+        return &TForm10::RadioButton4MouseDown;
+    if (control == RadioButton5)
+        return &TForm10::RadioButton5MouseDown;
+    if (control == RadioButton6)
+        return &TForm10::RadioButton6MouseDown;
+    if (control == RadioButton7)
+        return &TForm10::RadioButton7MouseDown;
+    if (control == RadioButton8)
+        return &TForm10::RadioButton8MouseDown;
+    return nullptr;
+}
+
 bool TForm10::eventFilter(QObject* watched, QEvent* event) {
+    const auto handler = answerHandler(watched);
+    if (!handler)
+        return TForm::eventFilter(watched, event);
     // A double click's second press arrives as a double-click event; it is a
     // press on the answer all the same.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-        void (TForm10::*handler)() = nullptr;
-        if (watched == RadioButton4)
-            handler = &TForm10::RadioButton4MouseDown;
-        else if (watched == RadioButton5)
-            handler = &TForm10::RadioButton5MouseDown;
-        else if (watched == RadioButton6)
-            handler = &TForm10::RadioButton6MouseDown;
-        else if (watched == RadioButton7)
-            handler = &TForm10::RadioButton7MouseDown;
-        else if (watched == RadioButton8)
-            handler = &TForm10::RadioButton8MouseDown;
-        if (handler)
-            runHandler(this, [this, handler] { (this->*handler)(); });
+        pressAnswered = watched;
+        runHandler(this, [this, handler] { (this->*handler)(); });
     }
+    // Every choice by keyboard starts with a key on an answer, and a release
+    // of another button than the left one clicks nothing: a press that never
+    // became a click must not swallow the next choice.
+    if (event->type() == QEvent::KeyPress ||
+        (event->type() == QEvent::MouseButtonRelease &&
+         static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton))
+        pressAnswered = nullptr;
     return TForm::eventFilter(watched, event);
 }
 

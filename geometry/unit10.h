@@ -18,6 +18,8 @@
 // quiz, the cuboid, parallel and perpendicular lines), read once whenever the
 // caption changes. "&Neu" sets a new task of the same kind, "&Prüfen" draws
 // the solution in red over the pupil's drawing; nothing is scored.
+class BoardCursor;
+
 class TForm10 : public TForm, public Ui::TForm10 {
     Q_OBJECT
 public:
@@ -47,6 +49,9 @@ public:
     // The set square while it is on, otherwise empty. Switching it off or
     // closing the window releases its bitmap before the set square itself.
     std::unique_ptr<TGeo, GeoRelease> Geo;
+
+    // The board's keyboard cursor: arrow keys and Space do what the mouse does.
+    BoardCursor* boardCursor = nullptr;
 
     // Set the board up for a menu command: the caption, the buttons and tools
     // the task uses, and a first task.
@@ -111,6 +116,13 @@ private:
     std::array<QPoint, 3> corners() const;
     // The verdict on one of the five angle answers.
     void answer(angles::AngleType type);
+    // The angle answer's handler, or none for any other control.
+    using AnswerHandler = void (TForm10::*)();
+    AnswerHandler answerHandler(const QObject* control) const;
+
+    // The answer a mouse press has just given; the click that ends the same
+    // press must not give it again.
+    const QObject* pressAnswered = nullptr;
 
     // The task the caption names.
     boardtasks::Task boardTask = boardtasks::Task::None;

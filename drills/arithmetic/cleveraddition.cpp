@@ -6,6 +6,7 @@
 #include "runtime/random.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace cleveraddition {
 
@@ -81,6 +82,63 @@ QString errorLine(const Numbers& values, const QString& typed, std::int32_t expe
         parts << IntToStr(value);
     return parts.join(QStringLiteral(" + ")) + QStringLiteral("  Falsch: ") + typed +
            QStringLiteral("   Richtig: ") + IntToStr(expected);
+}
+
+Place placeOf(const QRect& tile, const Pattern& pattern) {
+    const QPoint centre = tile.center();
+    if (!pattern.window.contains(centre))
+        return Place::OutsideWindow;
+    constexpr Place gapPlaces[5] = {Place::FirstBracketLeft, Place::FirstBracketRight,
+                                    Place::SecondBracketLeft, Place::SecondBracketRight,
+                                    Place::AfterBrackets};
+    for (std::size_t i = 0; i < pattern.gaps.size(); ++i)
+        if (pattern.gaps[i].contains(centre))
+            return gapPlaces[i];
+    if (pattern.startRow.contains(centre))
+        return Place::StartRow;
+    return Place::Free;
+}
+
+QString tileName(std::int32_t value, Place place) {
+    QString where;
+    switch (place) {
+    case Place::StartRow:
+        where = QStringLiteral("oben in der Startreihe");
+        break;
+    case Place::FirstBracketLeft:
+        where = QStringLiteral("in der ersten Klammer links");
+        break;
+    case Place::FirstBracketRight:
+        where = QStringLiteral("in der ersten Klammer rechts");
+        break;
+    case Place::SecondBracketLeft:
+        where = QStringLiteral("in der zweiten Klammer links");
+        break;
+    case Place::SecondBracketRight:
+        where = QStringLiteral("in der zweiten Klammer rechts");
+        break;
+    case Place::AfterBrackets:
+        where = QStringLiteral("hinter den Klammern");
+        break;
+    case Place::Free:
+        where = QStringLiteral("frei im Fenster");
+        break;
+    case Place::OutsideWindow:
+        where = QStringLiteral("außerhalb des Fensters");
+        break;
+    }
+    return QStringLiteral("Zahl %1, %2").arg(IntToStr(value), where);
+}
+
+QPoint keyStep(const QRect& tile, QPoint by, const QRect& window) {
+    // Each axis on its own: the tile may come back from outside, but a key
+    // never pushes it over an edge.
+    const auto axis = [](int at, int step, int low, int high) {
+        const int target = std::clamp(at + step, std::min(low, at), std::max(high, at));
+        return target - at;
+    };
+    return {axis(tile.left(), by.x(), window.left(), window.right() - tile.width() + 1),
+            axis(tile.top(), by.y(), window.top(), window.bottom() - tile.height() + 1)};
 }
 
 } // namespace cleveraddition

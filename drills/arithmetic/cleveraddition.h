@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -33,5 +35,36 @@ std::int32_t readSum(const QString& text);
 // The error-list line: the tile values joined by " + ", the typed text as
 // typed and the right sum.
 QString errorLine(const Numbers& values, const QString& typed, std::int32_t expected);
+
+// Where a tile stands, as a pupil who cannot see the window is told it.
+enum class Place {
+    StartRow,
+    FirstBracketLeft,
+    FirstBracketRight,
+    SecondBracketLeft,
+    SecondBracketRight,
+    AfterBrackets,
+    Free,
+    OutsideWindow
+};
+
+// The places of the window in its own pixels: the row the tiles start in, the
+// five gaps of ( _ + _ ) + ( _ + _ ) + _ from left to right, and the window.
+struct Pattern {
+    QRect startRow;
+    std::array<QRect, 5> gaps;
+    QRect window;
+};
+
+// The place of a tile: the gap or row its centre lies in.
+Place placeOf(const QRect& tile, const Pattern& pattern);
+
+// The tile's accessible name: its number and its place, for instance
+// "Zahl 37, in der ersten Klammer links".
+QString tileName(std::int32_t value, Place place);
+
+// How far a tile at tile moves by a keyboard step of by: the whole step, but
+// never out of the window, nor further out than a tile the mouse left there.
+QPoint keyStep(const QRect& tile, QPoint by, const QRect& window);
 
 } // namespace cleveraddition

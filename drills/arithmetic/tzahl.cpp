@@ -4,13 +4,19 @@
 #include "runtime/handler.h"
 #include "runtime/numbertext.h"
 
+#include <QKeyEvent>
+#include <QPainter>
+
 TZahl::TZahl(QWidget* parent) : TImage(parent) {
     // The number is written in the same family as every text of the window.
     QFont tileFont = font();
     tileFont.setFamily(QStringLiteral("Sans"));
     setFont(tileFont);
-    setAccessibleDescription(
-        QStringLiteral("Zahlenkärtchen; mit der linken Maustaste in die Klammern ziehen"));
+    setAccessibleDescription(QStringLiteral(
+        "Zahlenkärtchen; mit der linken Maustaste oder mit den Pfeiltasten (mit Umschalttaste "
+        "schneller) in die Klammern ziehen, mit Eingabe- oder Leertaste ablegen"));
+    // Tab reaches the tile; a click leaves the focus where the pupil typed.
+    setFocusPolicy(Qt::TabFocus);
     // The tile drags itself; its handlers run like every window's, and come
     // before anything else connected to the tile.
     connect(this, &TImage::mouseDown, this, [this](Qt::MouseButton button, int x, int y) {
@@ -40,7 +46,14 @@ void TZahl::Bilden(std::int32_t value, std::uint16_t Nr, bool Neu) {
     canvas.Rectangle(0, 0, TileWidth, TileHeight);
     canvas.Font.Size = 18;
     canvas.TextOut(8, 10, IntToStr(Wert));
-    setAccessibleName(QStringLiteral("Zahl %1").arg(Wert));
+    updateName();
+}
+
+void TZahl::updateName() {
+    if (!pattern)
+        return;
+    const cleveraddition::Pattern places = pattern();
+    setAccessibleName(cleveraddition::tileName(Wert, cleveraddition::placeOf(geometry(), places)));
 }
 
 void TZahl::MouseDown(Qt::MouseButton button, int x, int y) {
@@ -61,4 +74,85 @@ void TZahl::MouseMove(int x, int y) {
 void TZahl::MouseUp() {
     Imove = false;
     setCursor(Qt::OpenHandCursor);
+}
+
+void TZahl::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        TImage::keyPressEvent(event);
+        return;
+    }
+    const int step = event->modifiers() & Qt::ShiftModifier ? FastKeyStep : KeyStep;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        carry(QPoint(-step, 0));
+        break;
+    case Qt::Key_Right:
+        carry(QPoint(step, 0));
+        break;
+    case Qt::Key_Up:
+        carry(QPoint(0, -step));
+        break;
+    case Qt::Key_Down:
+        carry(QPoint(0, step));
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        drop();
+        break;
+    default:
+        TImage::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TZahl::carry(QPoint by) {
+    if (!Imove) {
+        // Picked up at its middle, as a hand would take it.
+        emit mouseDown(Qt::LeftButton, TileWidth / 2, TileHeight / 2);
+        m_keyHeld = Imove;
+    }
+    if (!Imove)
+        return;
+    const QRect area = parentWidget() ? parentWidget()->rect() : geometry();
+    const QPoint step = cleveraddition::keyStep(geometry(), by, area);
+    emit mouseMove(Qt::LeftButton, Mausclpos.x() + step.x(), Mausclpos.y() + step.y());
+}
+
+void TZahl::drop() {
+    // A tile not in hand is clicked where it stands: picked up and put down.
+    if (!Imove)
+        emit mouseDown(Qt::LeftButton, TileWidth / 2, TileHeight / 2);
+    m_keyHeld = false;
+    emit mouseUp(Qt::LeftButton, Mausclpos.x(), Mausclpos.y());
+}
+
+void TZahl::focusOutEvent(QFocusEvent* event) {
+    // Leaving the tile with Tab, or the window closing, lets go of it where it
+    // stands, so it never stays stuck to a later mouse move.
+    if (m_keyHeld && Imove)
+        drop();
+    m_keyHeld = false;
+    TImage::focusOutEvent(event);
+}
+
+void TZahl::moveEvent(QMoveEvent* event) {
+    updateName();
+    TImage::moveEvent(event);
+}
+
+void TZahl::paintEvent(QPaintEvent* event) {
+    TImage::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // A broad frame in the desktop's highlight colour marks the tile the keys
+    // move; it lies over the card's own edge, clear of the number.
+    QPainter painter(this);
+    QPen pen(palette().color(QPalette::Active, QPalette::Highlight), FocusFrameWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = FocusFrameWidth / 2.0;
+    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }

@@ -22,6 +22,16 @@ TForm6::TForm6(QWidget* parent) : TForm(parent) {
     setScreenPosition(QPoint(263, 154));
     Edit1->setFocus();
     runHandler(this, [this] { FormCreate(); });
+    // The tiles come first when Tab goes round the window, as they stand above
+    // the brackets and the fields; Edit1 still has the focus on opening.
+    QWidget* previous = nullptr;
+    for (TZahl* tile : Zahla) {
+        if (previous && tile)
+            setTabOrder(previous, tile);
+        previous = tile;
+    }
+    if (previous)
+        setTabOrder(previous, Edit1);
 }
 
 void TForm6::dealTask(bool Neu) {
@@ -30,6 +40,7 @@ void TForm6::dealTask(bool Neu) {
     for (std::uint16_t I = 0; I < 5; ++I) {
         if (Neu) {
             auto* Zahl = new TZahl(this);
+            Zahl->pattern = [this] { return places(); };
             Zahla[I] = Zahl;
         }
         Zahla[I]->Bilden(cleveraddition::takeUndealt(Z), I, Neu);
@@ -42,6 +53,29 @@ void TForm6::dealTask(bool Neu) {
 
 void TForm6::FormCreate() {
     dealTask(true);
+}
+
+cleveraddition::Pattern TForm6::places() const {
+    // A tile stands in a gap when its middle lies between the two texts that
+    // frame the gap, in the row of the brackets or a little above or below.
+    constexpr int Reach = 20;
+    const int top = StaticText5->y() - Reach;
+    const int bottom = StaticText5->geometry().bottom() + Reach;
+    const auto between = [&](int left, int right) {
+        return QRect(QPoint(left, top), QPoint(right, bottom));
+    };
+    const auto after = [](const QWidget* text) { return text->geometry().right() + 1; };
+    cleveraddition::Pattern pattern;
+    pattern.startRow =
+        QRect(TZahl::homePosition(0),
+              TZahl::homePosition(4) + QPoint(TZahl::TileWidth - 1, TZahl::TileHeight - 1));
+    pattern.gaps = {between(after(StaticText5), StaticText1->x() - 1),
+                    between(after(StaticText1), StaticText6->x() - 1),
+                    between(after(StaticText7), StaticText3->x() - 1),
+                    between(after(StaticText3), StaticText8->x() - 1),
+                    between(after(StaticText9), Edit4->geometry().right())};
+    pattern.window = rect();
+    return pattern;
 }
 
 void TForm6::Button1Click() {

@@ -34,4 +34,7 @@ private:
     // Draws five new numbers and deals them to the tiles; Neu when the tiles
     // are set up for the first time.
     void dealTask(bool Neu);
+    // Where the tiles can stand: their start row, the gaps of the bracket
+    // pattern as its static texts frame them, and the window.
+    cleveraddition::Pattern places() const;
 };

@@ -13,6 +13,7 @@
 #include "runtime/random.h"
 #include "shell/forms.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QTest>
 #include <algorithm>
@@ -88,6 +89,29 @@ void drag(TZahl* tile, Qt::MouseButton button, QPoint grab, const QList<QPoint>&
     QTest::mouseRelease(tile, button, Qt::NoModifier, pointer - tile->pos());
 }
 
+// A key pressed where the keyboard focus is, as a pupil types.
+void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus, "nothing has the keyboard focus");
+    QTest::keyClick(focus, k, modifiers);
+}
+
+// Carries the focused tile by the offset with the arrow keys, the long way
+// with Shift, and puts it down with the drop key.
+void carryByKeys(QPoint offset, Qt::Key dropKey = Qt::Key_Return) {
+    const auto steps = [](int distance, Qt::Key forward, Qt::Key backward) {
+        const Qt::Key k = distance < 0 ? backward : forward;
+        const int length = std::abs(distance);
+        for (int i = 0; i < length / TZahl::FastKeyStep; ++i)
+            key(k, Qt::ShiftModifier);
+        for (int i = 0; i < length % TZahl::FastKeyStep / TZahl::KeyStep; ++i)
+            key(k);
+    };
+    steps(offset.x(), Qt::Key_Right, Qt::Key_Left);
+    steps(offset.y(), Qt::Key_Down, Qt::Key_Up);
+    key(dropKey);
+}
+
 // The task of the error-list example at level 100: pairs 33/27 around 30 and
 // 52/48 around 50, fifth number 17, dealt to the tiles in index order.
 const std::vector<int> exampleTask{3, 3, 5, 2, 17, 0, 1, 2, 3, 4};
@@ -121,7 +145,8 @@ private slots:
                 QCOMPARE(tile->Canvas().Pixel(0, 0), QColor(Qt::black));
                 QCOMPARE(tile->Canvas().Pixel(54, 49), QColor(Qt::black));
                 QCOMPARE(tile->Canvas().Pixel(2, 2), QColor(Qt::white));
-                QCOMPARE(tile->accessibleName(), QStringLiteral("Zahl %1").arg(tile->Wert));
+                QCOMPARE(tile->accessibleName(),
+                         QStringLiteral("Zahl %1, oben in der Startreihe").arg(tile->Wert));
             }
         }));
         QCOMPARE(support::score(1, 3), 1);
@@ -435,6 +460,204 @@ private slots:
                 if (other != tile)
                     QCOMPARE(Form6->Zahla[other]->pos(), TZahl::homePosition(other));
             QCOMPARE(asList(tileValues()), asList(before));
+        }));
+    }
+
+    // Each tile goes into its gap of ( _ + _ ) + ( _ + _ ) + _, once with the
+    // mouse and once with the keyboard alone: Tab to the tiles, arrow keys,
+    // Enter or Space, Tab to the sum and to "&Prüfen". Both ways end with the
+    // same places, names, verdict, counts and error list.
+    void keyboardSolvesLikeTheMouse_data() {
+        // clang-format off
+        QTest::addColumn<bool>("keyboard");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("mouse, right") << false << "177";
+        QTest::newRow("keyboard, right") << true << "177";
+        QTest::newRow("mouse, wrong") << false << "167";
+        QTest::newRow("keyboard, wrong") << true << "167";
+        // clang-format on
+    }
+    void keyboardSolvesLikeTheMouse() {
+        QFETCH(bool, keyboard);
+        QFETCH(QString, typed);
+        const QPoint offsets[5] = {{40, 65}, {65, 65}, {140, 65}, {160, 65}, {225, 65}};
+        const QString places[5] = {
+            QStringLiteral("Zahl 33, in der ersten Klammer links"),
+            QStringLiteral("Zahl 27, in der ersten Klammer rechts"),
+            QStringLiteral("Zahl 52, in der zweiten Klammer links"),
+            QStringLiteral("Zahl 48, in der zweiten Klammer rechts"),
+            QStringLiteral("Zahl 17, hinter den Klammern"),
+        };
+        support::chooseDifficulty(100);
+        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            newTask(exampleTask);
+            Form6->Edit1->setFocus(Qt::OtherFocusReason);
+            const support::Record before = support::record(3);
+            const QStringList lines = support::errorLines();
+            if (keyboard) {
+                // Shift+Tab from the first field goes back to the last tile.
+                for (int i = 0; i < 5; ++i)
+                    key(Qt::Key_Backtab, Qt::ShiftModifier);
+                for (int i = 0; i < 5; ++i) {
+                    QCOMPARE(QApplication::focusWidget(), Form6->Zahla[i]);
+                    carryByKeys(offsets[i], i % 2 ? Qt::Key_Space : Qt::Key_Return);
+                    QVERIFY(!Form6->Zahla[i]->Imove);
+                    key(Qt::Key_Tab);
+                }
+                QCOMPARE(QApplication::focusWidget(), Form6->Edit1);
+                for (int i = 0; i < 5; ++i)
+                    key(Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), Form6->Edit6);
+                QTest::keyClicks(Form6->Edit6, typed);
+                key(Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), Form6->Button2);
+                key(Qt::Key_Space);
+            } else {
+                for (int i = 0; i < 5; ++i)
+                    drag(Form6->Zahla[i], Qt::LeftButton, QPoint(27, 25), {offsets[i]});
+                support::typeInto(Form6->Edit6, typed);
+                support::click(Form6->Button2);
+            }
+            for (int i = 0; i < 5; ++i) {
+                QCOMPARE(Form6->Zahla[i]->pos(), TZahl::homePosition(i) + offsets[i]);
+                QCOMPARE(Form6->Zahla[i]->accessibleName(), places[i]);
+            }
+            QCOMPARE(asList(tileValues()), (QList<int>{33, 27, 52, 48, 17}));
+            const bool right = typed == QStringLiteral("177");
+            QCOMPARE(Form6->ergebnis->text(), right ? QStringLiteral("Das Ergebnis ist richtig")
+                                                    : QStringLiteral("Das Ergebnis ist falsch"));
+            const support::Record after = support::record(3);
+            QCOMPARE(after.total, before.total);
+            QCOMPARE(after.right, before.right + (right ? 1 : 0));
+            QCOMPARE(after.wrong, before.wrong + (right ? 0 : 1));
+            QStringList expected = lines;
+            if (!right)
+                expected << exampleNumbers + "  Falsch: 167   Richtig: 177";
+            QCOMPARE(support::errorLines(), expected);
+            QVERIFY(Form6->Button1->isVisible());
+        }));
+        support::chooseDifficulty(50);
+    }
+
+    // The tile's name follows it wherever the mouse puts it.
+    void nameTellsThePlace_data() {
+        // clang-format off
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("along the start row") << 0 << QPoint(20, 0) << "oben in der Startreihe";
+        QTest::newRow("first bracket, left") << 0 << QPoint(40, 70) << "in der ersten Klammer links";
+        QTest::newRow("just above the brackets") << 0 << QPoint(40, 30) << "frei im Fenster";
+        QTest::newRow("second bracket, right, low")
+            << 1 << QPoint(300, 100) << "in der zweiten Klammer rechts";
+        QTest::newRow("on the plus between the brackets") << 3 << QPoint(0, 70) << "frei im Fenster";
+        QTest::newRow("after the brackets") << 4 << QPoint(230, 60) << "hinter den Klammern";
+        QTest::newRow("beside the buttons") << 2 << QPoint(-100, 420) << "frei im Fenster";
+        QTest::newRow("out of the window")
+            << 2 << QPoint(-250, -100) << QString::fromUtf8("außerhalb des Fensters");
+        // clang-format on
+    }
+    void nameTellsThePlace() {
+        QFETCH(int, tile);
+        QFETCH(QPoint, offset);
+        QFETCH(QString, place);
+        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+            newTask({});
+            TZahl* zahl = Form6->Zahla[tile];
+            drag(zahl, Qt::LeftButton, QPoint(10, 10), {offset});
+            QCOMPARE(zahl->accessibleName(),
+                     QStringLiteral("Zahl %1, %2").arg(zahl->Wert).arg(place));
+            support::click(Form6->Button2);
+            support::click(Form6->Button1);
+            QCOMPARE(zahl->accessibleName(),
+                     QStringLiteral("Zahl %1, oben in der Startreihe").arg(zahl->Wert));
+        }));
+    }
+
+    // The keys never push a tile out of the window; a tile the mouse left
+    // outside comes back with them. Leaving a tile with Tab puts it down.
+    void keysKeepTheTileInTheWindow() {
+        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            newTask({});
+            TZahl* tile = Form6->Zahla[0];
+            tile->setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < 4; ++i)
+                key(Qt::Key_Up, Qt::ShiftModifier);
+            key(Qt::Key_Left, Qt::ShiftModifier);
+            key(Qt::Key_Left, Qt::ShiftModifier);
+            key(Qt::Key_Left);
+            QCOMPARE(tile->pos(), QPoint(0, 0));
+            QVERIFY(tile->Imove);
+            // Tab lets go of it, so a later mouse move cannot take it along.
+            key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Form6->Zahla[1]);
+            QVERIFY(!tile->Imove);
+            QCOMPARE(tile->accessibleName(),
+                     QStringLiteral("Zahl %1, frei im Fenster").arg(tile->Wert));
+
+            drag(tile, Qt::LeftButton, QPoint(5, 5), {QPoint(-40, -30)});
+            QCOMPARE(tile->pos(), QPoint(-40, -30));
+            tile->setFocus(Qt::TabFocusReason);
+            key(Qt::Key_Left); // no further out
+            QCOMPARE(tile->pos(), QPoint(-40, -30));
+            key(Qt::Key_Right, Qt::ShiftModifier);
+            key(Qt::Key_Down);
+            QCOMPARE(tile->pos(), QPoint(-15, -25));
+            key(Qt::Key_Space);
+            QVERIFY(!tile->Imove);
+
+            // Space on a tile that is not carried is a click in place.
+            Form6->Zahla[4]->setFocus(Qt::TabFocusReason);
+            key(Qt::Key_Space);
+            QCOMPARE(Form6->Zahla[4]->pos(), TZahl::homePosition(4));
+            QVERIFY(!Form6->Zahla[4]->Imove);
+            key(Qt::Key_Down, Qt::ShiftModifier);
+            key(Qt::Key_Right, Qt::ShiftModifier);
+            key(Qt::Key_Enter, Qt::KeypadModifier);
+            QCOMPARE(Form6->Zahla[4]->pos(), TZahl::homePosition(4) + QPoint(25, 25));
+        }));
+    }
+
+    void keyStep_data() {
+        // clang-format off
+        QTest::addColumn<QRect>("tile");
+        QTest::addColumn<QPoint>("by");
+        QTest::addColumn<QPoint>("step");
+        const QRect window(0, 0, 707, 550);
+        QTest::newRow("inside") << QRect(50, 50, 55, 50) << QPoint(25, -5) << QPoint(25, -5);
+        QTest::newRow("stops at the left edge") << QRect(3, 50, 55, 50) << QPoint(-5, 0) << QPoint(-3, 0);
+        QTest::newRow("stops at the bottom edge") << QRect(50, 490, 55, 50) << QPoint(0, 25) << QPoint(0, 10);
+        QTest::newRow("at the right edge") << QRect(652, 0, 55, 50) << QPoint(5, -5) << QPoint(0, 0);
+        QTest::newRow("outside, coming back") << QRect(-40, 600, 55, 50) << QPoint(5, -25) << QPoint(5, -25);
+        QTest::newRow("outside, going further") << QRect(-40, 600, 55, 50) << QPoint(-5, 5) << QPoint(0, 0);
+        // clang-format on
+    }
+    void keyStep() {
+        QFETCH(QRect, tile);
+        QFETCH(QPoint, by);
+        QFETCH(QPoint, step);
+        QCOMPARE(cleveraddition::keyStep(tile, by, QRect(0, 0, 707, 550)), step);
+    }
+
+    // The tile with the keyboard focus wears a frame in the highlight colour;
+    // the card's own picture stays as drawn.
+    void focusFrame() {
+        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            TZahl* tile = Form6->Zahla[2];
+            const QColor highlight = tile->palette().color(QPalette::Active, QPalette::Highlight);
+            Form6->Edit1->setFocus(Qt::OtherFocusReason);
+            QImage plain = tile->grab().toImage();
+            QCOMPARE(plain.pixelColor(1, 1), QColor(Qt::white));
+            QCOMPARE(plain.pixelColor(0, 0), QColor(Qt::black));
+            tile->setFocus(Qt::TabFocusReason);
+            const QImage framed = tile->grab().toImage();
+            for (const QPoint p : {QPoint(0, 0), QPoint(2, 25), QPoint(27, 49), QPoint(54, 1)})
+                QCOMPARE(framed.pixelColor(p), highlight);
+            QCOMPARE(framed.pixelColor(3, 3), QColor(Qt::white));
+            QCOMPARE(tile->Canvas().Pixel(1, 1), QColor(Qt::white));
         }));
     }
 

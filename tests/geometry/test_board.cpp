@@ -4,9 +4,11 @@
 
 #include "tests/support/app.h"
 
+#include "geometry/boardcursor.h"
 #include "geometry/unit10.h"
 #include "shell/forms.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QTest>
 #include <cmath>
@@ -97,6 +99,102 @@ QString pressAnswer(int i, Qt::MouseButton button = Qt::LeftButton) {
     const QString verdict = Form10->Label2->text();
     QTest::mouseRelease(answerButton(i), button);
     return verdict;
+}
+
+// A key pressed where the keyboard focus is, as a pupil types.
+void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus, "nothing has the keyboard focus");
+    QTest::keyClick(focus, k, modifiers);
+}
+
+// Space pressed down or let up where the keyboard focus is.
+void space(bool down) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus, "nothing has the keyboard focus");
+    if (down)
+        QTest::keyPress(focus, Qt::Key_Space);
+    else
+        QTest::keyRelease(focus, Qt::Key_Space);
+}
+
+// Tab (or Shift+Tab) round the window until the control has the focus.
+void tabTo(QWidget* target, bool backwards = false) {
+    for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
+        key(backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+            backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), target);
+}
+
+// Moves the board's cursor to a board point with the arrow keys: whole boxes,
+// then single pixels with Shift.
+void cursorTo(QPoint target) {
+    const auto along = [](int distance, Qt::Key forward, Qt::Key backward) {
+        const Qt::Key k = distance < 0 ? backward : forward;
+        for (int i = 0; i < std::abs(distance) / boardcursor::Box; ++i)
+            key(k);
+        for (int i = 0; i < std::abs(distance) % boardcursor::Box; ++i)
+            key(k, Qt::ShiftModifier);
+    };
+    const QPoint from = Form10->boardCursor->position();
+    along(target.x() - from.x(), Qt::Key_Right, Qt::Key_Left);
+    along(target.y() - from.y(), Qt::Key_Down, Qt::Key_Up);
+    QCOMPARE(Form10->boardCursor->position(), target);
+}
+
+// A stroke with the keyboard: Space down at one point, the arrow keys to the
+// other while it is held, Space up there. A tap when both are the same.
+void keyStroke(QPoint press, QPoint release) {
+    cursorTo(press);
+    space(true);
+    cursorTo(release);
+    space(false);
+}
+
+// Picks a tool by keyboard: Tab into the radio tools, the arrow keys to the
+// one wanted and Space on it; or Tab and Space on a line button.
+void toolByKeys(const QString& tool) {
+    if (tool.isEmpty())
+        return;
+    if (tool.startsWith(QStringLiteral("Button"))) {
+        tabTo(Form10->findChild<QPushButton*>(tool));
+        key(Qt::Key_Space);
+        return;
+    }
+    const QList<QWidget*> radios{Form10->RadioButton1, Form10->RadioButton2, Form10->RadioButton3};
+    for (int i = 0; i < 40 && !radios.contains(QApplication::focusWidget()); ++i)
+        key(Qt::Key_Tab);
+    qsizetype at = radios.indexOf(QApplication::focusWidget());
+    QVERIFY(at >= 0);
+    const qsizetype wanted = tool == QStringLiteral("Punkt")          ? 0
+                             : tool == QStringLiteral("durchgezogen") ? 1
+                                                                      : 2;
+    for (; at < wanted; ++at)
+        key(Qt::Key_Right);
+    for (; at > wanted; --at)
+        key(Qt::Key_Left);
+    // An arrow key selects the tool it reaches when the one it leaves was
+    // selected; Space selects it otherwise.
+    QCOMPARE(QApplication::focusWidget(), radios[wanted]);
+    auto* radio = static_cast<QRadioButton*>(radios[wanted]);
+    if (!radio->isChecked())
+        key(Qt::Key_Space);
+    QVERIFY(radio->isChecked());
+}
+
+// The same tool with the mouse.
+void toolByMouse(const QString& tool) {
+    if (tool.isEmpty())
+        return;
+    if (tool.startsWith(QStringLiteral("Button"))) {
+        support::click(Form10->findChild<QPushButton*>(tool));
+        return;
+    }
+    QRadioButton* radio = tool == QStringLiteral("Punkt")          ? Form10->RadioButton1
+                          : tool == QStringLiteral("durchgezogen") ? Form10->RadioButton2
+                                                                   : Form10->RadioButton3;
+    if (!radio->isChecked())
+        support::click(radio);
 }
 
 } // namespace
@@ -502,6 +600,109 @@ private slots:
         }));
     }
 
+    // Each answer chosen with the keyboard gives its verdict: Tab into the
+    // answers (which answers nothing), Space, then the arrow keys, which
+    // select the answer they reach; Space again on the selected one.
+    void angleAnswersByKeyboard_data() { angleAnswers_data(); }
+    void angleAnswersByKeyboard() {
+        QFETCH(std::vector<int>, draws);
+        QFETCH(int, right);
+        support::script(draws);
+        QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            const auto verdict = [&](int i) { return i == right ? Right : Wrong; };
+            QList<QWidget*> answers;
+            for (int i = 0; i < 5; ++i)
+                answers << answerButton(i);
+            for (int i = 0; i < 40 && !answers.contains(QApplication::focusWidget()); ++i)
+                key(Qt::Key_Tab);
+            QVERIFY(answers.contains(QApplication::focusWidget()));
+            QCOMPARE(Form10->Label2->text(), QString());
+            for (int i = 0; i < 5 && QApplication::focusWidget() != answers[0]; ++i)
+                key(Qt::Key_Up);
+            QCOMPARE(QApplication::focusWidget(), answers[0]);
+            Form10->Label2->setText(QString());
+            key(Qt::Key_Space);
+            QCOMPARE(Form10->Label2->text(), verdict(0));
+            for (int i = 1; i < 5; ++i) {
+                Form10->Label2->setText(QString());
+                key(Qt::Key_Down);
+                QCOMPARE(QApplication::focusWidget(), answers[i]);
+                QVERIFY(answerButton(i)->isChecked());
+                QCOMPARE(Form10->Label2->text(), verdict(i));
+            }
+            Form10->Label2->setText(QString());
+            key(Qt::Key_Space);
+            QCOMPARE(Form10->Label2->text(), verdict(4));
+            QVERIFY(answerButton(4)->isChecked());
+        }));
+    }
+
+    // A mouse press answers once: the click that ends it gives no second
+    // verdict, neither from the mouse nor from the board's cursor over an
+    // answer. A press that clicks nothing leaves the keyboard its answer.
+    void angleAnswerOncePerPress() {
+        support::script({2, 10, 0}); // a right angle
+        QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QTest::mousePress(answerButton(2), Qt::LeftButton);
+            QCOMPARE(Form10->Label2->text(), Wrong);
+            Form10->Label2->setText(QString());
+            QTest::mouseRelease(answerButton(2), Qt::LeftButton);
+            QVERIFY(answerButton(2)->isChecked());
+            QCOMPARE(Form10->Label2->text(), QString());
+
+            QTest::mousePress(answerButton(0), Qt::RightButton);
+            QCOMPARE(Form10->Label2->text(), Right);
+            QTest::mouseRelease(answerButton(0), Qt::RightButton);
+            Form10->Label2->setText(QString());
+            answerButton(0)->setFocus(Qt::TabFocusReason);
+            key(Qt::Key_Space);
+            QCOMPARE(Form10->Label2->text(), Right);
+            QVERIFY(answerButton(0)->isChecked());
+
+            // the board's cursor on "stumpfer Winkel": Space down answers,
+            // Space up selects it without answering again
+            tabTo(Form10->Image1, true);
+            QRadioButton* obtuse = answerButton(3);
+            const QPoint indicator(obtuse->height() / 2, obtuse->height() / 2);
+            cursorTo(Form10->Image1->mapFrom(Form10, obtuse->mapTo(Form10, indicator)));
+            Form10->Label2->setText(QString());
+            space(true);
+            QCOMPARE(Form10->Label2->text(), Wrong);
+            Form10->Label2->setText(QString());
+            space(false);
+            QVERIFY(obtuse->isChecked());
+            QCOMPARE(Form10->Label2->text(), QString());
+            QCOMPARE(QApplication::focusWidget(), Form10->Image1);
+        }));
+    }
+
+    // The tools and the answers are two groups of choices: choosing the tool
+    // that is already chosen keeps it, with the mouse as with Space, and
+    // choosing a tool keeps the answer chosen in the panel.
+    void toolsAndAnswersApart() {
+        support::script(triangleDraws);
+        QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            support::click(Form10->RadioButton2);
+            support::click(Form10->RadioButton2);
+            QVERIFY(Form10->RadioButton2->isChecked());
+            key(Qt::Key_Space);
+            QVERIFY(Form10->RadioButton2->isChecked());
+            stroke({150, 400}, {450, 400});
+            QCOMPARE(share({151, 400}, {449, 400}, Green), 1.0);
+        }));
+        support::script({2, 10, 0});
+        QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog*) {
+            support::click(Form10->RadioButton6);
+            support::click(Form10->RadioButton3);
+            support::click(Form10->RadioButton1);
+            QVERIFY(Form10->RadioButton1->isChecked());
+            QVERIFY(Form10->RadioButton6->isChecked());
+        }));
+    }
+
     void angleQuizBoard() {
         support::script({2, 10, 0}); // rays at 10 and 100 degrees
         QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog*) {
@@ -521,11 +722,14 @@ private slots:
             stroke({100, 450}, {250, 500});
             QCOMPARE(board(), task);
 
-            // choosing an answer with the keyboard gives no verdict
+            // choosing an answer with the keyboard answers it
             QCOMPARE(pressAnswer(0), Right);
             Form10->RadioButton4->setFocus();
             QTest::keyClick(Form10->RadioButton4, Qt::Key_Down);
             QVERIFY(Form10->RadioButton5->isChecked());
+            QCOMPARE(Form10->Label2->text(), Wrong);
+            QTest::keyClick(Form10->RadioButton5, Qt::Key_Up);
+            QVERIFY(Form10->RadioButton4->isChecked());
             QCOMPARE(Form10->Label2->text(), Right);
 
             // "Prüfen" leaves the board and the texts
@@ -533,6 +737,185 @@ private slots:
             QCOMPARE(board(), task);
             QCOMPARE(Form10->Label2->text(), Right);
             QCOMPARE(Form10->Label1->text(), QStringLiteral("Klicke die richtige Winkelart an"));
+        }));
+    }
+
+    // "Achsenspiegelung" solved with the keyboard alone: Shift+Tab to the
+    // board, the image's corners marked with the arrow keys and Space, the
+    // line tool chosen with an arrow key, the sides drawn with Space held,
+    // and "&Prüfen" by its accelerator. The red solution covers the pupil's
+    // drawing, and the board ends as the same work with the mouse leaves it.
+    void reflectionByKeyboard() {
+        const QPoint corners[3] = {{150, 400}, {450, 400}, {300, 480}};
+        support::script(triangleDraws);
+        QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            tabTo(Form10->Image1, true);
+            QVERIFY(Form10->boardCursor->mark()->isVisible());
+            for (const QPoint corner : corners) {
+                keyStroke(corner, corner);
+                QCOMPARE(Form10->Pa[0], corner);
+                QCOMPARE(Form10->Pa[1], corner);
+                QVERIFY(count(QRect(corner - QPoint(4, 8), QSize(10, 14)), Green) > 0);
+            }
+            toolByKeys(QStringLiteral("durchgezogen"));
+            QVERIFY(Form10->RadioButton2->isChecked());
+            QCOMPARE(Form10->Label2->text(), LineHint);
+            tabTo(Form10->Image1, true);
+            for (int i = 0; i < 3; ++i)
+                keyStroke(corners[i], corners[(i + 1) % 3]);
+            QCOMPARE(share({151, 400}, {449, 400}, Green), 1.0);
+            QCOMPARE(nearLine({450, 400}, {300, 480}, Green), 1.0);
+            QCOMPARE(nearLine({300, 480}, {150, 400}, Green), 1.0);
+            QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
+
+            QTest::keyClick(dialog, Qt::Key_P, Qt::AltModifier);
+            QCOMPARE(share({151, 400}, {449, 400}, Red), 1.0);
+            QCOMPARE(pixel(300, 480), Red);
+            const QImage byKeys = board();
+
+            support::script(triangleDraws);
+            support::click(Form10->Button1);
+            for (const QPoint corner : corners)
+                stroke(corner, corner);
+            toolByMouse(QStringLiteral("durchgezogen"));
+            for (int i = 0; i < 3; ++i)
+                stroke(corners[i], corners[(i + 1) % 3]);
+            support::click(Form10->Button5);
+            QCOMPARE(board(), byKeys);
+        }));
+    }
+
+    // Every tool draws by keyboard exactly what it draws by mouse: the same
+    // press and release reach the same handlers.
+    void keyboardStrokesAsTheMouse_data() {
+        // clang-format off
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<std::vector<int>>("draws");
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QPoint>("release");
+        const std::vector<int> lineDraws{0, 0, 0, 0, 0, 0, 0};
+        const std::vector<int> cuboidDraws{0, 0, 0};
+        QTest::newRow("point") << "MenuItem9" << triangleDraws << "Punkt" << QPoint(150, 400) << QPoint(170, 421);
+        QTest::newRow("solid line") << "MenuItem9" << triangleDraws << "durchgezogen" << QPoint(150, 400) << QPoint(450, 400);
+        QTest::newRow("dotted line") << "MenuItem10" << triangleDraws << "gestrichelt" << QPoint(300, 120) << QPoint(500, 481);
+        QTest::newRow("search, solid line") << "MenuItem14" << triangleDraws << "durchgezogen" << QPoint(397, 303) << QPoint(20, 40);
+        QTest::newRow("line button, dotted") << "geraden" << lineDraws << "Button4" << QPoint(100, 100) << QPoint(321, 257);
+        QTest::newRow("line button, solid") << "geraden" << lineDraws << "Button3" << QPoint(640, 20) << QPoint(607, 533);
+        QTest::newRow("first stroke of the cuboid") << "RZeichnen" << cuboidDraws << "" << QPoint(26, 518) << QPoint(206, 518);
+        QTest::newRow("cuboid edge, solid") << "RZeichnen" << cuboidDraws << "Button3" << QPoint(26, 518) << QPoint(86, 458);
+        // clang-format on
+    }
+    void keyboardStrokesAsTheMouse() {
+        QFETCH(QString, command);
+        QFETCH(std::vector<int>, draws);
+        QFETCH(QString, tool);
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, release);
+        support::script(draws);
+        QVERIFY(support::openFromMenu(qPrintable(command), [&](QDialog* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            const QImage task = board();
+            toolByKeys(tool);
+            tabTo(Form10->Image1, true);
+            keyStroke(press, release);
+            QCOMPARE(Form10->Pa[0], press);
+            QCOMPARE(Form10->Pa[1], release);
+            const QImage byKeys = board();
+            QVERIFY(byKeys != task);
+
+            support::script(draws);
+            support::click(Form10->Button1);
+            QCOMPARE(board(), task);
+            toolByMouse(tool);
+            stroke(press, release);
+            QCOMPARE(board(), byKeys);
+        }));
+    }
+
+    void cursorPosition_data() {
+        // clang-format off
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("corner of the board") << QPoint(0, 0) << "Cursor bei Kästchen 0, 0";
+        QTest::newRow("box corner") << QPoint(100, 140) << "Cursor bei Kästchen 5, 7";
+        QTest::newRow("beyond a box corner")
+            << QPoint(103, 141) << "Cursor bei Kästchen 5, 7, 3 Pixel weiter rechts und 1 Pixel weiter unten";
+        QTest::newRow("only lower") << QPoint(120, 159) << "Cursor bei Kästchen 6, 7, 19 Pixel weiter unten";
+        QTest::newRow("only further right") << QPoint(831, 540) << "Cursor bei Kästchen 41, 27, 11 Pixel weiter rechts";
+        // clang-format on
+    }
+    void cursorPosition() {
+        QFETCH(QPoint, at);
+        QFETCH(QString, text);
+        QCOMPARE(boardcursor::position(at), text);
+    }
+
+    void cursorStep_data() {
+        // clang-format off
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QPoint>("by");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("a box right") << QPoint(400, 300) << QPoint(20, 0) << QPoint(420, 300);
+        QTest::newRow("a pixel up") << QPoint(400, 300) << QPoint(0, -1) << QPoint(400, 299);
+        QTest::newRow("last box before the right edge") << QPoint(820, 300) << QPoint(20, 0) << QPoint(820, 300);
+        QTest::newRow("last pixel") << QPoint(830, 554) << QPoint(1, 0) << QPoint(831, 554);
+        QTest::newRow("over the bottom edge") << QPoint(830, 554) << QPoint(0, 1) << QPoint(830, 554);
+        QTest::newRow("over the top edge") << QPoint(0, 10) << QPoint(0, -20) << QPoint(0, 10);
+        // clang-format on
+    }
+    void cursorStep() {
+        QFETCH(QPoint, at);
+        QFETCH(QPoint, by);
+        QFETCH(QPoint, to);
+        QCOMPARE(boardcursor::step(at, by, QSize(832, 555)), to);
+    }
+
+    // The cross shows only while the board has the focus, over the board
+    // without touching the drawing, and the board's description follows it.
+    void cursorMarkAndDescription() {
+        support::script(triangleDraws);
+        QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QWidget* mark = Form10->boardCursor->mark();
+            QVERIFY(!mark->isVisible());
+            const QImage task = board();
+            const QRect area = Form10->Image1->geometry();
+            const QImage window = Form10->grab(area).toImage();
+            tabTo(Form10->Image1, true);
+            QVERIFY(mark->isVisible());
+            cursorTo(QPoint(100, 140));
+            QVERIFY(Form10->Image1->accessibleDescription().startsWith(
+                QStringLiteral("Cursor bei Kästchen 5, 7. Zeichenbrett der Geometrieaufgabe")));
+            key(Qt::Key_Right, Qt::ShiftModifier);
+            key(Qt::Key_Down, Qt::ShiftModifier);
+            key(Qt::Key_Down, Qt::ShiftModifier);
+            QVERIFY(Form10->Image1->accessibleDescription().startsWith(QStringLiteral(
+                "Cursor bei Kästchen 5, 7, 1 Pixel weiter rechts und 2 Pixel weiter unten. ")));
+            const QPoint inWindow = Form10->Image1->mapToParent(QPoint(101, 142));
+            QCOMPARE(mark->geometry().center(), inWindow);
+            const QImage shown = Form10->grab(area).toImage();
+            const QPoint inArea = inWindow - area.topLeft();
+            // The cross's arms, its open middle, and the drawing untouched.
+            const QColor ink(200, 0, 200);
+            for (const QPoint arm : {QPoint(5, 0), QPoint(-7, 0), QPoint(0, 4), QPoint(0, -6)})
+                QCOMPARE(shown.pixelColor(inArea + arm), ink);
+            QCOMPARE(shown.pixelColor(inArea), window.pixelColor(inArea));
+            QCOMPARE(shown.pixelColor(inArea + QPoint(12, 0)),
+                     window.pixelColor(inArea + QPoint(12, 0)));
+            QCOMPARE(board(), task);
+            // the edges hold the cursor
+            cursorTo(QPoint(820, 540));
+            key(Qt::Key_Right);
+            key(Qt::Key_Down);
+            QCOMPARE(Form10->boardCursor->position(), QPoint(820, 540));
+            // Tab leaves the board and hides the cross; no key drew anything
+            key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Form10->Button1);
+            QVERIFY(!mark->isVisible());
+            QCOMPARE(board(), task);
+            QCOMPARE(Form10->grab(area).toImage(), window);
         }));
     }
 

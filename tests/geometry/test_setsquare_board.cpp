@@ -5,11 +5,14 @@
 
 #include "tests/support/app.h"
 
+#include "geometry/boardcursor.h"
 #include "geometry/geodrei.h"
 #include "geometry/unit10.h"
 #include "shell/forms.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
@@ -70,6 +73,17 @@ void turnTo(int degrees) {
 void onAxisTask(const std::function<void()>& body) {
     support::script(axisTask);
     QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog*) { body(); }));
+}
+
+// A key pressed on the board, as a pupil types.
+void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(Form10->Image1, k, modifiers);
+}
+
+// Space on the board: down, up, or the repeats a held key sends.
+void space(QEvent::Type type, bool repeat = false) {
+    QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), repeat);
+    QApplication::sendEvent(Form10->Image1, &event);
 }
 
 } // namespace
@@ -195,6 +209,63 @@ private slots:
             release(handleCentre() + QPoint(30, 0));
             QCOMPARE(Form10->Shape1->pos(), QPoint(325, 345));
             QCOMPARE(Form10->Geo->pos(), QPoint(35, 45));
+        });
+    }
+
+    // With the board's cursor on the handle, Space held and the arrow keys
+    // drag the set square as the mouse does; the repeats of a held Space do
+    // not let go of it. Elsewhere Space still reaches the board through the
+    // set square.
+    void keyboardDragsTheHandle() {
+        onAxisTask([] {
+            support::click(Form10->Button6);
+            Form10->Image1->setFocus(Qt::TabFocusReason);
+            const QPoint onHandle = Form10->Image1->mapFromParent(handleCentre());
+            const QPoint from = Form10->boardCursor->position();
+            const QPoint offset = onHandle - from;
+            for (int i = 0; i < std::abs(offset.x()); ++i)
+                key(offset.x() < 0 ? Qt::Key_Left : Qt::Key_Right, Qt::ShiftModifier);
+            for (int i = 0; i < std::abs(offset.y()); ++i)
+                key(offset.y() < 0 ? Qt::Key_Up : Qt::Key_Down, Qt::ShiftModifier);
+            QCOMPARE(Form10->boardCursor->position(), onHandle);
+            QVERIFY(Form10->Image1->accessibleDescription().contains(
+                QStringLiteral("unter dem Cursor: Griff des Geodreiecks")));
+            QCOMPARE(seen(handleCentre() + QPoint(8, 0)), QColor(200, 0, 200));
+
+            space(QEvent::KeyPress);
+            QVERIFY(Form10->Smove);
+            key(Qt::Key_Right);
+            space(QEvent::KeyRelease, true);
+            space(QEvent::KeyPress, true);
+            key(Qt::Key_Right);
+            key(Qt::Key_Down);
+            key(Qt::Key_Left, Qt::ShiftModifier);
+            QVERIFY(Form10->Smove);
+            space(QEvent::KeyRelease);
+            QVERIFY(!Form10->Smove);
+            QCOMPARE(Form10->Shape1->pos(), QPoint(315 + 39, 325 + 20));
+            QCOMPARE(Form10->Geo->pos(), QPoint(25 + 39, 25 + 20));
+            // the board drew nothing while the handle moved
+            QCOMPARE(boardAt(QPoint(315 + 39, 325 + 20) + QPoint(10, 10)), White);
+
+            // the cursor now lies beside the handle's old place, on the board
+            key(Qt::Key_Left);
+            key(Qt::Key_Left);
+            key(Qt::Key_Left);
+            const QPoint mark = Form10->Image1->mapToParent(Form10->boardCursor->position());
+            QVERIFY(!Form10->Shape1->geometry().contains(mark));
+            space(QEvent::KeyPress);
+            space(QEvent::KeyRelease);
+            QVERIFY(!Form10->Smove);
+            QCOMPARE(Form10->Shape1->pos(), QPoint(315 + 39, 325 + 20));
+            QCOMPARE(Form10->Pa[0], Form10->boardCursor->position());
+            QCOMPARE(Form10->Pa[1], Form10->boardCursor->position());
+            // the pupil's "X" around the point
+            int green = 0;
+            for (int y = -8; y < 6; ++y)
+                for (int x = -4; x < 6; ++x)
+                    green += boardAt(mark + QPoint(x, y)) == Green ? 1 : 0;
+            QVERIFY(green > 0);
         });
     }
 
