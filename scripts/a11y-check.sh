@@ -4,7 +4,8 @@
 # accessibility (AT-SPI) bus on a private X server: every window the menu
 # opens, read by role, name, table headers and the showing state, and a few
 # tasks solved. It runs on a German desktop (LANG=de_DE.UTF-8), or on the one
-# named in A11Y_LANG (e.g. C.UTF-8). scripts/test.sh runs it after the tests.
+# named in A11Y_LANG (e.g. C.UTF-8); A11Y_ONLY="Winkel Division" visits only
+# the windows named. scripts/test.sh runs it after the tests.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -22,7 +23,7 @@ xvfb-run -a dbus-run-session -- bash -c '
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ZIFFERION_BIN" &
     app=$!
     status=0
-    /usr/bin/python3 -u "$TOUR" || status=$?
+    /usr/bin/python3 -u "$TOUR" $A11Y_ONLY || status=$?
     kill "$app" "$bus" 2>/dev/null || true
     exit $status
 '
