@@ -481,6 +481,31 @@ def type_keys(text):
     subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
 
 
+def settled(read, timeout=5.0):
+    """What read() gives once the program has taken in the keys sent: keys
+    travel through the X server, questions over the accessibility bus, and
+    the program may answer a question before it has seen the last key."""
+    last = read()
+    end = time.time() + timeout
+    while time.time() < end:
+        time.sleep(0.1)
+        now = read()
+        if now == last:
+            return now
+        last = now
+    return last
+
+
+def until(read, wanted, timeout=5.0):
+    """What read() gives once it gives what is wanted, or at the time-out."""
+    end = time.time() + timeout
+    value = read()
+    while not wanted(value) and time.time() < end:
+        time.sleep(0.05)
+        value = read()
+    return value
+
+
 def focus_window(title):
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
                             "^" + re.escape(title) + "$"], capture_output=True, text=True)
@@ -495,12 +520,14 @@ def focused(window):
 
 def tab_to(window, predicate, what, limit=40):
     """Presses Tab until the keyboard focus is on what the predicate wants."""
+    current = focused(window)
     for _ in range(limit):
-        current = focused(window)
         if current is not None and predicate(current):
             return current
+        before = current.path if current is not None else None
         keys("Tab")
-        time.sleep(0.05)
+        current = until(lambda: focused(window),
+                        lambda now: now is not None and now.path != before, timeout=2)
     raise TimeoutError(f"mit Tab nicht erreicht: {what}")
 
 
@@ -513,7 +540,7 @@ def carry(tile, target):
     """Moves the focused tile with the arrow keys (Shift: faster) until its
     middle is over the target, then puts it down with Enter."""
     for _ in range(6):
-        x, y = centre(tile)
+        x, y = settled(lambda: centre(tile))
         dx, dy = round(target[0] - x), round(target[1] - y)
         if abs(dx) < 5 and abs(dy) < 5:
             break
@@ -572,8 +599,9 @@ def clever_addition_by_keyboard():
         tile = tiles[index]
         tab_to(window, lambda n: n.path == tile.path, tile.name)
         carry(tile, (gaps[gap], row_y))
-        check(title, tile.name == f"Zahl {values[index]}, {places[gap]}",
-              f"Kärtchen steht nicht {places[gap]}: {tile.name}")
+        name = until(lambda: tile.name, lambda now: now.endswith(places[gap]))
+        check(title, name == f"Zahl {values[index]}, {places[gap]}",
+              f"Kärtchen steht nicht {places[gap]}: {name}")
     tab_to(window, lambda n: n.name == "Gesamtsumme", "Gesamtsumme")
     total = sum(values)
     type_keys(str(total))
@@ -619,15 +647,14 @@ def mirror_point_by_keyboard():
         return
     walked = []
     keys("Right", "Down")
-    walked.append(cursor_of(board))
-    check(title, walked[-1] == (start[0] + 20, start[1] + 20) or
-          walked[-1][0] > 780 or walked[-1][1] > 580,
+    walked.append(until(lambda: cursor_of(board), lambda at: at != start))
+    check(title, walked[-1] == (start[0] + 20, start[1] + 20),
           f"Pfeiltasten: Cursor bei {walked[-1]}, erwartet ein Kästchen weiter")
     keys("shift+Right")
-    walked.append(cursor_of(board))
+    walked.append(until(lambda: cursor_of(board), lambda at: at != walked[-1]))
     check(title, walked[-1][0] == walked[-2][0] + 1, f"Umschalt+Pfeil: Cursor bei {walked[-1]}")
     for _ in range(4):
-        x, y = cursor_of(board)
+        x, y = settled(lambda: cursor_of(board))
         dx, dy = 400 - x, 300 - y
         if (dx, dy) == (0, 0):
             break
@@ -636,7 +663,7 @@ def mirror_point_by_keyboard():
             key = plus if delta > 0 else minus
             steps += [key] * (abs(delta) // 20) + ["shift+" + key] * (abs(delta) % 20)
         keys(*steps)
-    at = cursor_of(board)
+    at = until(lambda: cursor_of(board), lambda now: now == (400, 300))
     check(title, at == (400, 300), f"Cursor nicht beim Spiegelpunkt: {at}")
     keys("space")
     keys("alt+p")
