@@ -407,8 +407,8 @@ def score_table():
     count, _ = check_cells(window, table, len(rows), len(columns))
     check(title, count == len(rows) * len(columns), f"nur {count} Zellen auf dem Schirm")
     wrong = cells.getAccessibleAt(0, 2)
-    print(f"{title}: {named_controls} Bedienelemente benannt; Spalten {', '.join(headers)}; "
-          f"Zeilen {', '.join(row_headers)}; {count} Zellen auf dem Schirm; "
+    print(f"{title}: {named_controls} Bedienelemente benannt; Spalten {', '.join(map(str, headers))}; "
+          f"Zeilen {', '.join(map(str, row_headers))}; {count} Zellen auf dem Schirm; "
           f"(Addieren, Falsch) = {wrong.name}")
     window.close()
 
