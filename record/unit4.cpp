@@ -12,6 +12,7 @@ TForm4::TForm4(QWidget* parent) : TForm(parent) {
     ausw->setRowCount(8);
     ausw->setFixedCols(1);
     ausw->setFixedRows(1);
+    ausw->setFixedCellsAreHeadings(true);
     const int widths[] = {148, 64, 64, 64, 64, 73};
     for (int c = 0; c < 6; ++c)
         ausw->setColWidth(c, widths[c]);

@@ -1,27 +1,30 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the trainer from outside, through the accessibility (AT-SPI) bus on a
-# private X server: a screen reader can open a drill, type and read the verdict,
-# and real numbers read as the desktop writes them. It runs on a German desktop
-# (LANG=de_DE.UTF-8), or on the one named in A11Y_LANG (e.g. C.UTF-8).
+# A screen reader's tour of the trainer (scripts/a11y_tour.py), through the
+# accessibility (AT-SPI) bus on a private X server: every window the menu
+# opens, read by role, name, table headers and the showing state, and a few
+# tasks solved. It runs on a German desktop (LANG=de_DE.UTF-8), or on the one
+# named in A11Y_LANG (e.g. C.UTF-8); A11Y_ONLY="Winkel Division" visits only
+# the windows named. scripts/test.sh runs it after the tests.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-ensure_packages "${RUN_PACKAGES[@]}" xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi locales
+ensure_packages "${RUN_PACKAGES[@]}" "${A11Y_PACKAGES[@]}"
 export LANG="${A11Y_LANG:-de_DE.UTF-8}"
-export LC_ALL="$LANG"
 ensure_locales "$LANG"
+export LC_ALL="$LANG"
 configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-export ZIFFERION_BIN="$ROOT/build/zifferion" CHECK="$ROOT/scripts/a11y_check.py"
-xvfb-run -a dbus-run-session -- bash -c '
+export ZIFFERION_BIN="$ROOT/build/zifferion" TOUR="$ROOT/scripts/a11y_tour.py"
+# A desktop-sized screen, on which every window opens at its layout place.
+xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     bus=$!
     sleep 1
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ZIFFERION_BIN" &
     app=$!
     status=0
-    /usr/bin/python3 "$CHECK" || status=$?
+    /usr/bin/python3 -u "$TOUR" $A11Y_ONLY || status=$?
     kill "$app" "$bus" 2>/dev/null || true
     exit $status
 '

@@ -9,6 +9,11 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 RUN_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-translations-l10n
               fonts-liberation2 fonts-dejavu-core libxcb1-dev libcups2-dev)
 
+# What the screen-reader tour needs: a private X server, a session bus with
+# the accessibility bus on it, its Python client, and keys sent as a keyboard
+# sends them.
+A11Y_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi xdotool locales)
+
 # Installs the named Debian packages that are not installed yet; does nothing
 # (and asks nothing) when all are there.
 ensure_packages() {

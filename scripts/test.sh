@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and runs every test headless: once in a
-# normal build, then once more built with AddressSanitizer and
+# normal build, followed by a screen reader's tour of the program over the
+# accessibility bus, then once more built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (leak checking on), where any report fails the run.
 # The normal build also gives the Debian package, which lintian checks.
 set -euo pipefail
@@ -10,7 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # The report's tests start a print server of their own: cupsd (cups-daemon),
 # lpadmin and cupsreject (cups-client), and CUPS's pdftopdf filter
 # (cups-filters-core-drivers) for a queue that writes PDF files.
-TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb xauth desktop-file-utils appstream locales
+TEST_PACKAGES=("${RUN_PACKAGES[@]}" "${A11Y_PACKAGES[@]}" desktop-file-utils appstream
                poppler-utils cups-daemon cups-client cups-filters-core-drivers)
 ensure_packages "${TEST_PACKAGES[@]}"
 # Every test also runs on the pupils' German-speaking desktops.
@@ -21,6 +22,9 @@ jobs="$(nproc)"
 echo "== Tests =="
 configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir "$ROOT/build" --output-on-failure -j "$jobs"
+
+echo "== Screen-reader tour over the accessibility bus (de_DE) =="
+A11Y_LANG=de_DE.UTF-8 bash "$ROOT/scripts/a11y-check.sh"
 
 # Packed from the build just tested: the package's files and metadata are the
 # same as a Release build's, and no third build is needed.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/tstringgrid.h"
 
+#include "toolkit/tstringgridaccessible.h"
+
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -37,6 +39,7 @@ void place(QTableView* view, const QRect& area) {
 } // namespace
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
+    installStringGridAccessibility();
     setUpCells(this);
     // The headers are never seen: they only keep the room at the top and the
     // left in which the fixed cells are shown.
@@ -94,6 +97,10 @@ void TStringGrid::setFixedRows(int rows) {
 void TStringGrid::setFixedCols(int cols) {
     m_fixedCols = qMax(0, cols);
     refreshCells();
+}
+
+void TStringGrid::setFixedCellsAreHeadings(bool on) {
+    m_headings = on;
 }
 
 void TStringGrid::setEditing(bool on) {

@@ -29,6 +29,13 @@ public:
     void setFixedRows(int rows);
     void setFixedCols(int cols);
 
+    // Whether the fixed cells are headings that name the columns below them
+    // and the rows beside them (a table of counts), rather than content that
+    // only stays in place (the task rows of a sheet). Screen readers announce
+    // headings with every cell they name.
+    bool FixedCellsAreHeadings() const { return m_headings; }
+    void setFixedCellsAreHeadings(bool on);
+
     // Whether the pupil may edit the normal (not fixed) cells.
     void setEditing(bool on);
 
@@ -65,6 +72,7 @@ private:
     int m_fixedRows = 1;
     int m_fixedCols = 1;
     bool m_editing = false;
+    bool m_headings = false;
     // The fixed rows right of the fixed columns, the fixed columns below the
     // fixed rows, and the corner of cells that are in both.
     QTableView* m_top = nullptr;
