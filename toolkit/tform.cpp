@@ -169,6 +169,9 @@ private:
 void TForm::scrollControls() {
     if (scroller)
         return;
+    // Qt takes the focus from a control whose parent changes; the control the
+    // window would give the keyboard to keeps it, scrolled or not.
+    QWidget* focused = focusWidget();
     auto* area = new QScrollArea(this);
     area->setObjectName(QStringLiteral("scroller"));
     area->setFrameShape(QFrame::NoFrame);
@@ -182,14 +185,19 @@ void TForm::scrollControls() {
     area->setGeometry(rect());
     new KeyboardInView(area);
     scroller = area;
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm::unscrollControls() {
     if (!scroller)
         return;
+    QWidget* focused = focusWidget();
     QWidget* client = scroller->widget();
     moveControls(client, this, nullptr);
     delete scroller;
+    if (focused && isAncestorOf(focused))
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {

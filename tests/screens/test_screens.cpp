@@ -95,6 +95,15 @@ bool fullyShown(QWidget* control) {
     return shownPart(control).size() == control->size();
 }
 
+// As much of the control as the scroll area can show at once: all of it, or
+// where it is larger than the area (the board), the area full of it.
+bool shownAsFarAsFits(QWidget* control) {
+    QScrollArea* scroller = scrollerOf(control->window());
+    if (!scroller)
+        return fullyShown(control);
+    return shownPart(control).size() == control->size().boundedTo(scroller->viewport()->size());
+}
+
 // Brings a control into view as a pupil does when the window scrolls: by
 // moving the scroll bars until it is there.
 void scrollTo(QWidget* control) {
@@ -335,7 +344,7 @@ private slots:
         QTest::addColumn<QString>("how");
         // clang-format off
         QTest::newRow("area drill, Alt+N") << QByteArray("Flaechen") << "Button1" << "accelerator";
-        QTest::newRow("board, Alt+N on the focused button") << QByteArray("RZeichnen") << "Button1" << "accelerator";
+        QTest::newRow("board, Alt+N on the focused button") << QByteArray("RZeichnen") << "Button1" << "focused accelerator";
         QTest::newRow("area drill, by the program") << QByteArray("Flaechen") << "BitBtn1" << "program";
         QTest::newRow("board, by the program") << QByteArray("MenuItem9") << "BitBtn1" << "program";
         QTest::newRow("board, typing an angle") << QByteArray("RZeichnen") << "FloatSpinEdit1" << "typing";
@@ -351,6 +360,13 @@ private slots:
                 QSKIP("the window fits this screen");
             auto* control = dialog->findChild<QWidget*>(controlName);
             QVERIFY(control && control->isVisible());
+            // The window keeps its focus between showings; this button is
+            // given it before the pupil scrolls away.
+            if (how == QLatin1String("focused accelerator")) {
+                control->setFocus(Qt::OtherFocusReason);
+                QCOMPARE(QApplication::focusWidget(), control);
+                how = QStringLiteral("accelerator");
+            }
             if (how == QLatin1String("typing")) {
                 control->setFocus(Qt::OtherFocusReason);
                 QCOMPARE(QApplication::focusWidget(), control);
@@ -378,7 +394,7 @@ private slots:
             // A new task may put the focus on its answer field: whatever has
             // it is in view.
             QVERIFY(QApplication::focusWidget());
-            QVERIFY2(fullyShown(QApplication::focusWidget()),
+            QVERIFY2(shownAsFarAsFits(QApplication::focusWidget()),
                      qPrintable(QApplication::focusWidget()->objectName()));
         }));
     }

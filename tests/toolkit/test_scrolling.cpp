@@ -97,6 +97,9 @@ private slots:
     void largerThanTheScreenAndBack() {
         const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
         Window window(screen + QSize(300, 200));
+        // The control the window gives the keyboard to keeps it when the
+        // controls move into the scroll area and back.
+        window.edit->setFocus();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QScrollArea* scroller = scrollerOf(&window);
@@ -112,6 +115,8 @@ private slots:
         const QList<QWidget*> expectedOrder{window.first, window.edit, window.last};
         QCOMPARE(tabOrder(window), expectedOrder);
         verifyNamed(&window);
+        QCOMPARE(window.focusWidget(), window.edit);
+        window.last->setFocus();
         window.hide();
 
         // The same window with room to spare: the scroll area goes, the
@@ -128,6 +133,7 @@ private slots:
         QVERIFY(!window.hidden->isVisible());
         QCOMPARE(tabOrder(window), expectedOrder);
         verifyNamed(&window);
+        QCOMPARE(window.focusWidget(), window.last);
     }
 
     // A window that fits opens at its own size at every showing and never
