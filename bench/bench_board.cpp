@@ -4,6 +4,7 @@
 // once for the drawing on the board's bitmap alone and once including the
 // repaint of the shown window that the pupil waits for.
 
+#include "geometry/boardtasks.h"
 #include "geometry/unit10.h"
 #include "runtime/random.h"
 
@@ -54,6 +55,24 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at) {
     QApplication::sendEvent(target, &event);
 }
 
+// Sets the board up as the menu command of the task does.
+void setUp(TForm10& board, boardtasks::Task task) {
+    switch (task) {
+    case boardtasks::Task::Angles:
+        board.setUpAngles();
+        break;
+    case boardtasks::Task::Cuboid:
+        board.setUpCuboid();
+        break;
+    case boardtasks::Task::Lines:
+        board.setUpLines();
+        break;
+    default:
+        board.setUpReflection(task);
+        break;
+    }
+}
+
 void strokeOn(TForm10& board) {
     sendMouse(board.Image1, QEvent::MouseButtonPress, QPoint(120, 480));
     sendMouse(board.Image1, QEvent::MouseButtonRelease, QPoint(610, 95));
@@ -84,7 +103,7 @@ int main(int argc, char* argv[]) {
     };
     std::printf("%-28s %10s %14s\n", "us per operation", "drawing", "with repaint");
     for (const Task& task : tasks) {
-        board.setWindowTitle(QString::fromUtf8(task.caption));
+        setUp(board, boardtasks::taskOf(QString::fromUtf8(task.caption)));
         print(task.caption, microsecondsPer([&] {
                   board.Leeren();
                   if (task.check)
@@ -92,14 +111,12 @@ int main(int argc, char* argv[]) {
               }));
     }
 
-    board.setWindowTitle(QStringLiteral("Räumliches Zeichnen"));
-    board.Leeren();
+    board.setUpCuboid();
     print("stroke, solid line button", microsecondsPer([&] {
               board.Button3Click();
               strokeOn(board);
           }));
-    board.setWindowTitle(QStringLiteral("Achsenspiegelung"));
-    board.Leeren();
+    board.setUpReflection(boardtasks::Task::Axis);
     board.RadioButton3->setChecked(true);
     print("stroke, dotted radio tool", microsecondsPer([&] { strokeOn(board); }));
     return 0;

@@ -68,8 +68,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
 
     TForm10 board;
-    board.setWindowTitle(QStringLiteral("Achsenspiegelung"));
-    board.Leeren();
+    board.setUpReflection(boardtasks::Task::Axis);
     board.show();
     board.Button6->click();
     QApplication::processEvents();

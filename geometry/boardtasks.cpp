@@ -29,6 +29,28 @@ Task taskOf(const QString& caption) {
     }
 }
 
+QString captionOf(Task task) {
+    switch (task) {
+    case Task::Axis:
+        return QStringLiteral("Achsenspiegelung");
+    case Task::Point:
+        return QStringLiteral("Punktspiegelung");
+    case Task::FindLine:
+        return QStringLiteral("Spiegelgerade suchen");
+    case Task::FindPoint:
+        return QStringLiteral("Suche den Spiegelpunkt");
+    case Task::Angles:
+        return QStringLiteral("Winkelarten");
+    case Task::Cuboid:
+        return QStringLiteral("Räumliches Zeichnen");
+    case Task::Lines:
+        return QStringLiteral("Geraden zeichnen");
+    case Task::None:
+        break;
+    }
+    return {};
+}
+
 bool hasTriangle(Task task) {
     return task == Task::Axis || task == Task::Point || task == Task::FindLine ||
            task == Task::FindPoint;

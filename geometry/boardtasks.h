@@ -5,7 +5,8 @@
 #include <QString>
 
 // The seven tasks of the drawing board and the random numbers each one
-// draws. The board knows its task only from its caption, which the menu sets.
+// draws. The board's set-up methods choose the task and write the caption that
+// names it.
 namespace boardtasks {
 
 enum class Task {
@@ -22,6 +23,9 @@ enum class Task {
 // The task of a caption, told by its first character and, for the two search
 // tasks, by its second ("Su" is the mirror-point search).
 Task taskOf(const QString& caption);
+
+// The caption that names a task (the comments above); empty for None.
+QString captionOf(Task task);
 
 // The four reflection tasks draw a triangle; the tasks with a mirror line
 // draw its direction too.

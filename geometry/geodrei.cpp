@@ -43,6 +43,8 @@ CosSin cosSinDegrees(double w) {
 // This is the polar form r * cos(t + w), r * sin(t + w) of the point, written
 // with the angle-sum identities so that a point on an axis stays exact.
 QPoint turn(int x, int y, double w) {
+    using setsquare::X0;
+    using setsquare::Y0;
     const double right = x - X0;
     const double up = Y0 - y;
     const CosSin a = cosSinDegrees(w);
@@ -52,11 +54,11 @@ QPoint turn(int x, int y, double w) {
 
 } // namespace
 
-int Dx(int x, int y, double w) {
+int setsquare::Dx(int x, int y, double w) {
     return turn(x, y, w).x();
 }
 
-int Dy(int x, int y, double w) {
+int setsquare::Dy(int x, int y, double w) {
     return turn(x, y, w).y();
 }
 
@@ -74,6 +76,8 @@ void TGeo::Geoclear() {
 }
 
 void TGeo::Geobild() {
+    using setsquare::Dx;
+    using setsquare::Dy;
     Geoclear();
     TCanvas& canvas = Canvas();
     canvas.Pen.Color = Qt::black;

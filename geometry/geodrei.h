@@ -12,6 +12,8 @@
 // board and to the red handle beneath it. The board moves it by its handle and
 // turns it by setting Dw and calling Geobild.
 
+namespace setsquare {
+
 // The centre of rotation in the set square's own pixels: the midpoint of the
 // long edge, the zero of the scale.
 inline constexpr int X0 = 300;
@@ -21,6 +23,8 @@ inline constexpr int Y0 = 300;
 // screen about (X0, Y0), rounded to whole pixels with halves to even.
 int Dx(int x, int y, double w);
 int Dy(int x, int y, double w);
+
+} // namespace setsquare
 
 class TGeo : public TImage {
     Q_OBJECT

@@ -7,10 +7,10 @@
 #include "geometry/cuboid.h"
 #include "geometry/reflection.h"
 #include "geometry/squaredpaper.h"
-#include "record/score.h"
 #include "runtime/handler.h"
 #include "runtime/random.h"
 #include "runtime/rounding.h"
+#include "runtime/verdict.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -54,24 +54,19 @@ TForm10::TForm10(QWidget* parent) : TForm(parent) {
                 runHandler(this, [this, handler] { (this->*handler)(); });
         });
     }
-    connect(Image1, &TImage::mouseDown, this, [this](Qt::MouseButton button, int x, int y) {
-        runHandler(this, [&] { Image1MouseDown(button, x, y); });
-    });
-    connect(Image1, &TImage::mouseUp, this, [this](Qt::MouseButton button, int x, int y) {
-        runHandler(this, [&] { Image1MouseUp(button, x, y); });
-    });
+    onEvent(Image1, &TImage::mouseDown,
+            [this](Qt::MouseButton button, int x, int y) { Image1MouseDown(button, x, y); });
+    onEvent(Image1, &TImage::mouseUp,
+            [this](Qt::MouseButton button, int x, int y) { Image1MouseUp(button, x, y); });
     onClick(Button6, [this] { Button6Click(); });
-    connect(FloatSpinEdit1, &QDoubleSpinBox::valueChanged, this,
-            [this] { runHandler(this, [this] { FloatSpinEdit1Change(); }); });
-    connect(Shape1, &TShape::mouseDown, this, [this](Qt::MouseButton button, int x, int y) {
-        runHandler(this, [&] { Shape1MouseDown(button, x, y); });
-    });
-    connect(Shape1, &TShape::mouseMove, this, [this](Qt::MouseButtons buttons, int x, int y) {
-        runHandler(this, [&] { Shape1MouseMove(buttons, x, y); });
-    });
-    connect(Shape1, &TShape::mouseUp, this, [this](Qt::MouseButton button, int x, int y) {
-        runHandler(this, [&] { Shape1MouseUp(button, x, y); });
-    });
+    onEvent(FloatSpinEdit1, &QDoubleSpinBox::valueChanged,
+            [this](double) { FloatSpinEdit1Change(); });
+    onEvent(Shape1, &TShape::mouseDown,
+            [this](Qt::MouseButton button, int x, int y) { Shape1MouseDown(button, x, y); });
+    onEvent(Shape1, &TShape::mouseMove,
+            [this](Qt::MouseButtons buttons, int x, int y) { Shape1MouseMove(buttons, x, y); });
+    onEvent(Shape1, &TShape::mouseUp,
+            [this](Qt::MouseButton button, int x, int y) { Shape1MouseUp(button, x, y); });
     // The pointer tells the pupil that the set square's handle can be dragged.
     Shape1->setCursor(Qt::SizeAllCursor);
     finishLayout();
@@ -133,12 +128,6 @@ std::array<QPoint, 3> TForm10::corners() const {
     return {QPoint(B, C), QPoint(D, E), QPoint(F, G)};
 }
 
-void TForm10::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowTitleChange)
-        boardTask = boardtasks::taskOf(windowTitle());
-    TForm::changeEvent(event);
-}
-
 void TForm10::showTools(bool lineCheck, bool lineButtons, bool reflectionTools, bool answers) {
     Button2->setVisible(lineCheck);
     Button3->setVisible(lineButtons);
@@ -151,25 +140,29 @@ void TForm10::showTools(bool lineCheck, bool lineButtons, bool reflectionTools, 
 }
 
 void TForm10::setUpCuboid() {
-    setWindowTitle(QStringLiteral("Räumliches Zeichnen"));
+    boardTask = Task::Cuboid;
+    setWindowTitle(boardtasks::captionOf(boardTask));
     Leeren();
     showTools(true, true, false, false);
 }
 
 void TForm10::setUpLines() {
-    setWindowTitle(QStringLiteral("Geraden zeichnen"));
+    boardTask = Task::Lines;
+    setWindowTitle(boardtasks::captionOf(boardTask));
     showTools(false, true, false, false);
     Leeren();
 }
 
-void TForm10::setUpReflection(const QString& caption) {
-    setWindowTitle(caption);
+void TForm10::setUpReflection(Task reflection) {
+    boardTask = reflection;
+    setWindowTitle(boardtasks::captionOf(boardTask));
     showTools(false, false, true, false);
     Leeren();
 }
 
 void TForm10::setUpAngles() {
-    setWindowTitle(QStringLiteral("Winkelarten"));
+    boardTask = Task::Angles;
+    setWindowTitle(boardtasks::captionOf(boardTask));
     showTools(false, false, true, true);
     Leeren();
 }
@@ -355,7 +348,7 @@ void TForm10::RadioButton3Click() {
 }
 
 void TForm10::answer(angles::AngleType type) {
-    Label2->setText(score::verdict(angles::isOfType(type, angles::theta(W, W1))));
+    Label2->setText(verdictText(angles::isOfType(type, angles::theta(W, W1))));
 }
 
 void TForm10::RadioButton4MouseDown() {

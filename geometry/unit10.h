@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <memory>
 
-// The geometry drawing board: seven tasks told apart by the caption the menu
-// sets (reflections in a line and through a point, the two searches, the angle
-// quiz, the cuboid, parallel and perpendicular lines), read once whenever the
-// caption changes. "&Neu" sets a new task of the same kind, "&Prüfen" draws
+// The geometry drawing board: seven tasks (reflections in a line and through a
+// point, the two searches, the angle quiz, the cuboid, parallel and
+// perpendicular lines), chosen by its set-up methods, which write the caption
+// that names the task. "&Neu" sets a new task of the same kind, "&Prüfen" draws
 // the solution in red over the pupil's drawing; nothing is scored.
 class BoardCursor;
 
@@ -53,11 +53,12 @@ public:
     // The board's keyboard cursor: arrow keys and Space do what the mouse does.
     BoardCursor* boardCursor = nullptr;
 
-    // Set the board up for a menu command: the caption, the buttons and tools
-    // the task uses, and a first task.
+    // Set the board up for a menu command: the task with the caption that
+    // names it, the buttons and tools the task uses, and an empty board.
     void setUpCuboid();
     void setUpLines();
-    void setUpReflection(const QString& caption);
+    // One of the four reflection tasks.
+    void setUpReflection(boardtasks::Task reflection);
     void setUpAngles();
 
     // Clears the board and sets up a new task of the kind the caption names.
@@ -100,7 +101,6 @@ protected:
     void FormClose() override;
     // The angle answers react to a mouse press, before the selection moves.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     // The board's two tool sets share one place: the cuboid check (Button2)
@@ -124,6 +124,6 @@ private:
     // press must not give it again.
     const QObject* pressAnswered = nullptr;
 
-    // The task the caption names.
+    // The task the board is set up for.
     boardtasks::Task boardTask = boardtasks::Task::None;
 };

@@ -2,11 +2,8 @@
 #include "record/reportcommands.h"
 
 #include "record/printsystem.h"
-#include "record/unit2.h"
-#include "record/unit4.h"
-#include "record/unit5.h"
+#include "record/session.h"
 #include "runtime/handler.h"
-#include "shell/forms.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -87,33 +84,29 @@ QString writeReport(const QString& path, const QByteArray& pdf) {
 
 } // namespace
 
-SessionReport currentSessionReport() {
+SessionReport currentSessionReport(const Session& session) {
     SessionReport report;
     report.created = QDateTime::currentDateTime();
     report.pupil = accountName();
-    if (Form2)
-        report.level = Form2->Schw;
-    if (Form4) {
-        // The counted columns only: "Zeit" and "Zeit/Aufg." never hold anything.
-        for (int column = 1; column <= 3; ++column)
-            report.columns.append(Form4->ausw->Cells(column, 0));
-        for (int row = 1; row < Form4->ausw->rowCount(); ++row) {
-            QStringList texts;
-            for (int column = 0; column <= 3; ++column)
-                texts.append(Form4->ausw->Cells(column, row));
-            report.rows.append(texts);
-        }
+    report.level = session.level();
+    // The counted columns only: "Zeit" and "Zeit/Aufg." never hold anything.
+    for (int column = 1; column <= Session::LastCountedColumn; ++column)
+        report.columns.append(session.scoreCell(column, 0));
+    for (int row = 1; row < Session::RowCount; ++row) {
+        QStringList texts;
+        for (int column = 0; column <= Session::LastCountedColumn; ++column)
+            texts.append(session.scoreCell(column, row));
+        report.rows.append(texts);
     }
-    if (Form5) {
-        const QString text = Form5->Memo1->toPlainText();
-        if (!text.isEmpty())
-            report.errorLines = text.split(u'\n');
-    }
+    const QString text = session.errorListText();
+    if (!text.isEmpty())
+        report.errorLines = text.split(u'\n');
     return report;
 }
 
-ReportCommands::ReportCommands(QWidget* window)
-    : QObject(window), m_window(window), m_print(new QAction(QStringLiteral("&Drucken …"), window)),
+ReportCommands::ReportCommands(QWidget* window, const Session& session)
+    : QObject(window), m_window(window), m_session(session),
+      m_print(new QAction(QStringLiteral("&Drucken …"), window)),
       m_save(new QAction(QStringLiteral("Als &PDF speichern …"), window)) {
     m_print->setObjectName(QStringLiteral("reportPrint"));
     m_print->setShortcuts(shortcutsFor(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
@@ -173,7 +166,7 @@ void ReportCommands::offerIn(QPlainTextEdit* memo) {
 }
 
 void ReportCommands::print() {
-    const SessionReport report = currentSessionReport();
+    const SessionReport report = currentSessionReport(m_session);
     const QString fileName = reportFileName(report.created.date(), report.pupil);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QFileInfo(fileName).completeBaseName());
@@ -219,7 +212,7 @@ void ReportCommands::print() {
 }
 
 void ReportCommands::saveAsPdf() {
-    const SessionReport report = currentSessionReport();
+    const SessionReport report = currentSessionReport(m_session);
 
     QFileDialog dialog(m_window, QStringLiteral("Auswertung als PDF speichern"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

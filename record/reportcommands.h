@@ -9,10 +9,11 @@ class QAbstractItemView;
 class QAction;
 class QPlainTextEdit;
 class QWidget;
+class Session;
 
 // The session as the record windows hold it right now: the level of the
 // difficulty dialog, the texts of the score table, the lines of the error list.
-SessionReport currentSessionReport();
+SessionReport currentSessionReport(const Session& session);
 
 // "Drucken" (Ctrl+P) and "Als PDF speichern" (Ctrl+Shift+S) for one window of
 // the record. The keys work anywhere in the window; the same two commands
@@ -21,7 +22,7 @@ SessionReport currentSessionReport();
 class ReportCommands : public QObject {
     Q_OBJECT
 public:
-    explicit ReportCommands(QWidget* window);
+    ReportCommands(QWidget* window, const Session& session);
 
     QAction* printAction() const { return m_print; }
     QAction* saveAction() const { return m_save; }
@@ -41,6 +42,7 @@ private:
     void themeIcons();
 
     QWidget* m_window;
+    const Session& m_session;
     QAction* m_print;
     QAction* m_save;
     bool m_themed = false;

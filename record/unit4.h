@@ -4,6 +4,8 @@
 #include "toolkit/tform.h"
 #include "ui_TForm4.h"
 
+class Session;
+
 // The score table: tasks set, right and wrong answers per drill family.
 class TForm4 : public TForm, public Ui::TForm4 {
     Q_OBJECT
@@ -14,6 +16,9 @@ public:
     // strict integer conversion, so a cell without a number raises the
     // conversion error instead of silently restarting at 1.
     void Erh(int I, int J);
+
+    // Offers printing and saving the report of the session, once it exists.
+    void offerReport(const Session& session);
 
 private:
     void FormCreate();

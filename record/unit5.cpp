@@ -9,7 +9,10 @@ TForm5::TForm5(QWidget* parent) : TForm(parent) {
     // for tab characters.
     Memo1->setTabChangesFocus(true);
     finishLayout();
-    (new ReportCommands(this))->offerIn(Memo1);
+}
+
+void TForm5::offerReport(const Session& session) {
+    (new ReportCommands(this, session))->offerIn(Memo1);
 }
 
 void TForm5::AddLine(const QString& line) {

@@ -4,6 +4,8 @@
 #include "toolkit/tform.h"
 #include "ui_TForm5.h"
 
+class Session;
+
 // The error list: one line per wrong answer, appended by the drills.
 class TForm5 : public TForm, public Ui::TForm5 {
     Q_OBJECT
@@ -13,4 +15,7 @@ public:
     // Appends one complete line at the end of Memo1, after anything the pupil
     // typed there.
     void AddLine(const QString& line);
+
+    // Offers printing and saving the report of the session, once it exists.
+    void offerReport(const Session& session);
 };

@@ -3,11 +3,11 @@
 
 #include "runtime/conversion.h"
 
+#include <QObject>
 #include <QString>
+#include <QWidget>
 #include <exception>
 #include <new>
-
-class QWidget;
 
 // Shows a failed handler's message in a German message box parented to the
 // window in which it happened.
@@ -29,4 +29,15 @@ template <class Body> void runHandler(QWidget* window, Body&& body) noexcept {
     } catch (...) {
         ReportHandlerError(window, QStringLiteral("Unbekannter Fehler."));
     }
+}
+
+// Connects a control's signal - a mouse press, move or release, a changed
+// value - to a handler body that takes the signal's arguments and runs inside
+// runHandler, reported in the window that holds the receiver. The receiver
+// also ends the connection when it goes.
+template <class Sender, class Signal, class Body>
+void onSignal(Sender* sender, Signal signal, QWidget* receiver, Body body) {
+    QObject::connect(sender, signal, receiver, [receiver, body](auto... args) {
+        runHandler(receiver->window(), [&] { body(args...); });
+    });
 }

@@ -14,3 +14,4 @@ TForm10* Form10 = nullptr;
 TForm11* Form11 = nullptr;
 TForm12* Form12 = nullptr;
 TForm13* Form13 = nullptr;
+Session* LearnerSession = nullptr;

@@ -16,6 +16,7 @@ class TForm10;
 class TForm11;
 class TForm12;
 class TForm13;
+class Session;
 
 extern TForm1* Form1;
 extern TForm2* Form2;
@@ -30,3 +31,8 @@ extern TForm10* Form10;
 extern TForm11* Form11;
 extern TForm12* Form12;
 extern TForm13* Form13;
+
+// What the pupil did in this run, as the drills and the report reach it:
+// built once the difficulty dialog, the score table and the error list exist,
+// and handed down to the windows that need it.
+extern Session* LearnerSession;

@@ -10,6 +10,7 @@
 #include "drills/measurement/unit8.h"
 #include "drills/written/unit13.h"
 #include "geometry/unit10.h"
+#include "record/session.h"
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
@@ -112,12 +113,16 @@ void CreateRemainingForms() {
     Form3 = new TForm3;
     Form4 = new TForm4;
     Form5 = new TForm5;
-    Form6 = new TForm6;
-    Form7 = new TForm7;
-    Form8 = new TForm8;
-    Form9 = new TForm9;
+    LearnerSession = new Session(*Form2, *Form4, *Form5);
+    Form3->useSession(*LearnerSession);
+    Form4->offerReport(*LearnerSession);
+    Form5->offerReport(*LearnerSession);
+    Form6 = new TForm6(*LearnerSession);
+    Form7 = new TForm7(*LearnerSession);
+    Form8 = new TForm8(*LearnerSession);
+    Form9 = new TForm9(*LearnerSession);
     Form10 = new TForm10;
-    Form11 = new TForm11;
+    Form11 = new TForm11(*LearnerSession);
     Form12 = new TForm12;
     Form13 = new TForm13;
     creating = false;
@@ -137,6 +142,8 @@ void DestroyForms() {
     destroy(Form8);
     destroy(Form7);
     destroy(Form6);
+    // The session refers to the record's windows, so it goes before them.
+    destroy(LearnerSession);
     destroy(Form5);
     destroy(Form4);
     destroy(Form3);

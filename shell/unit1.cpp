@@ -85,21 +85,21 @@ void TForm1::schwierigkeitsgradClick() {
     Form2->ShowModal();
 }
 
-void TForm1::openSignedDrill(const QString& caption, const QString& operatorText) {
-    Form3->setUpSeries(caption, operatorText);
+void TForm1::openSignedDrill(signeddrill::Mode mode, const QString& operatorText) {
+    Form3->setUpSeries(mode, operatorText);
     Form3->ShowModal();
 }
 
 void TForm1::addieren1Click() {
-    openSignedDrill(QStringLiteral("Addieren"), QStringLiteral("+"));
+    openSignedDrill(signeddrill::Mode::Addieren, QStringLiteral("+"));
 }
 
 void TForm1::subtrahieren1Click() {
-    openSignedDrill(QStringLiteral("Subtrahieren"), QStringLiteral("-"));
+    openSignedDrill(signeddrill::Mode::Subtrahieren, QStringLiteral("-"));
 }
 
 void TForm1::gemischt1Click() {
-    openSignedDrill(QStringLiteral("Addieren und Subtrahieren"), QString());
+    openSignedDrill(signeddrill::Mode::AddierenUndSubtrahieren, QString());
 }
 
 void TForm1::MenuItem6Click() {
@@ -111,15 +111,15 @@ void TForm1::MenuItem16Click() {
 }
 
 void TForm1::addieren2Click() {
-    openSignedDrill(QStringLiteral("Addieren mit negativen Zahlen"), QStringLiteral("+"));
+    openSignedDrill(signeddrill::Mode::AddierenNegativ, QStringLiteral("+"));
 }
 
 void TForm1::subtrahieren2Click() {
-    openSignedDrill(QStringLiteral("Subtrahieren mit negativen Zahlen"), QStringLiteral("-"));
+    openSignedDrill(signeddrill::Mode::SubtrahierenNegativ, QStringLiteral("-"));
 }
 
 void TForm1::gemischt2Click() {
-    openSignedDrill(QStringLiteral("Addieren und Subtrahieren mit negativen Zahlen"), QString());
+    openSignedDrill(signeddrill::Mode::AddierenUndSubtrahierenNegativ, QString());
 }
 
 void TForm1::klammernClick() {
@@ -150,25 +150,25 @@ void TForm1::geradenClick() {
     Form10->ShowModal();
 }
 
-void TForm1::openReflectionTask(const QString& caption) {
-    Form10->setUpReflection(caption);
+void TForm1::openReflectionTask(boardtasks::Task reflection) {
+    Form10->setUpReflection(reflection);
     Form10->ShowModal();
 }
 
 void TForm1::MenuItem9Click() {
-    openReflectionTask(QStringLiteral("Achsenspiegelung"));
+    openReflectionTask(boardtasks::Task::Axis);
 }
 
 void TForm1::MenuItem10Click() {
-    openReflectionTask(QStringLiteral("Punktspiegelung"));
+    openReflectionTask(boardtasks::Task::Point);
 }
 
 void TForm1::MenuItem12Click() {
-    openReflectionTask(QStringLiteral("Spiegelgerade suchen"));
+    openReflectionTask(boardtasks::Task::FindLine);
 }
 
 void TForm1::MenuItem14Click() {
-    openReflectionTask(QStringLiteral("Suche den Spiegelpunkt"));
+    openReflectionTask(boardtasks::Task::FindPoint);
 }
 
 void TForm1::MenuItem11Click() {
@@ -180,29 +180,29 @@ void TForm1::MenuItem3Click() {
     Form13->setUpDivision();
     Form13->ShowModal();
 }
-void TForm1::openConversionDrill(const QString& caption) {
-    Form8->setUpConversion(caption);
+void TForm1::openConversionDrill(unitconversion::Family family) {
+    Form8->setUpConversion(family);
     Form8->ShowModal();
 }
 
 void TForm1::flaechenumrechnungenClick() {
-    openConversionDrill(QStringLiteral("Flächenumrechnungen"));
+    openConversionDrill(unitconversion::Family::Area);
 }
 
-// The two area commands set only the caption: the figure, the typed area and
-// a pending check stay as the last visit left them.
+// The two area commands choose only the figure and its caption: the figure on
+// display, the typed area and a pending check stay as the last visit left them.
 void TForm1::FlaechenClick() {
-    Form7->setWindowTitle(QStringLiteral("Flächenberechnungen"));
+    Form7->setUpFigure(areafigure::FigureKind::Staircase);
     Form7->ShowModal();
 }
 
 void TForm1::Flaechenberechnungen1Click() {
-    Form7->setWindowTitle(QStringLiteral("Flächenberechnungen1"));
+    Form7->setUpFigure(areafigure::FigureKind::Trapezoid);
     Form7->ShowModal();
 }
 
 void TForm1::MenuItem17Click() {
-    openConversionDrill(QStringLiteral("Volumenumrechnungen"));
+    openConversionDrill(unitconversion::Family::Volume);
 }
 
 void TForm1::GesamtauswertungClick() {

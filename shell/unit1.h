@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "drills/arithmetic/signeddrill.h"
+#include "drills/measurement/unitconversion.h"
+#include "geometry/boardtasks.h"
 #include "ui_TForm1.h"
 
 #include <QMainWindow>
@@ -54,9 +57,9 @@ private:
     void FehlerlisteClick();
 
     // The common steps of the six signed-arithmetic commands.
-    void openSignedDrill(const QString& caption, const QString& operatorText);
+    void openSignedDrill(signeddrill::Mode mode, const QString& operatorText);
     // The common steps of the four reflection commands.
-    void openReflectionTask(const QString& caption);
+    void openReflectionTask(boardtasks::Task reflection);
     // The common steps of the two unit-conversion commands.
-    void openConversionDrill(const QString& caption);
+    void openConversionDrill(unitconversion::Family family);
 };

@@ -55,6 +55,13 @@ protected:
         connect(button, &QAbstractButton::clicked, this, [this, body] { runHandler(this, body); });
     }
 
+    // Connects any other signal of a control to a handler of this window, in
+    // the same way; the handler gets the signal's arguments.
+    template <class Sender, class Signal, class Body>
+    void onEvent(Sender* sender, Signal signal, Body body) {
+        onSignal(sender, signal, this, body);
+    }
+
     // Runs on every closing of the window, before it is hidden.
     virtual void FormClose() {}
 

@@ -9,18 +9,30 @@
 
 namespace signeddrill {
 
+namespace {
+
+const struct {
+    const char* caption;
+    Mode mode;
+} captions[] = {
+    {"Addieren", Mode::Addieren},
+    {"Subtrahieren", Mode::Subtrahieren},
+    {"Addieren und Subtrahieren", Mode::AddierenUndSubtrahieren},
+    {"Addieren mit negativen Zahlen", Mode::AddierenNegativ},
+    {"Subtrahieren mit negativen Zahlen", Mode::SubtrahierenNegativ},
+    {"Addieren und Subtrahieren mit negativen Zahlen", Mode::AddierenUndSubtrahierenNegativ},
+};
+
+} // namespace
+
+QString captionOf(Mode mode) {
+    for (const auto& entry : captions)
+        if (entry.mode == mode)
+            return QString::fromLatin1(entry.caption);
+    return {};
+}
+
 Mode modeOf(const QString& caption) {
-    static const struct {
-        const char* caption;
-        Mode mode;
-    } captions[] = {
-        {"Addieren", Mode::Addieren},
-        {"Subtrahieren", Mode::Subtrahieren},
-        {"Addieren und Subtrahieren", Mode::AddierenUndSubtrahieren},
-        {"Addieren mit negativen Zahlen", Mode::AddierenNegativ},
-        {"Subtrahieren mit negativen Zahlen", Mode::SubtrahierenNegativ},
-        {"Addieren und Subtrahieren mit negativen Zahlen", Mode::AddierenUndSubtrahierenNegativ},
-    };
     for (const auto& entry : captions)
         if (caption == QLatin1String(entry.caption))
             return entry.mode;

@@ -23,6 +23,9 @@ enum class Mode {
 // The mode a caption names; only the exact captions of the menu count.
 Mode modeOf(const QString& caption);
 
+// The caption that names the mode; empty for Mode::None.
+QString captionOf(Mode mode);
+
 // A task: first number A, second number B, both without sign, and the sign
 // and operator indices as drawn: Vz1i = 1 makes A negative, Vz2i = 1 makes B
 // negative, Rzi is 0 for "+" and 1 for "-".

@@ -19,14 +19,11 @@ TZahl::TZahl(QWidget* parent) : TImage(parent) {
     setFocusPolicy(Qt::TabFocus);
     // The tile drags itself; its handlers run like every window's, and come
     // before anything else connected to the tile.
-    connect(this, &TImage::mouseDown, this, [this](Qt::MouseButton button, int x, int y) {
-        runHandler(window(), [&] { MouseDown(button, x, y); });
-    });
-    connect(this, &TImage::mouseMove, this, [this](Qt::MouseButtons, int x, int y) {
-        runHandler(window(), [&] { MouseMove(x, y); });
-    });
-    connect(this, &TImage::mouseUp, this,
-            [this](Qt::MouseButton, int, int) { runHandler(window(), [&] { MouseUp(); }); });
+    onSignal(this, &TImage::mouseDown, this,
+             [this](Qt::MouseButton button, int x, int y) { MouseDown(button, x, y); });
+    onSignal(this, &TImage::mouseMove, this,
+             [this](Qt::MouseButtons, int x, int y) { MouseMove(x, y); });
+    onSignal(this, &TImage::mouseUp, this, [this](Qt::MouseButton, int, int) { MouseUp(); });
 }
 
 void TZahl::Bilden(std::int32_t value, std::uint16_t Nr, bool Neu) {

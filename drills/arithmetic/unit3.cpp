@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/arithmetic/unit3.h"
 
-#include "record/score.h"
-#include "record/unit2.h"
+#include "record/session.h"
 #include "runtime/random.h"
-#include "shell/forms.h"
-
-#include <QEvent>
 
 namespace {
 
 // The row of the score table a task counts in follows its operator.
-score::Family familyOf(const signeddrill::Task& task) {
-    return task.Rzi == 1 ? score::Family::Subtrahieren : score::Family::Addieren;
+ScoreRow rowOf(const signeddrill::Task& task) {
+    return task.Rzi == 1 ? ScoreRow::Subtrahieren : ScoreRow::Addieren;
 }
 
 } // namespace
@@ -25,16 +21,13 @@ TForm3::TForm3(QWidget* parent) : TForm(parent) {
     Edit1->setFocus();
 }
 
-// The caption is the only place the mode is written; it is read here once per
-// change, so the handlers work with the mode alone.
-void TForm3::changeEvent(QEvent* event) {
-    TForm::changeEvent(event);
-    if (event->type() == QEvent::WindowTitleChange)
-        mode = signeddrill::modeOf(windowTitle());
+void TForm3::useSession(const Session& learner) {
+    session = &learner;
 }
 
-void TForm3::setUpSeries(const QString& caption, const QString& operatorText) {
-    setWindowTitle(caption);
+void TForm3::setUpSeries(signeddrill::Mode series, const QString& operatorText) {
+    mode = series;
+    setWindowTitle(signeddrill::captionOf(mode));
     // Leeren empties rz too, so the operator comes after it.
     Leeren();
     Button1->show();
@@ -51,7 +44,7 @@ void TForm3::Leeren() {
 void TForm3::Button1Click() {
     Randomize();
     Edit1->clear();
-    task = signeddrill::draw(mode, Form2->Schw, signeddrill::operatorIndex(rz->text()));
+    task = signeddrill::draw(mode, session->level(), signeddrill::operatorIndex(rz->text()));
     const signeddrill::Texts shown = signeddrill::texts(task);
     vz1->setText(shown.vz1);
     vz2->setText(shown.vz2);
@@ -59,7 +52,7 @@ void TForm3::Button1Click() {
     rz->setText(shown.rz);
     z1->setText(shown.z1);
     z2->setText(shown.z2);
-    score::countTask(familyOf(task));
+    session->countTask(rowOf(task));
     Button2->show();
     Button1->hide();
     ergebnis->clear();
@@ -67,11 +60,8 @@ void TForm3::Button1Click() {
 
 void TForm3::Button2Click() {
     const bool right = signeddrill::judge(task, Edit1->text());
-    ergebnis->setText(score::verdict(right));
-    if (right)
-        score::countRight(familyOf(task));
-    else
-        score::countWrong(familyOf(task), signeddrill::errorLine(task, Edit1->text()));
+    session->judge(ergebnis, rowOf(task), right,
+                   [this] { return signeddrill::errorLine(task, Edit1->text()); });
     Button1->show();
     Button2->hide();
 }

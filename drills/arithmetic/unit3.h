@@ -5,17 +5,23 @@
 #include "toolkit/tform.h"
 #include "ui_TForm3.h"
 
-// Signed addition and subtraction. The menu sets the caption, which names the
-// mode; the task drawn by "&Neu" waits here for "&Prüfen".
+class Session;
+
+// Signed addition and subtraction. setUpSeries chooses the mode and writes
+// the caption that names it; the task drawn by "&Neu" waits here for "&Prüfen".
 class TForm3 : public TForm, public Ui::TForm3 {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
 
-    // Sets the window up for a new series under the caption that names the
-    // mode: empties it, offers "&Neu" and shows the operator the series
+    // The window is made before the score table and the error list, so it
+    // is handed the session once they exist, before the pupil can open it.
+    void useSession(const Session& learner);
+
+    // Sets the window up for a new series in the mode, under the caption that
+    // names it: empties it, offers "&Neu" and shows the operator the series
     // uses, "+" or "-", or nothing where the task chooses it.
-    void setUpSeries(const QString& caption, const QString& operatorText);
+    void setUpSeries(signeddrill::Mode series, const QString& operatorText);
 
     // Empties the task texts, the verdict and the typed result.
     void Leeren();
@@ -23,10 +29,8 @@ public:
     void Button1Click();
     void Button2Click();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     signeddrill::Mode mode = signeddrill::Mode::None;
     signeddrill::Task task;
+    const Session* session = nullptr;
 };

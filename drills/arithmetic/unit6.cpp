@@ -2,18 +2,11 @@
 #include "drills/arithmetic/unit6.h"
 
 #include "drills/arithmetic/tzahl.h"
-#include "record/score.h"
-#include "record/unit2.h"
+#include "record/session.h"
 #include "runtime/handler.h"
 #include "runtime/random.h"
-#include "shell/forms.h"
 
-namespace {
-// The row of clever addition in the score table.
-constexpr score::Family ScoreRow = score::Family::GeschicktRechnen;
-} // namespace
-
-TForm6::TForm6(QWidget* parent) : TForm(parent) {
+TForm6::TForm6(const Session& session, QWidget* parent) : TForm(parent), session(session) {
     setupUi(this);
     onClick(Button1, [this] { Button1Click(); });
     onClick(Button2, [this] { Button2Click(); });
@@ -36,7 +29,7 @@ TForm6::TForm6(QWidget* parent) : TForm(parent) {
 
 void TForm6::dealTask(bool Neu) {
     Randomize();
-    Z = cleveraddition::drawNumbers(Form2->Schw);
+    Z = cleveraddition::drawNumbers(session.level());
     for (std::uint16_t I = 0; I < 5; ++I) {
         if (Neu) {
             auto* Zahl = new TZahl(this);
@@ -48,7 +41,7 @@ void TForm6::dealTask(bool Neu) {
     Button2->show();
     Button1->hide();
     ergebnis->clear();
-    score::countTask(ScoreRow);
+    session.countTask(ScoreRow::GeschicktRechnen);
 }
 
 void TForm6::FormCreate() {
@@ -95,12 +88,8 @@ void TForm6::Button2Click() {
         values[I] = Zahla[I]->Wert;
     const std::int32_t Erg = cleveraddition::sum(values);
     const std::int32_t Ergk = cleveraddition::readSum(Edit6->text());
-    const bool right = Ergk == Erg;
-    ergebnis->setText(score::verdict(right));
-    if (right)
-        score::countRight(ScoreRow);
-    else
-        score::countWrong(ScoreRow, cleveraddition::errorLine(values, Edit6->text(), Erg));
+    session.judge(ergebnis, ScoreRow::GeschicktRechnen, Ergk == Erg,
+                  [&] { return cleveraddition::errorLine(values, Edit6->text(), Erg); });
     Button1->show();
     Button2->hide();
 }

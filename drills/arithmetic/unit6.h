@@ -7,6 +7,7 @@
 
 #include <array>
 
+class Session;
 class TZahl;
 
 // Clever addition: five number tiles, two pairs of which add up to multiples
@@ -15,7 +16,7 @@ class TZahl;
 class TForm6 : public TForm, public Ui::TForm6 {
     Q_OBJECT
 public:
-    explicit TForm6(QWidget* parent = nullptr);
+    explicit TForm6(const Session& session, QWidget* parent = nullptr);
 
     // The five numbers of the task until they are dealt; a dealt number is 0.
     cleveraddition::Numbers Z{};
@@ -37,4 +38,6 @@ private:
     // Where the tiles can stand: their start row, the gaps of the bracket
     // pattern as its static texts frame them, and the window.
     cleveraddition::Pattern places() const;
+
+    const Session& session;
 };

@@ -2,13 +2,12 @@
 #include "drills/arithmetic/unit9.h"
 
 #include "drills/arithmetic/bracketdrill.h"
-#include "record/unit2.h"
+#include "record/session.h"
 #include "runtime/handler.h"
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
-#include "shell/forms.h"
 
-TForm9::TForm9(QWidget* parent) : TForm(parent) {
+TForm9::TForm9(const Session& session, QWidget* parent) : TForm(parent), session(session) {
     setupUi(this);
     onClick(Button1, [this] { Button1Click(); });
     onClick(Button2, [this] { Button2Click(); });
@@ -26,7 +25,7 @@ void TForm9::Button1Click() {
     Edit1->clear();
     Edit2->clear();
     Edit3->clear();
-    const bracketdrill::Task task = bracketdrill::draw(Form2->Schw);
+    const bracketdrill::Task task = bracketdrill::draw(session.level());
 
     // Row 1 is the task; rows 2 and 3 repeat the parts the pupil copies down,
     // leaving the third number's sign to be merged into Edit1.

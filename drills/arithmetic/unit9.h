@@ -6,13 +6,15 @@
 
 #include <cstdint>
 
+class Session;
+
 // Resolving a bracket with signed numbers in three written steps. The window
 // shows the task and its copies in the step rows; it judges nothing and counts
 // nothing, "&Prüfen" only shows the value.
 class TForm9 : public TForm, public Ui::TForm9 {
     Q_OBJECT
 public:
-    explicit TForm9(QWidget* parent = nullptr);
+    explicit TForm9(const Session& session, QWidget* parent = nullptr);
 
     // The value of the task on display; 0 until the first "&Neu".
     std::int32_t Erg = 0;
@@ -22,4 +24,6 @@ public:
 
 private:
     void FormCreate();
+
+    const Session& session;
 };

@@ -9,12 +9,8 @@
 
 namespace reduceextend {
 
-Mode modeOf(const QString& caption) {
-    if (caption.startsWith(u'K'))
-        return Mode::Reduce;
-    if (caption.startsWith(u'E'))
-        return Mode::Extend;
-    return Mode::None;
+QString captionOf(Mode mode) {
+    return mode == Mode::Reduce ? QStringLiteral("Kürzen") : QStringLiteral("Erweitern");
 }
 
 namespace {

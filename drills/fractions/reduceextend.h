@@ -6,11 +6,12 @@
 // The plain rules of the reducing and extending drill, apart from its window.
 namespace reduceextend {
 
-// The window drills one of two skills; the menu writes it into the caption.
-enum class Mode { Reduce, Extend, None };
+// The window drills one of two skills, named by its caption: "Kürzen" or
+// "Erweitern", whose first letter tells them apart.
+enum class Mode { Reduce, Extend };
 
-// "K..." reduces, "E..." extends; any other caption names neither.
-Mode modeOf(const QString& caption);
+// The caption of the window in the mode.
+QString captionOf(Mode mode);
 
 // A task: base numerator M, base denominator N and factor F. Reducing shows
 // (M·F)/(N·F), extending shows M/N with F.

@@ -2,27 +2,16 @@
 #include "drills/fractions/unit11.h"
 
 #include "drills/fractions/reduceextend.h"
-#include "record/score.h"
-#include "record/unit2.h"
+#include "record/session.h"
 #include "runtime/handler.h"
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
-#include "shell/forms.h"
 
-#include <QEvent>
 #include <algorithm>
-
-namespace {
-
-// Rows of the score table.
-constexpr score::Family rowReduce = score::Family::Kuerzen;
-constexpr score::Family rowExtend = score::Family::Erweitern;
-
-} // namespace
 
 using reduceextend::Mode;
 
-TForm11::TForm11(QWidget* parent) : TForm(parent) {
+TForm11::TForm11(const Session& session, QWidget* parent) : TForm(parent), session(session) {
     setupUi(this);
     onClick(Button1, [this] { Button1Click(); });
     onClick(Button2, [this] { Button2Click(); });
@@ -44,35 +33,29 @@ void TForm11::showEvent(QShowEvent* event) {
     Edit1->setFocus();
 }
 
-void TForm11::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowTitleChange)
-        mode = reduceextend::modeOf(windowTitle());
-    TForm::changeEvent(event);
-}
-
 void TForm11::setUpReducing() {
-    setUp(true);
+    setUp(Mode::Reduce);
 }
 
 void TForm11::setUpExtending() {
-    setUp(false);
+    setUp(Mode::Extend);
 }
 
-// Reducing asks for the reduced fraction and the factor, extending for the
-// new denominator; the rest is the same.
-void TForm11::setUp(bool reducing) {
+// Reducing asks for the reduced fraction and the factor, extending shows the
+// factor and asks for the extended fraction; the rest is the same. Edit4 is
+// never offered: the factor an extension asks for is the one on display.
+void TForm11::setUp(Mode skill) {
+    mode = skill;
+    const bool reducing = mode == Mode::Reduce;
     Label6->setVisible(!reducing);
-    Edit4->setVisible(!reducing);
+    Edit4->hide();
     Label5->setVisible(reducing);
     Edit3->setVisible(reducing);
     Button1->hide();
     Button2->show();
-    setWindowTitle(reducing ? QStringLiteral("Kürzen") : QStringLiteral("Erweitern"));
+    setWindowTitle(reduceextend::captionOf(mode));
     Clear();
-    if (reducing)
-        Aufgk();
-    else
-        Aufge();
+    newTask();
 }
 
 void TForm11::Clear() {
@@ -85,30 +68,30 @@ void TForm11::Clear() {
     ergebnis->setText(QString());
 }
 
+void TForm11::newTask() {
+    if (mode == Mode::Reduce)
+        Aufgk();
+    else
+        Aufge();
+}
+
 void TForm11::Aufgk() {
-    const reduceextend::Task task = reduceextend::drawReducing(Form2->Schw);
-    M = task.M;
-    N = task.N;
-    F = task.F;
-    Label1->setText(IntToStr(static_cast<std::int64_t>(M) * F));
-    Label2->setText(IntToStr(static_cast<std::int64_t>(F) * N));
-    score::countTask(rowReduce);
+    task = reduceextend::drawReducing(session.level());
+    Label1->setText(IntToStr(static_cast<std::int64_t>(task.M) * task.F));
+    Label2->setText(IntToStr(static_cast<std::int64_t>(task.F) * task.N));
+    session.countTask(ScoreRow::Kuerzen);
 }
 
 void TForm11::Aufge() {
-    const reduceextend::Task task = reduceextend::drawExtending(Form2->Schw);
-    M = task.M;
-    N = task.N;
-    F = task.F;
-    Label1->setText(IntToStr(M));
-    Label2->setText(IntToStr(N));
-    Edit4->hide();
+    task = reduceextend::drawExtending(session.level());
+    Label1->setText(IntToStr(task.M));
+    Label2->setText(IntToStr(task.N));
     showFactor();
-    score::countTask(rowExtend);
+    session.countTask(ScoreRow::Erweitern);
 }
 
 void TForm11::showFactor() {
-    Label6->setText(reduceextend::factorText(F));
+    Label6->setText(reduceextend::factorText(task.F));
     // The layout's box fits a factor of two digits; larger levels give up to
     // four, so the box grows to both sides and stays centred over the "=".
     const int width = std::max(factorBox.width(), Label6->sizeHint().width());
@@ -120,49 +103,27 @@ void TForm11::Button1Click() {
     Clear();
     Button1->hide();
     Button2->show();
-    if (mode == Mode::Reduce)
-        Aufgk();
-    else
-        Aufge();
+    newTask();
     Edit1->setFocus();
 }
 
 void TForm11::Button2Click() {
     Button1->show();
     Button2->hide();
-    switch (mode) {
-    case Mode::Reduce: {
-        reduceextend::Kurz(M, N, F);
-        if (Edit1->text().isEmpty() || Edit2->text().isEmpty())
-            return;
-        const reduceextend::Task lowest{M, N, F};
-        if (reduceextend::reducedRight(Edit1->text(), Edit2->text(), Edit3->text(), lowest)) {
-            ergebnis->setText(score::verdict(true));
-            score::countRight(rowReduce);
-        } else {
-            ergebnis->setText(score::verdict(false));
-            score::countWrong(rowReduce, reduceextend::reducingLine(Label1->text(), Label2->text(),
-                                                                    Edit1->text(), Edit2->text(),
-                                                                    Edit3->text(), lowest));
-        }
-        break;
-    }
-    case Mode::Extend: {
-        if (Edit1->text().isEmpty() || Edit2->text().isEmpty())
-            return;
-        const reduceextend::Task task{M, N, F};
-        if (reduceextend::extendedRight(Edit1->text(), Edit2->text(), task)) {
-            ergebnis->setText(score::verdict(true));
-            score::countRight(rowExtend);
-        } else {
-            ergebnis->setText(score::verdict(false));
-            score::countWrong(rowExtend,
-                              reduceextend::extendingLine(Label1->text(), Label2->text(),
-                                                          Edit1->text(), Edit2->text(), task));
-        }
-        break;
-    }
-    case Mode::None:
-        break;
-    }
+    const bool reducing = mode == Mode::Reduce;
+    // A reduction is judged against the lowest terms, which the task keeps.
+    if (reducing)
+        reduceextend::Kurz(task.M, task.N, task.F);
+    if (Edit1->text().isEmpty() || Edit2->text().isEmpty())
+        return;
+    const bool right =
+        reducing ? reduceextend::reducedRight(Edit1->text(), Edit2->text(), Edit3->text(), task)
+                 : reduceextend::extendedRight(Edit1->text(), Edit2->text(), task);
+    // The line repeats the fraction as shown in Label1/Label2.
+    session.judge(ergebnis, reducing ? ScoreRow::Kuerzen : ScoreRow::Erweitern, right, [&] {
+        return reducing ? reduceextend::reducingLine(Label1->text(), Label2->text(), Edit1->text(),
+                                                     Edit2->text(), Edit3->text(), task)
+                        : reduceextend::extendingLine(Label1->text(), Label2->text(), Edit1->text(),
+                                                      Edit2->text(), task);
+    });
 }

@@ -7,19 +7,19 @@
 
 #include <QRect>
 
-// Reducing and extending fractions on one layout. The mode is the first
-// character of the caption the menu sets ("Kürzen" or "Erweitern"); the
-// window reads it once, whenever the caption changes.
+class Session;
+
+// Reducing and extending fractions on one layout. The mode is set by the
+// menu's set-up methods, which write the caption from it ("Kürzen" or
+// "Erweitern"); "&Neu" keeps it.
 class TForm11 : public TForm, public Ui::TForm11 {
     Q_OBJECT
 public:
-    explicit TForm11(QWidget* parent = nullptr);
+    explicit TForm11(const Session& session, QWidget* parent = nullptr);
 
-    // The task: base numerator, base denominator and factor. Judging a
-    // reduction rewrites them to the lowest terms and the full factor.
-    int M = 0;
-    int N = 0;
-    int F = 0;
+    // The task on display. Judging a reduction rewrites it to the lowest terms
+    // and the full factor, and it stays so until the next task.
+    reduceextend::Task task;
 
     // Sets the window up for reducing or extending and draws the first task,
     // ready to be shown from the menu.
@@ -38,16 +38,17 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
-    void setUp(bool reducing);
+    void setUp(reduceextend::Mode skill);
+    // Draws, shows and counts a task of the current mode.
+    void newTask();
     // Shows the factor in brackets above the equals sign, wide enough for a
     // four-digit factor.
     void showFactor();
 
     QRect factorBox;
-    // The skill the caption names.
-    reduceextend::Mode mode = reduceextend::Mode::None;
+    reduceextend::Mode mode = reduceextend::Mode::Reduce;
+    const Session& session;
 };

@@ -2,10 +2,10 @@
 #include "drills/fractions/unit12.h"
 
 #include "drills/fractions/comparedrill.h"
-#include "record/score.h"
 #include "runtime/handler.h"
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
+#include "runtime/verdict.h"
 
 TForm12::TForm12(QWidget* parent) : TForm(parent) {
     setupUi(this);
@@ -62,7 +62,7 @@ void TForm12::Button1Click() {
 
 void TForm12::Button2Click() {
     const bool right = comparedrill::signRight(Edit1->text(), {M1, N1, M2, N2, F1});
-    ergebnis->setText(score::verdict(right));
+    ergebnis->setText(verdictText(right));
     Button2->hide();
     Button1->show();
 }

@@ -17,6 +17,18 @@ FigureKind figureKind(const QString& caption) {
     return FigureKind::None;
 }
 
+QString captionOf(FigureKind kind) {
+    switch (kind) {
+    case FigureKind::Staircase:
+        return QStringLiteral("Flächenberechnungen");
+    case FigureKind::Trapezoid:
+        return QStringLiteral("Flächenberechnungen1");
+    case FigureKind::None:
+        break;
+    }
+    return {};
+}
+
 QRect boxPixels(Box box) {
     return QRect(QPoint(lineX(box.k), lineY(box.m)), QPoint(lineX(box.k + 1), lineY(box.m + 1)));
 }

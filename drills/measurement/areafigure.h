@@ -40,6 +40,8 @@ constexpr int lineY(int m) {
 // trapezoid, anything else none.
 enum class FigureKind { None, Staircase, Trapezoid };
 FigureKind figureKind(const QString& caption);
+// The caption that names a figure kind; empty for None.
+QString captionOf(FigureKind kind);
 
 // A box of the paper: column k, row m.
 struct Box {

@@ -3,19 +3,14 @@
 
 #include "drills/measurement/areafigure.h"
 #include "geometry/squaredpaper.h"
-#include "record/score.h"
+#include "record/session.h"
 #include "runtime/handler.h"
 #include "runtime/random.h"
 #include "runtime/rounding.h"
-#include "shell/forms.h"
-
-#include <QEvent>
 
 namespace {
 
 const QColor Green(0, 128, 0);
-// The score table's row of this drill.
-constexpr score::Family ScoreRow = score::Family::Flaechenberechnungen;
 
 QString hint() {
     return QStringLiteral("Das Ergebnis bitte mit Punkt statt Komma eingeben!");
@@ -23,7 +18,7 @@ QString hint() {
 
 } // namespace
 
-TForm7::TForm7(QWidget* parent) : TForm(parent) {
+TForm7::TForm7(const Session& session, QWidget* parent) : TForm(parent), session(session) {
     setupUi(this);
     onClick(Button1, [this] { Button1Click(); });
     onClick(Button2, [this] { Button2Click(); });
@@ -32,10 +27,9 @@ TForm7::TForm7(QWidget* parent) : TForm(parent) {
     runHandler(this, [this] { FormCreate(); });
 }
 
-void TForm7::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowTitleChange)
-        figure = areafigure::figureKind(windowTitle());
-    TForm::changeEvent(event);
+void TForm7::setUpFigure(areafigure::FigureKind kind) {
+    figure = kind;
+    setWindowTitle(areafigure::captionOf(figure));
 }
 
 void TForm7::FormCreate() {
@@ -77,7 +71,7 @@ void TForm7::Button1Click() {
     StaticText3->clear();
     Edit1->clear();
     Erg = 1;
-    score::countTask(ScoreRow);
+    session.countTask(ScoreRow::Flaechenberechnungen);
     drawPaper();
 
     TCanvas& canvas = Image1->Canvas();
@@ -107,14 +101,10 @@ void TForm7::Button1Click() {
 
 void TForm7::Button2Click() {
     Erg = Erg / areafigure::BoxesPerCm2;
-    if (areafigure::isRightArea(Erg, Edit1->text())) {
-        ergebnis->setText(score::verdict(true));
-        score::countRight(ScoreRow);
-    } else {
-        ergebnis->setText(score::verdict(false));
+    const bool right = areafigure::isRightArea(Erg, Edit1->text());
+    if (!right)
         StaticText3->setText(areafigure::correction(Erg));
-        score::countWrong(ScoreRow);
-    }
+    session.judge(ergebnis, ScoreRow::Flaechenberechnungen, right);
     Button1->show();
     Button2->hide();
 }

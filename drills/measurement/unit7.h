@@ -5,15 +5,15 @@
 #include "toolkit/tform.h"
 #include "ui_TForm7.h"
 
-// The area of a green figure on squared paper. The figure kind is the last
-// character of the caption the menu sets, read once whenever the caption
-// changes; the figure, the typed area and the
-// buttons stay as they are between visits, so a pending figure can still be
-// judged after reopening.
+class Session;
+
+// The area of a green figure on squared paper. setUpFigure chooses the figure
+// kind and writes the caption that names it. The figure, the typed area and the buttons stay as
+// they are between visits, so a pending figure can still be judged after reopening.
 class TForm7 : public TForm, public Ui::TForm7 {
     Q_OBJECT
 public:
-    explicit TForm7(QWidget* parent = nullptr);
+    explicit TForm7(const Session& session, QWidget* parent = nullptr);
 
     // The area of the current figure: in boxes after "Neu", in cm^2 once it
     // has been judged.
@@ -23,17 +23,21 @@ public:
     // a white image with a black frame.
     void Koordinatenachse(int Mx, int My, int Lx, int Ly);
 
+    // Chooses the figure "Neu" draws and writes its caption; the figure on
+    // display, the typed area and the buttons stay as they are.
+    void setUpFigure(areafigure::FigureKind kind);
+
     void Button1Click();
     void Button2Click();
-
-protected:
-    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
     // The paper with the window's own centre and extents.
     void drawPaper();
 
-    // The figure the caption names.
-    areafigure::FigureKind figure = areafigure::FigureKind::None;
+    // The figure "Neu" draws; the staircase until a set-up chooses, as the
+    // layout's caption says.
+    areafigure::FigureKind figure = areafigure::FigureKind::Staircase;
+
+    const Session& session;
 };

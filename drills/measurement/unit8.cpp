@@ -1,21 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/measurement/unit8.h"
 
-#include "record/score.h"
+#include "record/session.h"
 #include "runtime/handler.h"
 #include "runtime/random.h"
-#include "shell/forms.h"
 
-#include <QEvent>
-
-namespace {
-
-// The score table's row of this drill, for both families.
-constexpr score::Family ScoreRow = score::Family::Umrechnungen;
-
-} // namespace
-
-TForm8::TForm8(QWidget* parent) : TForm(parent) {
+TForm8::TForm8(const Session& session, QWidget* parent) : TForm(parent), session(session) {
     setupUi(this);
     onClick(Button1, [this] { Button1Click(); });
     onClick(Button2, [this] { Button2Click(); });
@@ -26,14 +16,9 @@ TForm8::TForm8(QWidget* parent) : TForm(parent) {
     runHandler(this, [this] { FormCreate(); });
 }
 
-void TForm8::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowTitleChange)
-        family = unitconversion::familyOf(windowTitle());
-    TForm::changeEvent(event);
-}
-
-void TForm8::setUpConversion(const QString& caption) {
-    setWindowTitle(caption);
+void TForm8::setUpConversion(unitconversion::Family units) {
+    family = units;
+    setWindowTitle(unitconversion::captionOf(family));
     Button1->show();
     Button2->hide();
 }
@@ -54,23 +39,23 @@ void TForm8::Button1Click() {
     StaticText2->setText(givenLabel(family, task.given));
     StaticText3->setText(targetLabel(family, task.target));
     Erg = task.expected;
-    score::countTask(ScoreRow);
+    // Both families count in the one row "Umrechnungen".
+    session.countTask(ScoreRow::Umrechnungen);
     Edit1->setFocus();
 }
 
 void TForm8::Button2Click() {
     using namespace unitconversion;
     const Decimal Ergk = readAnswer(Edit1->text());
-    if (isRight(Erg, Ergk)) {
-        ergebnis->setText(score::verdict(true));
-        score::countRight(ScoreRow);
-    } else {
-        ergebnis->setText(score::verdict(false));
+    const bool right = isRight(Erg, Ergk);
+    // The line tells the task by the texts the pupil read, and the correction
+    // as shown beneath the verdict.
+    if (!right)
         ergebnis1->setText(correction(Erg, StaticText3->text()));
-        score::countWrong(ScoreRow,
-                          errorLine(StaticText1->text(), StaticText2->text(), Edit1->text(),
-                                    StaticText3->text(), ergebnis1->text()));
-    }
+    session.judge(ergebnis, ScoreRow::Umrechnungen, right, [this] {
+        return errorLine(StaticText1->text(), StaticText2->text(), Edit1->text(),
+                         StaticText3->text(), ergebnis1->text());
+    });
     Button1->show();
     Button2->hide();
 }

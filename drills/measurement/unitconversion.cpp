@@ -89,8 +89,9 @@ QString format(const Decimal& number) {
     return format(number, SystemDecimalSeparator());
 }
 
-Family familyOf(const QString& caption) {
-    return caption.startsWith(u'F') ? Family::Area : Family::Volume;
+QString captionOf(Family family) {
+    return family == Family::Area ? QStringLiteral("Flächenumrechnungen")
+                                  : QStringLiteral("Volumenumrechnungen");
 }
 
 int unitCount(Family family) {

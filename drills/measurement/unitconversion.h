@@ -45,8 +45,9 @@ QString format(const Decimal& number);
 
 enum class Family { Area, Volume };
 
-// Area when the caption begins with "F" (Flächenumrechnungen), else volume.
-Family familyOf(const QString& caption);
+// The window's caption for the family: "Flächenumrechnungen" or
+// "Volumenumrechnungen".
+QString captionOf(Family family);
 
 // The number of units of a family: 7 area units, 5 volume units.
 int unitCount(Family family);

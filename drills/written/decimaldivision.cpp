@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/written/decimaldivision.h"
 
-#include "record/score.h"
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
+#include "runtime/verdict.h"
 
 namespace decimaldivision {
 
@@ -101,7 +101,7 @@ Check check(const QStringList& row1, const Task& task) {
     const QString movedDivisor = FloatToStrPoint(dr1);
 
     Check result;
-    result.quotientVerdict = score::verdict(complete && q == FloatToStrPoint(task.Er));
+    result.quotientVerdict = verdictText(complete && q == FloatToStrPoint(task.Er));
     result.shiftVerdict = complete && p == movedDividend && s == movedDivisor
                               ? QStringLiteral("Die Kommaverschiebung ist richtig")
                               : QStringLiteral("Die Kommaverschiebung ist falsch");

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/written/unit13.h"
 
-#include "record/score.h"
 #include "runtime/handler.h"
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
-
-#include <QEvent>
+#include "runtime/verdict.h"
 
 namespace {
 
@@ -38,17 +36,20 @@ TForm13::TForm13(QWidget* parent) : TForm(parent) {
 }
 
 void TForm13::setUpDivision() {
-    setUpSheet(QStringLiteral("Division mit Dezimalzahlen"), 20, 15);
+    setUpSheet(Sheet::Division);
 }
 
 void TForm13::setUpSubtraction() {
-    setUpSheet(QStringLiteral("Schriftliches Rechnen - Geschicktes Subtrahieren"), 16, 10);
+    setUpSheet(Sheet::Subtraction);
 }
 
-void TForm13::setUpSheet(const QString& caption, int columns, int rows) {
-    setWindowTitle(caption);
-    StringGrid1->setColumnCount(columns);
-    StringGrid1->setRowCount(rows);
+void TForm13::setUpSheet(Sheet work) {
+    sheet = work;
+    const bool division = sheet == Sheet::Division;
+    setWindowTitle(division ? QStringLiteral("Division mit Dezimalzahlen")
+                            : QStringLiteral("Schriftliches Rechnen - Geschicktes Subtrahieren"));
+    StringGrid1->setColumnCount(division ? 20 : 16);
+    StringGrid1->setRowCount(division ? 15 : 10);
     BitBtn3->show();
     BitBtn2->hide();
 }
@@ -67,16 +68,6 @@ void TForm13::drawRule() {
     Panel2->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Panel2->raise();
-}
-
-TForm13::Sheet TForm13::sheetOf(const QString& caption) {
-    return caption.startsWith(u'D') ? Sheet::Division : Sheet::Subtraction;
-}
-
-void TForm13::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowTitleChange)
-        sheet = sheetOf(windowTitle());
-    TForm::changeEvent(event);
 }
 
 void TForm13::clearSheet() {
@@ -185,5 +176,5 @@ void TForm13::checkSubtraction() {
     if (!Label2->text().isEmpty())
         Label2->setText(Label2->text() + QStringLiteral("von hinten."));
     if (Label2->text().isEmpty())
-        Label2->setText(score::verdict(z == difference));
+        Label2->setText(verdictText(z == difference));
 }

@@ -7,10 +7,9 @@
 #include "ui_TForm13.h"
 
 // The squared sheet: written decimal division and written multiple
-// subtraction. The mode is the caption the menu sets: a caption beginning with
-// "D" is the division, any other the subtraction; the window reads it once,
-// whenever the caption changes. The pupil writes on the sheet one character
-// per cell; "Prüfen" may be pressed as often as the pupil likes, each time
+// subtraction. setUpDivision and setUpSubtraction choose the work and write
+// the caption that names it ("D..." is the division). The pupil writes on the
+// sheet one character per cell; "Prüfen" may be pressed as often as the pupil likes, each time
 // judging what the sheet holds now.
 class TForm13 : public TForm, public Ui::TForm13 {
     Q_OBJECT
@@ -27,17 +26,13 @@ public:
     void BitBtn3Click(); // Neu
     void BitBtn4Click(); // ESC
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     // The two kinds of work the sheet is set up for.
     enum class Sheet { Division, Subtraction };
-    // The kind a caption names.
-    static Sheet sheetOf(const QString& caption);
 
     void FormCreate();
-    void setUpSheet(const QString& caption, int columns, int rows);
+    // The caption, a sheet of the size the work needs, and "&Neu" offered.
+    void setUpSheet(Sheet work);
 
     void drawRule();
     void clearSheet();
@@ -54,7 +49,8 @@ private:
     // a minus sign in column 0 for the subtrahends (rows after the first).
     void Fuellen(int Zeile, int Wert);
 
-    Sheet sheet = sheetOf(QString());
+    // The division until a set-up chooses, as the layout's caption says.
+    Sheet sheet = Sheet::Division;
     // The current tasks of both kinds; they stay while the window lives, so
     // "Lösung" still knows the task after the window was closed and reopened.
     decimaldivision::Task division;

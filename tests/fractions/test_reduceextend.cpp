@@ -217,7 +217,7 @@ private slots:
             support::click(Form11->Button2);
             QCOMPARE(Form11->ergebnis->text(), QString());
             verifyJudged();
-            QCOMPARE((QList<int>{Form11->M, Form11->N, Form11->F}), task);
+            QCOMPARE((QList<int>{Form11->task.M, Form11->task.N, Form11->task.F}), task);
         }));
         const Record after = record(row);
         QCOMPARE(after.total, before.total + 1);

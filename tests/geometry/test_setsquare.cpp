@@ -11,6 +11,11 @@
 #include <QTest>
 #include <memory>
 
+using setsquare::Dx;
+using setsquare::Dy;
+using setsquare::X0;
+using setsquare::Y0;
+
 namespace {
 
 // Seen through the set square where its picture is white.

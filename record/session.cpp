@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/session.h"
+
+#include "record/unit2.h"
+#include "record/unit4.h"
+#include "record/unit5.h"
+#include "runtime/verdict.h"
+
+#include <QLabel>
+
+const QStringList& Session::rowHeadings() {
+    static const QStringList headings = {
+        QStringLiteral("Addieren"),     QStringLiteral("Subtrahieren"),
+        QStringLiteral("Geschickt R."), QStringLiteral("Flächenberechnungen"),
+        QStringLiteral("Umrechnungen"), QStringLiteral("Kürzen"),
+        QStringLiteral("Erweitern")};
+    return headings;
+}
+
+const QStringList& Session::columnHeadings() {
+    static const QStringList headings = {QStringLiteral("Gesamt"), QStringLiteral("Richtig"),
+                                         QStringLiteral("Falsch"), QStringLiteral("Zeit"),
+                                         QStringLiteral("Zeit/Aufg.")};
+    return headings;
+}
+
+Session::Session(TForm2& difficulty, TForm4& scores, TForm5& errors)
+    : difficulty(difficulty), scores(scores), errors(errors) {}
+
+int Session::level() const {
+    return difficulty.Schw;
+}
+
+void Session::count(ScoreRow row, ScoreColumn column) const {
+    scores.Erh(static_cast<int>(column), static_cast<int>(row));
+}
+
+void Session::countTask(ScoreRow row) const {
+    count(row, ScoreColumn::Gesamt);
+}
+
+void Session::judge(QLabel* verdictLabel, ScoreRow row, bool right,
+                    const std::function<QString()>& errorLine) const {
+    verdictLabel->setText(verdict(right));
+    if (right) {
+        count(row, ScoreColumn::Richtig);
+        return;
+    }
+    if (!errorLine) {
+        count(row, ScoreColumn::Falsch);
+        return;
+    }
+    // The arithmetic drills log the wrong answer first; should the count
+    // fail, the line is there all the same.
+    const bool lineFirst = row == ScoreRow::Addieren || row == ScoreRow::Subtrahieren ||
+                           row == ScoreRow::GeschicktRechnen;
+    if (lineFirst)
+        errors.AddLine(errorLine());
+    count(row, ScoreColumn::Falsch);
+    if (!lineFirst)
+        errors.AddLine(errorLine());
+}
+
+const QString& Session::verdict(bool right) {
+    return verdictText(right);
+}
+
+QString Session::scoreCell(int column, int row) const {
+    return scores.ausw->Cells(column, row);
+}
+
+QString Session::errorListText() const {
+    return errors.Memo1->toPlainText();
+}

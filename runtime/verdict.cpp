@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "runtime/verdict.h"
+
+const QString& verdictText(bool right) {
+    static const QString Right = QStringLiteral("Das Ergebnis ist richtig");
+    static const QString Wrong = QStringLiteral("Das Ergebnis ist falsch");
+    return right ? Right : Wrong;
+}
