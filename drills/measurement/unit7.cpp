@@ -7,7 +7,6 @@
 #include "runtime/handler.h"
 #include "runtime/random.h"
 #include "runtime/rounding.h"
-#include "shell/forms.h"
 
 #include <QEvent>
 

@@ -4,7 +4,6 @@
 #include "record/score.h"
 #include "runtime/handler.h"
 #include "runtime/random.h"
-#include "shell/forms.h"
 
 #include <QEvent>
 
