@@ -49,7 +49,7 @@ private slots:
     void initTestCase() { support::startProgram(); }
     void init() {
         if (Form2->Schw != 50)
-            support::chooseDifficulty(50);
+            QVERIFY(support::chooseDifficulty(50));
     }
 
     void reducing_data() {
@@ -111,7 +111,7 @@ private slots:
             support::typeInto(Form11->Edit1, numerator);
             support::typeInto(Form11->Edit2, denominator);
             support::typeInto(Form11->Edit3, factor);
-            support::click(Form11->Button2);
+            QVERIFY(support::click(Form11->Button2));
             QCOMPARE(Form11->ergebnis->text(), isRight ? right : wrong);
             verifyJudged();
         }));
@@ -169,7 +169,7 @@ private slots:
             QTEST(Form11->Label6->text(), "shownFactor");
             support::typeInto(Form11->Edit1, numerator);
             support::typeInto(Form11->Edit2, denominator);
-            support::click(Form11->Button2);
+            QVERIFY(support::click(Form11->Button2));
             QCOMPARE(Form11->ergebnis->text(), isRight ? right : wrong);
             verifyJudged();
         }));
@@ -214,7 +214,7 @@ private slots:
             support::typeInto(Form11->Edit1, numerator);
             support::typeInto(Form11->Edit2, denominator);
             support::typeInto(Form11->Edit3, QStringLiteral("6"));
-            support::click(Form11->Button2);
+            QVERIFY(support::click(Form11->Button2));
             QCOMPARE(Form11->ergebnis->text(), QString());
             verifyJudged();
             QCOMPARE((QList<int>{Form11->M, Form11->N, Form11->F}), task);
@@ -266,7 +266,7 @@ private slots:
             if (Form11->Edit3->isVisible())
                 support::typeInto(Form11->Edit3, factor);
             const QString message =
-                support::expectMessageBox([&] { support::click(Form11->Button2); });
+                support::expectMessageBox([&] { QVERIFY(support::click(Form11->Button2)); });
             QVERIFY2(message.contains(QStringLiteral("„") + offending + QStringLiteral("“")),
                      qPrintable(message));
             QVERIFY(dialog->isVisible());
@@ -303,10 +303,10 @@ private slots:
             support::typeInto(Form11->Edit1, QStringLiteral("1"));
             support::typeInto(Form11->Edit2, QStringLiteral("1000"));
             support::typeInto(Form11->Edit3, QStringLiteral("1"));
-            support::click(Form11->Button2);
+            QVERIFY(support::click(Form11->Button2));
             QCOMPARE(Form11->ergebnis->text(), wrong);
             script(draws);
-            support::click(Form11->Button1);
+            QVERIFY(support::click(Form11->Button1));
             verifyWaiting(reducing);
             QTEST(Form11->Label1->text(), "shownNumerator");
             QTEST(Form11->Label2->text(), "shownDenominator");
@@ -370,7 +370,7 @@ private slots:
         QFETCH(QList<int>, draws);
         QFETCH(QList<int>, requested);
         QFETCH(QString, shownFactor);
-        support::chooseDifficulty(level);
+        QVERIFY(support::chooseDifficulty(level));
         QCOMPARE(Form2->Schw, level);
         script(draws);
         QVERIFY(support::openFromMenu(command.constData(), [&](QDialog*) {

@@ -26,7 +26,7 @@ constexpr int ScoreRow = 5;
 // Sets a scripted task through "Neu" in the open window.
 void newTask(const std::vector<int>& draws) {
     support::script(draws);
-    support::click(Form8->Button1);
+    QVERIFY(support::click(Form8->Button1));
     QCOMPARE(randomscript::remaining(), 0);
 }
 
@@ -242,7 +242,7 @@ private slots:
             QVERIFY(!Form8->Button1->isVisible());
             QVERIFY(Form8->Button2->isVisible());
             support::typeInto(Form8->Edit1, QStringLiteral("45"));
-            support::click(Form8->Button2);
+            QVERIFY(support::click(Form8->Button2));
             QCOMPARE(Form8->ergebnis->text(), QStringLiteral("Das Ergebnis ist falsch"));
             QCOMPARE(Form8->ergebnis1->text(),
                      support::onDesktop(QStringLiteral("Richtig wäre: 4.5 dm²")));
@@ -305,7 +305,7 @@ private slots:
             support::typeInto(Form8->Edit1, typed);
             if (outcome == QLatin1String("error")) {
                 const QString message =
-                    support::expectMessageBox([] { support::click(Form8->Button2); });
+                    support::expectMessageBox([] { QVERIFY(support::click(Form8->Button2)); });
                 QVERIFY2(message.contains(QStringLiteral("„") + typed + QStringLiteral("“")),
                          qPrintable(message));
                 QCOMPARE(Form8->ergebnis->text(),
@@ -315,7 +315,7 @@ private slots:
                 QVERIFY(!Form8->Button1->isVisible());
                 return;
             }
-            support::click(Form8->Button2);
+            QVERIFY(support::click(Form8->Button2));
             if (outcome == QLatin1String("right")) {
                 QCOMPARE(Form8->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
                 QVERIFY(Form8->ergebnis1->text().isEmpty());
@@ -337,9 +337,11 @@ private slots:
         QVERIFY(support::openFromMenu("MenuItem17", [&](QDialog*) {
             newTask({2, 0, 0, 1});
             support::typeInto(Form8->Edit1, QStringLiteral("3.000.000.000"));
-            QVERIFY(!support::expectMessageBox([] { support::click(Form8->Button2); }).isEmpty());
+            QVERIFY(!support::expectMessageBox([] {
+                         QVERIFY(support::click(Form8->Button2));
+                     }).isEmpty());
             support::typeInto(Form8->Edit1, QStringLiteral("3000000000"));
-            support::click(Form8->Button2);
+            QVERIFY(support::click(Form8->Button2));
             QCOMPARE(Form8->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
             QVERIFY(!Form8->Button2->isVisible());
         }));
@@ -383,7 +385,7 @@ private slots:
             QCOMPARE(Form8->windowTitle(), QStringLiteral("Volumenumrechnungen"));
             newTask(std::vector<int>(draws.begin(), draws.end()));
             support::typeInto(Form8->Edit1, support::onDesktop(typed));
-            support::click(Form8->Button2);
+            QVERIFY(support::click(Form8->Button2));
             QCOMPARE(Form8->ergebnis->text(), right ? QStringLiteral("Das Ergebnis ist richtig")
                                                     : QStringLiteral("Das Ergebnis ist falsch"));
             QCOMPARE(Form8->ergebnis1->text(), support::onDesktop(correction));
@@ -399,7 +401,7 @@ private slots:
             QCOMPARE(Form8->StaticText2->text(), QStringLiteral("dm3"));
             QCOMPARE(Form8->StaticText3->text(), QStringLiteral("m³"));
             support::typeInto(Form8->Edit1, support::onDesktop(QStringLiteral("0.5")));
-            support::click(Form8->Button2);
+            QVERIFY(support::click(Form8->Button2));
             QCOMPARE(support::errorLines().last(),
                      support::onDesktop(
                          QStringLiteral("Aufg.: 5000 dm3   Fehler: 0.5 m³   Richtig wäre: 5 m³")));
@@ -407,7 +409,7 @@ private slots:
             QCOMPARE(Form8->StaticText2->text(), QStringLiteral("m³"));
             QCOMPARE(Form8->StaticText3->text(), QStringLiteral("dm³"));
             support::typeInto(Form8->Edit1, QStringLiteral("50"));
-            support::click(Form8->Button2);
+            QVERIFY(support::click(Form8->Button2));
             QCOMPARE(Form8->ergebnis1->text(), QStringLiteral("Richtig wäre: 5000 dm³"));
             QCOMPARE(support::errorLines().last(),
                      QStringLiteral("Aufg.: 5 m³   Fehler: 50 dm³   Richtig wäre: 5000 dm³"));

@@ -176,7 +176,7 @@ void pressButton(QWidget* dialog, QDialogButtonBox::ButtonRole role) {
             continue;
         for (QAbstractButton* button : box->buttons())
             if (box->buttonRole(button) == role) {
-                support::click(button);
+                QVERIFY(support::click(button));
                 return;
             }
     }
