@@ -115,11 +115,7 @@ private slots:
             QCOMPARE(Form11->ergebnis->text(), isRight ? right : wrong);
             verifyJudged();
         }));
-        const Record after = record(rowReduce);
-        QCOMPARE(after.total, before.total + 1);
-        QCOMPARE(after.right, before.right + (isRight ? 1 : 0));
-        QCOMPARE(after.wrong, before.wrong + (isRight ? 0 : 1));
-        QCOMPARE(after.lines, before.lines + (isRight ? 0 : 1));
+        QCOMPARE(record(rowReduce), support::afterTask(before, support::verdictOf(isRight)));
         if (!isRight)
             QCOMPARE(support::errorLines().last(), line);
     }
@@ -173,11 +169,7 @@ private slots:
             QCOMPARE(Form11->ergebnis->text(), isRight ? right : wrong);
             verifyJudged();
         }));
-        const Record after = record(rowExtend);
-        QCOMPARE(after.total, before.total + 1);
-        QCOMPARE(after.right, before.right + (isRight ? 1 : 0));
-        QCOMPARE(after.wrong, before.wrong + (isRight ? 0 : 1));
-        QCOMPARE(after.lines, before.lines + (isRight ? 0 : 1));
+        QCOMPARE(record(rowExtend), support::afterTask(before, support::verdictOf(isRight)));
         if (!isRight)
             QCOMPARE(support::errorLines().last(), line);
     }
@@ -219,11 +211,7 @@ private slots:
             verifyJudged();
             QCOMPARE((QList<int>{Form11->M, Form11->N, Form11->F}), task);
         }));
-        const Record after = record(row);
-        QCOMPARE(after.total, before.total + 1);
-        QCOMPARE(after.right, before.right);
-        QCOMPARE(after.wrong, before.wrong);
-        QCOMPARE(after.lines, before.lines);
+        QCOMPARE(record(row), support::afterTask(before, support::Verdict::None));
     }
 
     // Text that is not a whole number, in an edit that is read, is reported in
@@ -275,11 +263,7 @@ private slots:
             QCOMPARE(Form11->Edit1->text(), numerator);
             QCOMPARE(Form11->Edit2->text(), denominator);
         }));
-        const Record after = record(row);
-        QCOMPARE(after.total, before.total + 1);
-        QCOMPARE(after.right, before.right);
-        QCOMPARE(after.wrong, before.wrong);
-        QCOMPARE(after.lines, before.lines);
+        QCOMPARE(record(row), support::afterTask(before, support::Verdict::None));
     }
 
     // "Neu" clears the last answer and sets the next task of the same mode.
@@ -318,9 +302,9 @@ private slots:
             if (!reducing)
                 QCOMPARE(Form11->Label6->text(), QStringLiteral("(5)"));
         }));
-        const Record after = record(row);
-        QCOMPARE(after.total, before.total + 2);
-        QCOMPARE(after.wrong, before.wrong + 1);
+        // The wrong answer, then the next task that "Neu" set.
+        const Record judged = support::afterTask(before, support::Verdict::Wrong);
+        QCOMPARE(record(row), support::afterTask(judged, support::Verdict::None));
     }
 
     // Whatever the pupil last typed into, a new showing starts at the numerator.

@@ -205,8 +205,9 @@ private slots:
     void initTestCase() { support::startProgram(); }
     void cleanup() { support::script({}); }
 
-    // Must run first: nothing has touched the board yet.
+    // The board as the pupil first finds it, on windows nobody has touched.
     void beforeAnyTask() {
+        support::restartProgram();
         QCOMPARE(Form10->windowTitle(), QStringLiteral("Form10"));
         QCOMPARE(Form10->Label1->text(), QString());
         QCOMPARE(Form10->Label2->text(), StartHint);

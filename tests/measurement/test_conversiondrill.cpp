@@ -249,11 +249,7 @@ private slots:
             QVERIFY(Form8->Button1->isVisible());
             QVERIFY(!Form8->Button2->isVisible());
         }));
-        const support::Record after = record();
-        QCOMPARE(after.total, before.total + 1);
-        QCOMPARE(after.right, before.right);
-        QCOMPARE(after.wrong, before.wrong + 1);
-        QCOMPARE(after.lines, before.lines + 1);
+        QCOMPARE(record(), support::afterTask(before, support::Verdict::Wrong));
         QCOMPARE(support::errorLines().last(),
                  support::onDesktop(
                      QStringLiteral("Aufg.: 450 cm²   Fehler: 45 dm²   Richtig wäre: 4.5 dm²")));
@@ -324,11 +320,11 @@ private slots:
                 QCOMPARE(Form8->ergebnis1->text(), QStringLiteral("Richtig wäre: 45 m²"));
             }
         }));
-        const support::Record after = record();
-        QCOMPARE(after.total, before.total + 1);
-        QCOMPARE(after.right, before.right + (outcome == QLatin1String("right") ? 1 : 0));
-        QCOMPARE(after.wrong, before.wrong + (outcome == QLatin1String("wrong") ? 1 : 0));
-        QCOMPARE(after.lines, before.lines + (outcome == QLatin1String("wrong") ? 1 : 0));
+        const support::Verdict verdict = outcome == QLatin1String("right") ? support::Verdict::Right
+                                         : outcome == QLatin1String("wrong")
+                                             ? support::Verdict::Wrong
+                                             : support::Verdict::None;
+        QCOMPARE(record(), support::afterTask(before, verdict));
     }
 
     // After a reported conversion error the corrected text is judged once.
@@ -345,10 +341,7 @@ private slots:
             QCOMPARE(Form8->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
             QVERIFY(!Form8->Button2->isVisible());
         }));
-        const support::Record after = record();
-        QCOMPARE(after.total, before.total + 1);
-        QCOMPARE(after.right, before.right + 1);
-        QCOMPARE(after.wrong, before.wrong);
+        QCOMPARE(record(), support::afterTask(before, support::Verdict::Right));
     }
 
     // Where a tolerance on doubles fails: a result of about 10^13 typed

@@ -29,7 +29,13 @@ void startProgram() {
         return;
     CreateForms();
     Form1->show();
-    QTest::qWait(1);
+    if (!QTest::qWaitForWindowExposed(Form1))
+        qWarning("the main window was never shown");
+}
+
+void restartProgram() {
+    DestroyForms();
+    startProgram();
 }
 
 QAction* menuCommand(const char* objectName) {
@@ -186,6 +192,24 @@ QStringList errorLines() {
 
 Record record(int row) {
     return {score(1, row), score(2, row), score(3, row), errorLines().size()};
+}
+
+Verdict verdictOf(bool right) {
+    return right ? Verdict::Right : Verdict::Wrong;
+}
+
+Record afterTask(const Record& before, Verdict verdict) {
+    const int right = verdict == Verdict::Right ? 1 : 0;
+    const int wrong = verdict == Verdict::Wrong ? 1 : 0;
+    return {before.total + 1, before.right + right, before.wrong + wrong, before.lines + wrong};
+}
+
+char* toString(const Record& record) {
+    return QTest::toString(QStringLiteral("%1 tasks, %2 right, %3 wrong, %4 error lines")
+                               .arg(record.total)
+                               .arg(record.right)
+                               .arg(record.wrong)
+                               .arg(record.lines));
 }
 
 void script(std::initializer_list<int> draws) {

@@ -22,6 +22,10 @@ namespace support {
 // does (later calls do nothing), and shows the main window.
 void startProgram();
 
+// Destroys the windows and builds them anew as start-up does, for a case that
+// needs windows nobody has touched yet, wherever it runs in its program.
+void restartProgram();
+
 // The main menu's command with the given object name; fails the test if there
 // is none.
 QAction* menuCommand(const char* objectName);
@@ -66,8 +70,23 @@ struct Record {
     int right;
     int wrong;
     qsizetype lines;
+
+    friend bool operator==(const Record&, const Record&) = default;
 };
 Record record(int row);
+
+// How a drill judged a task: right, wrong, or not at all (nothing or no number
+// typed).
+enum class Verdict { Right, Wrong, None };
+Verdict verdictOf(bool right);
+
+// The record after one more task: every task counts, a right or wrong answer
+// counts as such, and a wrong one adds its error line. A test compares
+// QCOMPARE(support::record(row), support::afterTask(before, verdict)).
+Record afterTask(const Record& before, Verdict verdict);
+
+// How QCOMPARE shows a record when it differs.
+char* toString(const Record& record);
 
 // Queues scripted draws for the next Random() calls (clears earlier ones).
 void script(std::initializer_list<int> draws);
