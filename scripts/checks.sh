@@ -5,7 +5,7 @@
 #   clang-tidy the findings of the checks .clang-tidy names
 #   includes   no include of the project's own headers that a file does not use
 #              (include-what-you-use)
-#   shellcheck the scripts
+#   scripts    (check "shellcheck") what shellcheck finds in the scripts
 # clang-tidy and include-what-you-use read the compile commands of a
 # configured and built BUILD_DIR (the generated layouts must exist) and look at
 # the program's own sources: not the tests, benchmarks or generated files.
@@ -13,12 +13,17 @@
 # on). Prints one line per check, the findings of a failed one below it, and
 # exits non-zero if any failed.
 #
-#   scripts/checks.sh [BUILD_DIR]      (default: build)
+#   scripts/checks.sh [BUILD_DIR [CHECK...]]   (default: build, every check)
+# e.g. scripts/checks.sh build format shellcheck before a commit.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 build="$(realpath "${1:-$ROOT/build}")"
-if [ ! -f "$build/compile_commands.json" ]; then
+shift $(($# > 0 ? 1 : 0))
+wanted=("$@")
+[ ${#wanted[@]} -gt 0 ] || wanted=(format clang-tidy includes shellcheck)
+selected() { [[ " ${wanted[*]} " == *" $1 "* ]]; }
+if { selected clang-tidy || selected includes; } && [ ! -f "$build/compile_commands.json" ]; then
     echo "checks.sh: $build/compile_commands.json fehlt; erst konfigurieren und bauen." >&2
     exit 2
 fi
@@ -46,7 +51,9 @@ mapfile -t shell_files < <(git ls-files -- '*.sh' .ci/run)
 
 # The program's own translation units: compiled in this build, tracked in the
 # repository, outside the tests and benchmarks.
-mapfile -t sources < <(python3 - "$build/compile_commands.json" "$ROOT" <<'EOF'
+sources=()
+[ -f "$build/compile_commands.json" ] &&
+    mapfile -t sources < <(python3 - "$build/compile_commands.json" "$ROOT" <<'EOF'
 import json, os, subprocess, sys
 commands, root = sys.argv[1], sys.argv[2]
 tracked = set(subprocess.run(["git", "-C", root, "ls-files"], capture_output=True, text=True,
@@ -61,30 +68,35 @@ EOF
 folders="$(printf '%s\n' "${sources[@]#"$ROOT"/}" | cut -d/ -f1 | sort -u | paste -sd'|')"
 header_filter="^$ROOT/($folders)/"
 
-status=0
-clang-format --dry-run -Werror "${cxx_files[@]}" >"$log/format" 2>&1 || status=1
-report format "$status"
+if selected format; then
+    status=0
+    clang-format --dry-run -Werror "${cxx_files[@]}" >"$log/format" 2>&1 || status=1
+    report format "$status"
+fi
 
-# One clang-tidy run over all sources, spread over the cores; the findings are
-# errors (.clang-tidy: WarningsAsErrors).
-status=0
-run-clang-tidy -quiet -p "$build" -j "$jobs" -header-filter="$header_filter" "${sources[@]}" \
-    >"$log/clang-tidy.all" 2>&1 || status=1
-# Keep the findings and the notes that explain them, not the progress lines.
-# run-clang-tidy always asks for colours; the log has none.
-sed -i 's/\x1b\[[0-9;]*m//g' "$log/clang-tidy.all"
-grep -E '(error|warning|note):' "$log/clang-tidy.all" >"$log/clang-tidy" || true
-[ "$status" -eq 0 ] || [ -s "$log/clang-tidy" ] || cp "$log/clang-tidy.all" "$log/clang-tidy"
-report clang-tidy "$status"
+if selected clang-tidy; then
+    # One clang-tidy run over all sources, spread over the cores; the findings are
+    # errors (.clang-tidy: WarningsAsErrors).
+    status=0
+    run-clang-tidy -quiet -p "$build" -j "$jobs" -header-filter="$header_filter" "${sources[@]}" \
+        >"$log/clang-tidy.all" 2>&1 || status=1
+    # Keep the findings and the notes that explain them, not the progress lines.
+    # run-clang-tidy always asks for colours; the log has none.
+    sed -i 's/\x1b\[[0-9;]*m//g' "$log/clang-tidy.all"
+    grep -E '(error|warning|note):' "$log/clang-tidy.all" >"$log/clang-tidy" || true
+    [ "$status" -eq 0 ] || [ -s "$log/clang-tidy" ] || cp "$log/clang-tidy.all" "$log/clang-tidy"
+    report clang-tidy "$status"
+fi
 
-# include-what-you-use knows which includes a file needs; only its advice to
-# remove one of our own headers fails the check. Its advice on Qt and the
-# standard library depends on mapping tables that lag behind Qt 6, so it is
-# not followed.
-status=0
-iwyu_tool -p "$build" -j "$jobs" "${sources[@]}" -- -Xiwyu --no_fwd_decls \
-    >"$log/includes.all" 2>&1 || true
-python3 - "$log/includes.all" "$ROOT" >"$log/includes" <<'EOF' || status=1
+if selected includes; then
+    # include-what-you-use knows which includes a file needs; only its advice to
+    # remove one of our own headers fails the check. Its advice on Qt and the
+    # standard library depends on mapping tables that lag behind Qt 6, so it is
+    # not followed.
+    status=0
+    iwyu_tool -p "$build" -j "$jobs" "${sources[@]}" -- -Xiwyu --no_fwd_decls \
+        >"$log/includes.all" 2>&1 || true
+    python3 - "$log/includes.all" "$ROOT" >"$log/includes" <<'EOF' || status=1
 import re, sys
 text, root = open(sys.argv[1]).read(), sys.argv[2]
 stale = []
@@ -106,11 +118,14 @@ if not ran:
     print("include-what-you-use gave no result:\n" + text[-4000:])
 sys.exit(1 if stale or broken or not ran else 0)
 EOF
-report includes "$status"
+    report includes "$status"
+fi
 
-status=0
-shellcheck "${shell_files[@]}" >"$log/shellcheck" 2>&1 || status=1
-report shellcheck "$status"
+if selected shellcheck; then
+    status=0
+    shellcheck "${shell_files[@]}" >"$log/shellcheck" 2>&1 || status=1
+    report shellcheck "$status"
+fi
 
 if [ ${#failed[@]} -gt 0 ]; then
     echo "Prüfungen fehlgeschlagen: ${failed[*]}" >&2
