@@ -40,6 +40,13 @@ void click(QAbstractButton* button) {
     }
 }
 
+void chooseDifficulty(int level) {
+    if (!support::chooseDifficulty(level)) {
+        std::fprintf(stderr, "a scene could not choose the difficulty level %d\n", level);
+        std::exit(1);
+    }
+}
+
 } // namespace screenshots
 
 int main(int argc, char* argv[]) {

@@ -44,7 +44,7 @@ screenshots::Scene extending("11-erweitern", [](const QString& folder) {
         screenshots::save(dialog, folder, QStringLiteral("11-erweitern-2-richtig.png"));
     });
     // The largest numbers of the highest level: 498/499 by 1000.
-    support::chooseDifficulty(1000);
+    screenshots::chooseDifficulty(1000);
     support::script({-1, -1, -1});
     support::openFromMenu("Erweitern", [&](QDialog* dialog) {
         support::typeInto(Form11->Edit1, QStringLiteral("498000"));
@@ -52,7 +52,7 @@ screenshots::Scene extending("11-erweitern", [](const QString& folder) {
         screenshots::click(Form11->Button2);
         screenshots::save(dialog, folder, QStringLiteral("11-erweitern-3-stufe1000-falsch.png"));
     });
-    support::chooseDifficulty(50);
+    screenshots::chooseDifficulty(50);
 });
 
 // N1, F1, extra, N2, extra: 5/9 against 3/6.

@@ -25,4 +25,8 @@ void save(QWidget* widget, const QString& folder, const QString& file);
 // possible, since a picture taken after a missed click shows the wrong state.
 void click(QAbstractButton* button);
 
+// Chooses the difficulty level as a pupil does; ends the program when that is
+// not possible, for the same reason.
+void chooseDifficulty(int level);
+
 } // namespace screenshots
