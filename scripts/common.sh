@@ -6,8 +6,14 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Debian packages needed to build and run the trainer.
 # libcups2-dev: the report goes to the print system through libcups.
+# The scripts that source this file use these lists.
+# shellcheck disable=SC2034
 RUN_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-translations-l10n
               fonts-liberation2 fonts-dejavu-core libxcb1-dev libcups2-dev)
+# What checks.sh runs over the sources and scripts: clang-tidy brings
+# run-clang-tidy, iwyu brings include-what-you-use and iwyu_tool.
+# shellcheck disable=SC2034
+CHECK_PACKAGES=(git python3 clang-format clang-tidy iwyu shellcheck)
 
 # What the screen-reader tour needs: a private X server, a session bus with
 # the accessibility bus on it, its Python client, and keys sent as a keyboard
@@ -57,11 +63,11 @@ ensure_locales() {
 }
 
 # configure_and_build BUILD_DIR [cmake options...]
+# Configures every time, so the options given also reach a build folder that
+# was configured before without them.
 configure_and_build() {
     local dir="$1"
     shift
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
-    fi
+    cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
     cmake --build "$dir"
 }

@@ -22,7 +22,11 @@ cmake -S "$ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL
     -DCMAKE_EXE_LINKER_FLAGS="$(debflags LDFLAGS)" >/dev/null
 cmake --build "$build"
 bash "$ROOT/tests/packaging/check_deb.sh" "$build" --hardened
-deb="$(ls -t "$build"/zifferion_*.deb | head -n 1)"
+# The package just made is the newest in the build folder.
+deb=""
+for file in "$build"/zifferion_*.deb; do
+    if [ -z "$deb" ] || [ "$file" -nt "$deb" ]; then deb="$file"; fi
+done
 echo "Paket: $deb"
 dpkg-deb --field "$deb" Package Version Depends
 

@@ -4,7 +4,9 @@
 # normal build, followed by a screen reader's tour of the program over the
 # accessibility bus, then once more built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (leak checking on), where any report fails the run.
-# The normal build also gives the Debian package, which lintian checks.
+# Both builds treat every compiler warning as an error. The normal build also
+# gives the Debian package, which lintian checks, and the compile commands
+# that checks.sh reads for format, clang-tidy, includes and shellcheck.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -20,8 +22,11 @@ ensure_locales de_DE.UTF-8 de_AT.UTF-8 de_CH.UTF-8
 jobs="$(nproc)"
 
 echo "== Tests =="
-configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIFFERION_WERROR=ON
 ctest --test-dir "$ROOT/build" --output-on-failure -j "$jobs"
+
+echo "== Format, clang-tidy, includes, shellcheck =="
+bash "$ROOT/scripts/checks.sh" "$ROOT/build"
 
 echo "== Screen-reader tour over the accessibility bus (de_DE) =="
 A11Y_LANG=de_DE.UTF-8 bash "$ROOT/scripts/a11y-check.sh"
@@ -34,7 +39,7 @@ bash "$ROOT/tests/packaging/check_deb.sh" "$ROOT/build"
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 configure_and_build "$ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DZIFFERION_SANITIZE=ON \
-    -DZIFFERION_BUILD_BENCH=OFF
+    -DZIFFERION_BUILD_BENCH=OFF -DZIFFERION_WERROR=ON
 ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --test-dir "$ROOT/build-sanitize" --output-on-failure -j "$jobs"

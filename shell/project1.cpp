@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Zifferion: a maths trainer for pupils of school years 5 and 6.
 
-#include "shell/forms.h"
 #include "shell/startup.h"
 
 #include <QApplication>

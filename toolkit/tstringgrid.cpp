@@ -234,7 +234,8 @@ void TStringGrid::focusInEvent(QFocusEvent* event) {
         QTableWidget::focusInEvent(event);
         return;
     }
-    QAbstractScrollArea::focusInEvent(event);
+    // Past the item view's own handler, which would make the first cell current.
+    QAbstractScrollArea::focusInEvent(event); // NOLINT(bugprone-parent-virtual-call)
     viewport()->update();
 }
 

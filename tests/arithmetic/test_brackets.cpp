@@ -68,7 +68,7 @@ private slots:
             QVERIFY(Form9->Button1->isVisible());
             QVERIFY(Form9->Button2->isVisible());
             QCOMPARE(dialog->focusWidget(), Form9->Edit1);
-            support::click(Form9->Button2);
+            QVERIFY(support::click(Form9->Button2));
             QCOMPARE(Form9->ergebnis->text(), QStringLiteral("0"));
         }));
     }
@@ -181,16 +181,16 @@ private slots:
         QFETCH(QString, merged);
         QFETCH(QString, resolved);
         QFETCH(QString, solution);
-        support::chooseDifficulty(level);
+        QVERIFY(support::chooseDifficulty(level));
         const QList<int> counts = allScores();
         const int lines = support::errorLines().size();
         QVERIFY(support::openFromMenu("klammern", [&](QDialog*) {
             support::typeInto(Form9->Edit1, QStringLiteral("+"));
             support::typeInto(Form9->Edit2, QStringLiteral("12"));
             support::typeInto(Form9->Edit3, QStringLiteral("7"));
-            support::click(Form9->Button2);
+            QVERIFY(support::click(Form9->Button2));
             support::script(toVector(draws));
-            support::click(Form9->Button1);
+            QVERIFY(support::click(Form9->Button1));
             QCOMPARE(randomscript::remaining(), 0);
             QCOMPARE(row1(), task);
             QCOMPARE(row2(), merged);
@@ -200,13 +200,13 @@ private slots:
             QCOMPARE(Form9->Edit1->text(), QString());
             QCOMPARE(Form9->Edit2->text(), QString());
             QCOMPARE(Form9->Edit3->text(), QString());
-            support::click(Form9->Button2);
+            QVERIFY(support::click(Form9->Button2));
             QCOMPARE(Form9->ergebnis->text(), solution);
         }));
         // The drill counts and logs nothing.
         QCOMPARE(allScores(), counts);
         QCOMPARE(support::errorLines().size(), lines);
-        support::chooseDifficulty(50);
+        QVERIFY(support::chooseDifficulty(50));
     }
 
     // What the pupil types changes nothing of the solution, and the menu
@@ -216,13 +216,13 @@ private slots:
         QString task;
         QVERIFY(support::openFromMenu("klammern", [&](QDialog*) {
             support::script({1, 0, 1, 1, 1, 12, 5, 7});
-            support::click(Form9->Button1);
-            support::click(Form9->Button2);
+            QVERIFY(support::click(Form9->Button1));
+            QVERIFY(support::click(Form9->Button2));
             QCOMPARE(Form9->ergebnis->text(), QStringLiteral("-24"));
             support::typeInto(Form9->Edit1, QStringLiteral("+"));
             support::typeInto(Form9->Edit2, QStringLiteral("zwölf"));
             support::typeInto(Form9->Edit3, QStringLiteral("-24"));
-            support::click(Form9->Button2);
+            QVERIFY(support::click(Form9->Button2));
             QCOMPARE(Form9->ergebnis->text(), QStringLiteral("-24"));
             task = row1() + row2() + row3();
         }));
@@ -232,7 +232,7 @@ private slots:
             QCOMPARE(Form9->Edit2->text(), QStringLiteral("zwölf"));
             QCOMPARE(Form9->Edit3->text(), QStringLiteral("-24"));
             QCOMPARE(Form9->ergebnis->text(), QStringLiteral("-24"));
-            support::click(Form9->BitBtn1);
+            QVERIFY(support::click(Form9->BitBtn1));
             QVERIFY(!Form9->isVisible());
         }));
     }

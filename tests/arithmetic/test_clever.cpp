@@ -70,9 +70,9 @@ bool tilesAtHome() {
 // first, since only then can the pupil press "&Neu".
 void newTask(const std::vector<int>& draws) {
     if (Form6->Button2->isVisible())
-        support::click(Form6->Button2);
+        QVERIFY(support::click(Form6->Button2));
     support::script(draws);
-    support::click(Form6->Button1);
+    QVERIFY(support::click(Form6->Button1));
     QCOMPARE(randomscript::remaining(), 0);
 }
 
@@ -315,7 +315,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, right);
         QFETCH(QString, line);
-        support::chooseDifficulty(100);
+        QVERIFY(support::chooseDifficulty(100));
         QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
             newTask(exampleTask);
             QCOMPARE(asList(tileValues()), (QList<int>{33, 27, 52, 48, 17}));
@@ -324,7 +324,7 @@ private slots:
             const int wrongs = support::score(3, 3);
             const QStringList lines = support::errorLines();
             support::typeInto(Form6->findChild<QLineEdit*>(field), typed);
-            support::click(Form6->Button2);
+            QVERIFY(support::click(Form6->Button2));
             QCOMPARE(Form6->ergebnis->text(), right ? QStringLiteral("Das Ergebnis ist richtig")
                                                     : QStringLiteral("Das Ergebnis ist falsch"));
             QCOMPARE(support::score(1, 3), total);
@@ -338,7 +338,7 @@ private slots:
             QVERIFY(Form6->Button1->isVisible());
             QVERIFY(!Form6->Button2->isVisible());
         }));
-        support::chooseDifficulty(50);
+        QVERIFY(support::chooseDifficulty(50));
     }
 
     // "&Neu" counts the task, empties every field and the verdict, and puts
@@ -353,18 +353,18 @@ private slots:
     }
     void newTaskAtEveryLevel() {
         QFETCH(int, level);
-        support::chooseDifficulty(level);
+        QVERIFY(support::chooseDifficulty(level));
         QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
             for (int round = 0; round < 10; ++round) {
                 if (Form6->Button2->isVisible())
-                    support::click(Form6->Button2);
+                    QVERIFY(support::click(Form6->Button2));
                 drag(Form6->Zahla[round % 5], Qt::LeftButton, QPoint(5, 5), {QPoint(40, 90)});
                 for (QLineEdit* edit : {Form6->Edit1, Form6->Edit2, Form6->Edit3, Form6->Edit4,
                                         Form6->Edit5, Form6->Edit6})
                     support::typeInto(edit, QStringLiteral("20"));
                 const int total = support::score(1, 3);
                 randomscript::clear();
-                support::click(Form6->Button1);
+                QVERIFY(support::click(Form6->Button1));
                 QCOMPARE(support::score(1, 3), total + 1);
                 QVERIFY(tilesAtHome());
                 QVERIFY(isCleverTask(tileValues(), level));
@@ -376,7 +376,7 @@ private slots:
                 QVERIFY(!Form6->Button1->isVisible());
             }
         }));
-        support::chooseDifficulty(50);
+        QVERIFY(support::chooseDifficulty(50));
     }
 
     // When the random tries for the last tile all hit numbers already dealt,
@@ -386,26 +386,26 @@ private slots:
         for (int i = 0; i < 50; ++i)
             draws.push_back(i % 4);
         draws.push_back(0);
-        support::chooseDifficulty(20);
+        QVERIFY(support::chooseDifficulty(20));
         QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
             newTask(draws);
             QCOMPARE(asList(tileValues()), (QList<int>{13, 7, 11, 9, 19}));
             support::typeInto(Form6->Edit6, QStringLiteral("59"));
-            support::click(Form6->Button2);
+            QVERIFY(support::click(Form6->Button2));
             QCOMPARE(Form6->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
         }));
-        support::chooseDifficulty(50);
+        QVERIFY(support::chooseDifficulty(50));
     }
 
     // Every tile is drawn anew: a one-digit number leaves nothing of the
     // three-digit number that stood on the tile before.
     void newNumberWipesTheOldOne() {
-        support::chooseDifficulty(1000);
+        QVERIFY(support::chooseDifficulty(1000));
         QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
             newTask({99, 4, 99, 4, 999, 0, 1, 2, 3, 4});
             QCOMPARE(asList(tileValues()), (QList<int>{994, 986, 994, 986, 999}));
         }));
-        support::chooseDifficulty(20);
+        QVERIFY(support::chooseDifficulty(20));
         QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
             newTask({1, 4, 1, 4, 6, 0, 1, 2, 3, 4});
             QCOMPARE(asList(tileValues()), (QList<int>{14, 6, 14, 6, 6}));
@@ -423,7 +423,7 @@ private slots:
             QCOMPARE(canvas.Pixel(54, 0), QColor(Qt::black));
             QCOMPARE(canvas.Pixel(0, 49), QColor(Qt::black));
         }));
-        support::chooseDifficulty(50);
+        QVERIFY(support::chooseDifficulty(50));
     }
 
     // Dragging with the left button moves the tile by the pointer's offset,
@@ -488,7 +488,7 @@ private slots:
             QStringLiteral("Zahl 48, in der zweiten Klammer rechts"),
             QStringLiteral("Zahl 17, hinter den Klammern"),
         };
-        support::chooseDifficulty(100);
+        QVERIFY(support::chooseDifficulty(100));
         QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             newTask(exampleTask);
@@ -517,7 +517,7 @@ private slots:
                 for (int i = 0; i < 5; ++i)
                     drag(Form6->Zahla[i], Qt::LeftButton, QPoint(27, 25), {offsets[i]});
                 support::typeInto(Form6->Edit6, typed);
-                support::click(Form6->Button2);
+                QVERIFY(support::click(Form6->Button2));
             }
             for (int i = 0; i < 5; ++i) {
                 QCOMPARE(Form6->Zahla[i]->pos(), TZahl::homePosition(i) + offsets[i]);
@@ -537,7 +537,7 @@ private slots:
             QCOMPARE(support::errorLines(), expected);
             QVERIFY(Form6->Button1->isVisible());
         }));
-        support::chooseDifficulty(50);
+        QVERIFY(support::chooseDifficulty(50));
     }
 
     // The tile's name follows it wherever the mouse puts it.
@@ -568,8 +568,8 @@ private slots:
             drag(zahl, Qt::LeftButton, QPoint(10, 10), {offset});
             QCOMPARE(zahl->accessibleName(),
                      QStringLiteral("Zahl %1, %2").arg(zahl->Wert).arg(place));
-            support::click(Form6->Button2);
-            support::click(Form6->Button1);
+            QVERIFY(support::click(Form6->Button2));
+            QVERIFY(support::click(Form6->Button1));
             QCOMPARE(zahl->accessibleName(),
                      QStringLiteral("Zahl %1, oben in der Startreihe").arg(zahl->Wert));
         }));
@@ -687,9 +687,9 @@ private slots:
             moved = Form6->Zahla[0]->pos();
             support::typeInto(Form6->Edit1, QStringLiteral("60"));
             support::typeInto(Form6->Edit6, QStringLiteral("1"));
-            support::click(Form6->Button2);
+            QVERIFY(support::click(Form6->Button2));
             values = tileValues();
-            support::click(Form6->BitBtn1);
+            QVERIFY(support::click(Form6->BitBtn1));
             QVERIFY(!Form6->isVisible());
         }));
         const int total = support::score(1, 3);

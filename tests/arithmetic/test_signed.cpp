@@ -153,13 +153,13 @@ private slots:
             QCOMPARE(Form3->windowTitle(), caption);
             QCOMPARE(shownTask(), Form3->rz->text()); // prepared: only the operator, if any
             support::script(draws);
-            support::click(Form3->Button1);
+            QVERIFY(support::click(Form3->Button1));
             QCOMPARE(randomscript::remaining(), 0);
             QCOMPARE(shownTask(), task);
             QVERIFY(!Form3->Button1->isVisible());
             QVERIFY(Form3->Button2->isVisible());
             support::typeInto(Form3->Edit1, answer);
-            support::click(Form3->Button2);
+            QVERIFY(support::click(Form3->Button2));
             QCOMPARE(Form3->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
             QVERIFY(Form3->Button1->isVisible());
             QVERIFY(!Form3->Button2->isVisible());
@@ -211,10 +211,10 @@ private slots:
         const int lines = support::errorLines().size();
         QVERIFY(support::openFromMenu(command.toLatin1(), [&](QDialog*) {
             support::script(draws);
-            support::click(Form3->Button1);
+            QVERIFY(support::click(Form3->Button1));
             support::typeInto(Form3->Edit1, typed);
             QCOMPARE(Form3->Edit1->text(), typed);
-            support::click(Form3->Button2);
+            QVERIFY(support::click(Form3->Button2));
             QCOMPARE(Form3->ergebnis->text(), QStringLiteral("Das Ergebnis ist falsch"));
         }));
         QCOMPARE(support::score(3, row), wrong + 1);
@@ -233,14 +233,14 @@ private slots:
     }
     void rangesPerLevel() {
         QFETCH(int, level);
-        support::chooseDifficulty(level);
+        QVERIFY(support::chooseDifficulty(level));
         const int half = level / 2;
         for (const char* command : {"gemischt1", "gemischt2"}) {
             QVERIFY(support::openFromMenu(command, [&](QDialog*) {
                 const bool negatives = Form3->windowTitle().contains(QLatin1String("negativ"));
                 int minA = 1 << 30, maxA = -1, maxB = -1;
                 for (int i = 0; i < 300; ++i) {
-                    support::click(Form3->Button1);
+                    QVERIFY(support::click(Form3->Button1));
                     const int a = Form3->z1->text().toInt();
                     const int b = Form3->z2->text().toInt();
                     QCOMPARE(Form3->z1->text().size(), 4);
@@ -255,13 +255,13 @@ private slots:
                     }
                     QVERIFY(Form3->rz->text() == "+" || Form3->rz->text() == "-");
                     QCOMPARE(Form3->kl->text().isEmpty(), Form3->vz2->text().isEmpty());
-                    support::click(Form3->Button2);
+                    QVERIFY(support::click(Form3->Button2));
                 }
                 if (level == 20)
                     QVERIFY(minA == 20 && maxA == 29);
             }));
         }
-        support::chooseDifficulty(50);
+        QVERIFY(support::chooseDifficulty(50));
     }
 
     // The operator of the mixed modes is drawn anew and its score row follows it.
@@ -270,11 +270,11 @@ private slots:
         const int minus = support::score(1, 2);
         QVERIFY(support::openFromMenu("gemischt1", [&](QDialog*) {
             support::script({0, 1, 1});
-            support::click(Form3->Button1);
+            QVERIFY(support::click(Form3->Button1));
             QCOMPARE(Form3->rz->text(), QStringLiteral("-"));
-            support::click(Form3->Button2);
+            QVERIFY(support::click(Form3->Button2));
             support::script({0, 1, 0});
-            support::click(Form3->Button1);
+            QVERIFY(support::click(Form3->Button1));
             QCOMPARE(Form3->rz->text(), QStringLiteral("+"));
         }));
         QCOMPARE(support::score(1, 1), plus + 1);
@@ -285,7 +285,7 @@ private slots:
     void reopeningClearsOnlyThroughTheMenu() {
         QVERIFY(support::openFromMenu("addieren1", [&](QDialog* dialog) {
             support::script({0, 12});
-            support::click(Form3->Button1);
+            QVERIFY(support::click(Form3->Button1));
             support::typeInto(Form3->Edit1, QStringLiteral("4"));
             QTest::keyClick(dialog, Qt::Key_Escape); // the cancel button closes it
             QVERIFY(!dialog->isVisible());

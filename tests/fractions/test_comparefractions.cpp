@@ -106,7 +106,7 @@ private slots:
             for (QLabel* number : {Form12->Label1, Form12->Label2, Form12->Label4, Form12->Label5})
                 QVERIFY(number->width() >= number->sizeHint().width());
             support::typeInto(Form12->Edit1, typed);
-            support::click(Form12->Button2);
+            QVERIFY(support::click(Form12->Button2));
             QCOMPARE(Form12->ergebnis->text(), isRight ? right : wrong);
             QVERIFY(Form12->Button1->isVisible());
             QVERIFY(!Form12->Button2->isVisible());
@@ -122,9 +122,9 @@ private slots:
         script({});
         QVERIFY(support::openFromMenu("Vergleichen", [&](QDialog*) {
             QCOMPARE(randomscript::requested(), ranges);
-            support::click(Form12->Button2);
+            QVERIFY(support::click(Form12->Button2));
             script({});
-            support::click(Form12->Button1);
+            QVERIFY(support::click(Form12->Button1));
             QCOMPARE(randomscript::requested(), ranges);
         }));
     }
@@ -134,11 +134,11 @@ private slots:
         script({1, 0, 0, 3, 0});
         QVERIFY(support::openFromMenu("Vergleichen", [&](QDialog*) {
             support::typeInto(Form12->Edit1, QStringLiteral("<"));
-            support::click(Form12->Button2);
+            QVERIFY(support::click(Form12->Button2));
             QCOMPARE(Form12->ergebnis->text(), wrong);
             // 15/2 rounds to 8, so 9/15 against 4/9.
             script({4, 2, 1, 2, 0});
-            support::click(Form12->Button1);
+            QVERIFY(support::click(Form12->Button1));
             QCOMPARE(shownFractions(), (QStringList{"9", "15", "4", "9"}));
             QCOMPARE(Form12->Edit1->text(), QString());
             QCOMPARE(Form12->ergebnis->text(), QString());
@@ -146,7 +146,7 @@ private slots:
             QVERIFY(Form12->Button2->isVisible());
             QCOMPARE(Form12->focusWidget(), Form12->Edit1);
             support::typeInto(Form12->Edit1, QStringLiteral(">"));
-            support::click(Form12->Button2);
+            QVERIFY(support::click(Form12->Button2));
             QCOMPARE(Form12->ergebnis->text(), right);
         }));
     }

@@ -49,7 +49,7 @@ private slots:
     void initTestCase() { support::startProgram(); }
     void init() {
         if (Form2->Schw != 50)
-            support::chooseDifficulty(50);
+            QVERIFY(support::chooseDifficulty(50));
     }
 
     void reducing_data() {
@@ -111,15 +111,11 @@ private slots:
             support::typeInto(Form11->Edit1, numerator);
             support::typeInto(Form11->Edit2, denominator);
             support::typeInto(Form11->Edit3, factor);
-            support::click(Form11->Button2);
+            QVERIFY(support::click(Form11->Button2));
             QCOMPARE(Form11->ergebnis->text(), isRight ? right : wrong);
             verifyJudged();
         }));
-        const Record after = record(rowReduce);
-        QCOMPARE(after.total, before.total + 1);
-        QCOMPARE(after.right, before.right + (isRight ? 1 : 0));
-        QCOMPARE(after.wrong, before.wrong + (isRight ? 0 : 1));
-        QCOMPARE(after.lines, before.lines + (isRight ? 0 : 1));
+        QCOMPARE(record(rowReduce), support::afterTask(before, support::verdictOf(isRight)));
         if (!isRight)
             QCOMPARE(support::errorLines().last(), line);
     }
@@ -169,15 +165,11 @@ private slots:
             QTEST(Form11->Label6->text(), "shownFactor");
             support::typeInto(Form11->Edit1, numerator);
             support::typeInto(Form11->Edit2, denominator);
-            support::click(Form11->Button2);
+            QVERIFY(support::click(Form11->Button2));
             QCOMPARE(Form11->ergebnis->text(), isRight ? right : wrong);
             verifyJudged();
         }));
-        const Record after = record(rowExtend);
-        QCOMPARE(after.total, before.total + 1);
-        QCOMPARE(after.right, before.right + (isRight ? 1 : 0));
-        QCOMPARE(after.wrong, before.wrong + (isRight ? 0 : 1));
-        QCOMPARE(after.lines, before.lines + (isRight ? 0 : 1));
+        QCOMPARE(record(rowExtend), support::afterTask(before, support::verdictOf(isRight)));
         if (!isRight)
             QCOMPARE(support::errorLines().last(), line);
     }
@@ -214,16 +206,12 @@ private slots:
             support::typeInto(Form11->Edit1, numerator);
             support::typeInto(Form11->Edit2, denominator);
             support::typeInto(Form11->Edit3, QStringLiteral("6"));
-            support::click(Form11->Button2);
+            QVERIFY(support::click(Form11->Button2));
             QCOMPARE(Form11->ergebnis->text(), QString());
             verifyJudged();
             QCOMPARE((QList<int>{Form11->task.M, Form11->task.N, Form11->task.F}), task);
         }));
-        const Record after = record(row);
-        QCOMPARE(after.total, before.total + 1);
-        QCOMPARE(after.right, before.right);
-        QCOMPARE(after.wrong, before.wrong);
-        QCOMPARE(after.lines, before.lines);
+        QCOMPARE(record(row), support::afterTask(before, support::Verdict::None));
     }
 
     // Text that is not a whole number, in an edit that is read, is reported in
@@ -266,7 +254,7 @@ private slots:
             if (Form11->Edit3->isVisible())
                 support::typeInto(Form11->Edit3, factor);
             const QString message =
-                support::expectMessageBox([&] { support::click(Form11->Button2); });
+                support::expectMessageBox([&] { QVERIFY(support::click(Form11->Button2)); });
             QVERIFY2(message.contains(QStringLiteral("„") + offending + QStringLiteral("“")),
                      qPrintable(message));
             QVERIFY(dialog->isVisible());
@@ -275,11 +263,7 @@ private slots:
             QCOMPARE(Form11->Edit1->text(), numerator);
             QCOMPARE(Form11->Edit2->text(), denominator);
         }));
-        const Record after = record(row);
-        QCOMPARE(after.total, before.total + 1);
-        QCOMPARE(after.right, before.right);
-        QCOMPARE(after.wrong, before.wrong);
-        QCOMPARE(after.lines, before.lines);
+        QCOMPARE(record(row), support::afterTask(before, support::Verdict::None));
     }
 
     // "Neu" clears the last answer and sets the next task of the same mode.
@@ -303,10 +287,10 @@ private slots:
             support::typeInto(Form11->Edit1, QStringLiteral("1"));
             support::typeInto(Form11->Edit2, QStringLiteral("1000"));
             support::typeInto(Form11->Edit3, QStringLiteral("1"));
-            support::click(Form11->Button2);
+            QVERIFY(support::click(Form11->Button2));
             QCOMPARE(Form11->ergebnis->text(), wrong);
             script(draws);
-            support::click(Form11->Button1);
+            QVERIFY(support::click(Form11->Button1));
             verifyWaiting(reducing);
             QTEST(Form11->Label1->text(), "shownNumerator");
             QTEST(Form11->Label2->text(), "shownDenominator");
@@ -318,9 +302,9 @@ private slots:
             if (!reducing)
                 QCOMPARE(Form11->Label6->text(), QStringLiteral("(5)"));
         }));
-        const Record after = record(row);
-        QCOMPARE(after.total, before.total + 2);
-        QCOMPARE(after.wrong, before.wrong + 1);
+        // The wrong answer, then the next task that "Neu" set.
+        const Record judged = support::afterTask(before, support::Verdict::Wrong);
+        QCOMPARE(record(row), support::afterTask(judged, support::Verdict::None));
     }
 
     // Whatever the pupil last typed into, a new showing starts at the numerator.
@@ -370,7 +354,7 @@ private slots:
         QFETCH(QList<int>, draws);
         QFETCH(QList<int>, requested);
         QFETCH(QString, shownFactor);
-        support::chooseDifficulty(level);
+        QVERIFY(support::chooseDifficulty(level));
         QCOMPARE(Form2->Schw, level);
         script(draws);
         QVERIFY(support::openFromMenu(command.constData(), [&](QDialog*) {

@@ -187,14 +187,14 @@ void toolByMouse(const QString& tool) {
     if (tool.isEmpty())
         return;
     if (tool.startsWith(QStringLiteral("Button"))) {
-        support::click(Form10->findChild<QPushButton*>(tool));
+        QVERIFY(support::click(Form10->findChild<QPushButton*>(tool)));
         return;
     }
     QRadioButton* radio = tool == QStringLiteral("Punkt")          ? Form10->RadioButton1
                           : tool == QStringLiteral("durchgezogen") ? Form10->RadioButton2
                                                                    : Form10->RadioButton3;
     if (!radio->isChecked())
-        support::click(radio);
+        QVERIFY(support::click(radio));
 }
 
 } // namespace
@@ -205,8 +205,9 @@ private slots:
     void initTestCase() { support::startProgram(); }
     void cleanup() { support::script({}); }
 
-    // Must run first: nothing has touched the board yet.
+    // The board as the pupil first finds it, on windows nobody has touched.
     void beforeAnyTask() {
+        support::restartProgram();
         QCOMPARE(Form10->windowTitle(), QStringLiteral("Form10"));
         QCOMPARE(Form10->Label1->text(), QString());
         QCOMPARE(Form10->Label2->text(), StartHint);
@@ -276,7 +277,7 @@ private slots:
             QCOMPARE(Form10->Label1->text(), task);
             QVERIFY(Form10->RadioButton1->isChecked());
             // "Abbruch" closes the board
-            support::click(Form10->BitBtn1);
+            QVERIFY(support::click(Form10->BitBtn1));
             QVERIFY(!Form10->isVisible());
             QCOMPARE(Form10->result(), 3);
         }));
@@ -310,7 +311,7 @@ private slots:
             QVERIFY(count(QRect(13, 519, 8, 13), Black) > 0);
             QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
 
-            support::click(Form10->Button2);
+            QVERIFY(support::click(Form10->Button2));
             const QImage once = board();
             // the front edge, solid, one pixel above the grid line
             QCOMPARE(share({27, 517}, {506, 517}, Red), 1.0);
@@ -332,7 +333,7 @@ private slots:
                 onDiagonal += pixel(27 + k, 517 - k) == Red ? 1 : 0;
             QVERIFY2(onDiagonal > 50 && onDiagonal < 130, qPrintable(QString::number(onDiagonal)));
             // a second "Prüfen" draws the same again
-            support::click(Form10->Button2);
+            QVERIFY(support::click(Form10->Button2));
             QCOMPARE(board(), once);
         }));
     }
@@ -363,8 +364,8 @@ private slots:
             QCOMPARE(board(), after);
 
             // both buttons: one dotted line, then nothing again
-            support::click(Form10->Button3);
-            support::click(Form10->Button4);
+            QVERIFY(support::click(Form10->Button3));
+            QVERIFY(support::click(Form10->Button4));
             stroke({100, 301}, {400, 301});
             const double dotted = share({100, 301}, {385, 301}, Green);
             QVERIFY2(dotted > 0.3 && dotted < 0.7, qPrintable(QString::number(dotted)));
@@ -373,7 +374,7 @@ private slots:
             QCOMPARE(board(), after);
 
             // the right mouse button draws like the left
-            support::click(Form10->Button3);
+            QVERIFY(support::click(Form10->Button3));
             stroke({100, 361}, {400, 361}, Qt::RightButton);
             QCOMPARE(share({100, 361}, {385, 361}, Green), 1.0);
             QCOMPARE(pixel(399, 361) == Green || pixel(399, 361) == Black, true);
@@ -392,25 +393,25 @@ private slots:
             QVERIFY(QRect(696, 492, 12, 16).contains(mark));
             QVERIFY(count(mark, Green) > 0);
 
-            support::click(Form10->RadioButton2);
+            QVERIFY(support::click(Form10->RadioButton2));
             QCOMPARE(Form10->Label2->text(), LineHint);
             stroke({600, 520}, {800, 520});
             QCOMPARE(share({600, 520}, {799, 520}, Green), 1.0);
 
-            support::click(Form10->RadioButton3);
+            QVERIFY(support::click(Form10->RadioButton3));
             QCOMPARE(Form10->Label2->text(), LineHint);
             stroke({600, 540}, {800, 540}, Qt::RightButton);
             const double dotted = share({600, 540}, {799, 540}, Green);
             QVERIFY2(dotted > 0.3 && dotted < 0.7, qPrintable(QString::number(dotted)));
 
-            support::click(Form10->RadioButton1);
+            QVERIFY(support::click(Form10->RadioButton1));
             QCOMPARE(Form10->Label2->text(),
                      QStringLiteral("Klicke mit der linken Maustaste auf den Punkt"));
 
             // "Neu": a fresh board, "Punkt" again and the start hint
-            support::click(Form10->RadioButton2);
+            QVERIFY(support::click(Form10->RadioButton2));
             support::script(triangleDraws);
-            support::click(Form10->Button1);
+            QVERIFY(support::click(Form10->Button1));
             QVERIFY(Form10->RadioButton1->isChecked());
             QCOMPARE(Form10->Label2->text(), StartHint);
             QCOMPARE(count(QRect(0, 0, 832, 555), Green), 0);
@@ -426,7 +427,7 @@ private slots:
             // Alt and a letter reach the window the pupil is looking at: the
             // active one, which a busy machine may make it a moment later.
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            support::click(Form10->RadioButton2);
+            QVERIFY(support::click(Form10->RadioButton2));
             QTest::keyClick(dialog, Qt::Key_P, Qt::AltModifier);
             QCOMPARE(share({151, 400}, {449, 400}, Red), 1.0); // the check drew the image
             QVERIFY(Form10->RadioButton2->isChecked());
@@ -468,7 +469,7 @@ private slots:
             QCOMPARE(share({151, 200}, {449, 200}, Black), 1.0); // side AB
             QCOMPARE(count(QRect(0, 301, 832, 254), Black), 0);  // nothing below it yet
 
-            support::click(Form10->Button5);
+            QVERIFY(support::click(Form10->Button5));
             // the image of AB in red, 200 pixels below AB
             QCOMPARE(share({151, 400}, {449, 400}, Red), 1.0);
             // the construction line from A to its image, dotted
@@ -486,7 +487,7 @@ private slots:
         QVERIFY(support::openFromMenu("MenuItem10", [&](QDialog*) {
             QVERIFY(count(QRect(397, 292, 6, 10), Black) > 0); // "x Z"
             QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
-            support::click(Form10->Button5);
+            QVERIFY(support::click(Form10->Button5));
             // A' (650, 400), B' (350, 400)
             QCOMPARE(share({351, 400}, {649, 400}, Red), 1.0);
             QVERIFY(nearLine({300, 120}, {500, 480}, Red) > 0.5);
@@ -505,7 +506,7 @@ private slots:
             QCOMPARE(pixel(50, 300), White);
             QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
             const QImage before = board();
-            support::click(Form10->Button5);
+            QVERIFY(support::click(Form10->Button5));
             // only the red mirror line is added
             QCOMPARE(share({0, 300}, {831, 300}, Red), 1.0);
             QCOMPARE(changed(before, board()), QRect(0, 300, 832, 1));
@@ -520,7 +521,7 @@ private slots:
             QCOMPARE(count(QRect(380, 280, 40, 40), White), 1600);
             QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
 
-            support::click(Form10->Button5);
+            QVERIFY(support::click(Form10->Button5));
             QCOMPARE(Form10->windowTitle(),
                      QStringLiteral("Suche zu den Dreiecken den Spiegelpunkt"));
             QVERIFY(nearLine({150, 200}, {650, 400}, Red) > 0.5);
@@ -530,7 +531,7 @@ private slots:
 
             // "Neu" sets another mirror-point search
             support::script({10, 10, 10, 10, 10, 10});
-            support::click(Form10->Button1);
+            QVERIFY(support::click(Form10->Button1));
             QCOMPARE(Form10->windowTitle(),
                      QStringLiteral("Suche zu den Dreiecken den Spiegelpunkt"));
             QCOMPARE(Form10->Label1->text(),
@@ -557,9 +558,9 @@ private slots:
         QVERIFY(support::openFromMenu(qPrintable(command), [&](QDialog*) {
             const QImage task = board();
             const QString caption = Form10->windowTitle();
-            support::click(Form10->Button5);
+            QVERIFY(support::click(Form10->Button5));
             const QImage once = board();
-            support::click(Form10->Button5);
+            QVERIFY(support::click(Form10->Button5));
             QCOMPARE(board(), once);
             if (command == QLatin1String("MenuItem11")) {
                 QCOMPARE(once, task);
@@ -685,8 +686,8 @@ private slots:
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            support::click(Form10->RadioButton2);
-            support::click(Form10->RadioButton2);
+            QVERIFY(support::click(Form10->RadioButton2));
+            QVERIFY(support::click(Form10->RadioButton2));
             QVERIFY(Form10->RadioButton2->isChecked());
             key(Qt::Key_Space);
             QVERIFY(Form10->RadioButton2->isChecked());
@@ -695,9 +696,9 @@ private slots:
         }));
         support::script({2, 10, 0});
         QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog*) {
-            support::click(Form10->RadioButton6);
-            support::click(Form10->RadioButton3);
-            support::click(Form10->RadioButton1);
+            QVERIFY(support::click(Form10->RadioButton6));
+            QVERIFY(support::click(Form10->RadioButton3));
+            QVERIFY(support::click(Form10->RadioButton1));
             QVERIFY(Form10->RadioButton1->isChecked());
             QVERIFY(Form10->RadioButton6->isChecked());
         }));
@@ -718,7 +719,7 @@ private slots:
             // strokes draw nothing in the quiz, whatever the tool
             const QImage task = board();
             stroke({100, 450}, {250, 500});
-            support::click(Form10->RadioButton2);
+            QVERIFY(support::click(Form10->RadioButton2));
             stroke({100, 450}, {250, 500});
             QCOMPARE(board(), task);
 
@@ -733,7 +734,7 @@ private slots:
             QCOMPARE(Form10->Label2->text(), Right);
 
             // "Prüfen" leaves the board and the texts
-            support::click(Form10->Button5);
+            QVERIFY(support::click(Form10->Button5));
             QCOMPARE(board(), task);
             QCOMPARE(Form10->Label2->text(), Right);
             QCOMPARE(Form10->Label1->text(), QStringLiteral("Klicke die richtige Winkelart an"));
@@ -775,13 +776,13 @@ private slots:
             const QImage byKeys = board();
 
             support::script(triangleDraws);
-            support::click(Form10->Button1);
+            QVERIFY(support::click(Form10->Button1));
             for (const QPoint corner : corners)
                 stroke(corner, corner);
             toolByMouse(QStringLiteral("durchgezogen"));
             for (int i = 0; i < 3; ++i)
                 stroke(corners[i], corners[(i + 1) % 3]);
-            support::click(Form10->Button5);
+            QVERIFY(support::click(Form10->Button5));
             QCOMPARE(board(), byKeys);
         }));
     }
@@ -826,7 +827,7 @@ private slots:
             QVERIFY(byKeys != task);
 
             support::script(draws);
-            support::click(Form10->Button1);
+            QVERIFY(support::click(Form10->Button1));
             QCOMPARE(board(), task);
             toolByMouse(tool);
             stroke(press, release);

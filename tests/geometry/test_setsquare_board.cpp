@@ -106,7 +106,7 @@ private slots:
     // it has them, the board everywhere else.
     void pixelsAtZeroAndNinety() {
         onAxisTask([] {
-            support::click(Form10->Button6);
+            QVERIFY(support::click(Form10->Button6));
             QCOMPARE(Form10->Button6->text(), Off);
             QVERIFY(Form10->Geo != nullptr);
             QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
@@ -153,7 +153,7 @@ private slots:
     // black lines draws on the board.
     void strokeThroughTheSetSquare() {
         onAxisTask([] {
-            support::click(Form10->Button6);
+            QVERIFY(support::click(Form10->Button6));
             QTest::mouseClick(Form10->RadioButton2, Qt::LeftButton);
             const QPoint from = onSquare(100, 300);
             const QPoint to = onSquare(200, 420);
@@ -174,7 +174,7 @@ private slots:
 
     void dragByTheHandle() {
         onAxisTask([] {
-            support::click(Form10->Button6);
+            QVERIFY(support::click(Form10->Button6));
             // The right button does not pick the handle up.
             const QPoint grab = handleCentre();
             press(grab, Qt::RightButton);
@@ -218,7 +218,7 @@ private slots:
     // set square.
     void keyboardDragsTheHandle() {
         onAxisTask([] {
-            support::click(Form10->Button6);
+            QVERIFY(support::click(Form10->Button6));
             Form10->Image1->setFocus(Qt::TabFocusReason);
             const QPoint onHandle = Form10->Image1->mapFromParent(handleCentre());
             const QPoint from = Form10->boardCursor->position();
@@ -276,7 +276,7 @@ private slots:
         onAxisTask([] {
             const QColor red(Qt::red);
             for (int round = 0; round < 2; ++round) {
-                support::click(Form10->Button6);
+                QVERIFY(support::click(Form10->Button6));
                 for (const QPoint own : {QPoint(300, 305), QPoint(300, 315)}) {
                     QVERIFY(Form10->Shape1->geometry().contains(onSquare(own.x(), own.y())));
                     QCOMPARE(seen(onSquare(own.x(), own.y())), Black);
@@ -285,7 +285,7 @@ private slots:
                 QCOMPARE(seen(onSquare(304, 312)), red);
                 // Switched off and on again, the order is the same.
                 if (round == 0)
-                    support::click(Form10->Button6);
+                    QVERIFY(support::click(Form10->Button6));
             }
             const QPoint grab = onSquare(300, 310);
             press(grab);
@@ -299,7 +299,7 @@ private slots:
 
     void offAndOnStartsAfresh() {
         onAxisTask([] {
-            support::click(Form10->Button6);
+            QVERIFY(support::click(Form10->Button6));
             press(handleCentre());
             moveTo(handleCentre() + QPoint(60, -20));
             release(handleCentre());
@@ -307,13 +307,13 @@ private slots:
             QCOMPARE(Form10->Geo->Dw, 30.0);
             QVERIFY(Form10->Geo->pos() != QPoint(25, 25));
 
-            support::click(Form10->Button6);
+            QVERIFY(support::click(Form10->Button6));
             QCOMPARE(Form10->Button6->text(), On);
             QVERIFY(Form10->Geo == nullptr);
             QVERIFY(Form10->findChildren<TGeo*>().isEmpty());
             QVERIFY(!Form10->Shape1->isVisible());
 
-            support::click(Form10->Button6);
+            QVERIFY(support::click(Form10->Button6));
             QCOMPARE(Form10->Button6->text(), Off);
             QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
             QCOMPARE(Form10->Shape1->pos(), QPoint(315, 325));
@@ -332,7 +332,7 @@ private slots:
             turnTo(45);
             QCOMPARE(Form10->FloatSpinEdit1->value(), 45.0);
             QVERIFY(Form10->Geo == nullptr);
-            support::click(Form10->Button6);
+            QVERIFY(support::click(Form10->Button6));
             QCOMPARE(Form10->Geo->Dw, 0.0);
             QCOMPARE(seen(onSquare(100, 300)), Black);
             QCOMPARE(seen(onSquare(498, 102)), boardAt(onSquare(498, 102)));
@@ -353,10 +353,10 @@ private slots:
     void closingSwitchesItOff() {
         QFETCH(bool, byButton);
         onAxisTask([&] {
-            support::click(Form10->Button6);
+            QVERIFY(support::click(Form10->Button6));
             turnTo(20);
             if (byButton)
-                support::click(Form10->BitBtn1);
+                QVERIFY(support::click(Form10->BitBtn1));
         });
         QVERIFY(!Form10->isVisible());
         QVERIFY(Form10->Geo == nullptr);
@@ -367,7 +367,7 @@ private slots:
             QVERIFY(Form10->findChildren<TGeo*>().isEmpty());
             QCOMPARE(seen(QPoint(125, 325)), boardAt(QPoint(125, 325)));
             // And it switches on again as new.
-            support::click(Form10->Button6);
+            QVERIFY(support::click(Form10->Button6));
             QCOMPARE(Form10->Geo->Dw, 0.0);
             QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
         });

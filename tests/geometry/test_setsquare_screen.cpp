@@ -53,7 +53,7 @@ void onAngleBoard(const std::function<void()>& body) {
         QTRY_VERIFY(!onScreen().isNull());
         QVERIFY(Form10->Panel1->isVisible());
         if (Form10->Button6->text() == On)
-            support::click(Form10->Button6);
+            QVERIFY(support::click(Form10->Button6));
         QVERIFY(Form10->Geo);
         // The panel covers part of the set square, so what lies beneath it is
         // repainted as a region of several rectangles.

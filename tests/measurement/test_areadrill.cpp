@@ -352,7 +352,7 @@ private slots:
         const int wrongCount = support::score(3, ScoreRow);
         QVERIFY(support::openFromMenu("Flaechen", [&](QDialog*) {
             support::script({2, 1, 1, 3, 3});
-            support::click(Form7->Button1);
+            QVERIFY(support::click(Form7->Button1));
             QVERIFY(!Form7->Button1->isVisible());
             QVERIFY(Form7->Button2->isVisible());
             QVERIFY(Form7->StaticText3->text().isEmpty());
@@ -361,7 +361,7 @@ private slots:
                 firstDifference(boxesCoverage(staircaseBoxes({3, 3, {6, 6}})));
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
             support::typeInto(Form7->Edit1, typed);
-            support::click(Form7->Button2);
+            QVERIFY(support::click(Form7->Button2));
             QVERIFY(Form7->Button1->isVisible());
             QVERIFY(!Form7->Button2->isVisible());
             if (right) {
@@ -401,24 +401,24 @@ private slots:
         QFETCH(std::vector<int>, ranges);
         QVERIFY(support::openFromMenu(command.toLatin1(), [&](QDialog*) {
             if (!Form7->Button1->isVisible())
-                support::click(Form7->Button2);
+                QVERIFY(support::click(Form7->Button2));
             support::script(draws);
-            support::click(Form7->Button1);
+            QVERIFY(support::click(Form7->Button1));
             QCOMPARE(randomscript::remaining(), 0);
             QCOMPARE(randomscript::requested(), ranges);
-            support::click(Form7->Button2);
+            QVERIFY(support::click(Form7->Button2));
         }));
     }
 
     void largestStaircase() {
         QVERIFY(support::openFromMenu("Flaechen", [&](QDialog*) {
             support::script({9, 3, 7, 7, 7, 7, 7, 7, 7, 7, 7});
-            support::click(Form7->Button1);
+            QVERIFY(support::click(Form7->Button1));
             const QString difference =
                 firstDifference(boxesCoverage(staircaseBoxes({10, 5, std::vector<int>(8, 10)})));
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
             support::typeInto(Form7->Edit1, QStringLiteral("20.2"));
-            support::click(Form7->Button2);
+            QVERIFY(support::click(Form7->Button2));
             QCOMPARE(Form7->StaticText3->text(),
                      support::onDesktop(QStringLiteral("Richtig: 20.25 cm²")));
         }));
@@ -450,14 +450,14 @@ private slots:
         QVERIFY(support::openFromMenu("Flaechenberechnungen1", [&](QDialog*) {
             QCOMPARE(Form7->windowTitle(), QStringLiteral("Flächenberechnungen1"));
             if (!Form7->Button1->isVisible())
-                support::click(Form7->Button2);
+                QVERIFY(support::click(Form7->Button2));
             support::script({a, b - 1, c, d - 1});
-            support::click(Form7->Button1);
+            QVERIFY(support::click(Form7->Button1));
             const QString difference =
                 firstDifference(polygonCoverage(trapezoidCorners({a, b, c, d})));
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
             support::typeInto(Form7->Edit1, area);
-            support::click(Form7->Button2);
+            QVERIFY(support::click(Form7->Button2));
             QCOMPARE(Form7->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
         }));
     }
@@ -469,7 +469,7 @@ private slots:
         const int rightCount = support::score(2, ScoreRow);
         QVERIFY(support::openFromMenu("Flaechen", [&](QDialog*) {
             support::script({0, 0, 0, 0});
-            support::click(Form7->Button1);
+            QVERIFY(support::click(Form7->Button1));
             support::typeInto(Form7->Edit1, QStringLiteral("1"));
         }));
         QCOMPARE(support::score(1, ScoreRow), total + 1);
@@ -480,7 +480,7 @@ private slots:
             QVERIFY(Form7->Button2->isVisible());
             const QString difference = firstDifference(boxesCoverage(staircaseBoxes({1, 2, {3}})));
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
-            support::click(Form7->Button2);
+            QVERIFY(support::click(Form7->Button2));
             QCOMPARE(Form7->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
         }));
         QCOMPARE(support::score(1, ScoreRow), total + 1);

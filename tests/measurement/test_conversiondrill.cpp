@@ -26,7 +26,7 @@ constexpr int ScoreRow = 5;
 // Sets a scripted task through "Neu" in the open window.
 void newTask(const std::vector<int>& draws) {
     support::script(draws);
-    support::click(Form8->Button1);
+    QVERIFY(support::click(Form8->Button1));
     QCOMPARE(randomscript::remaining(), 0);
 }
 
@@ -242,18 +242,14 @@ private slots:
             QVERIFY(!Form8->Button1->isVisible());
             QVERIFY(Form8->Button2->isVisible());
             support::typeInto(Form8->Edit1, QStringLiteral("45"));
-            support::click(Form8->Button2);
+            QVERIFY(support::click(Form8->Button2));
             QCOMPARE(Form8->ergebnis->text(), QStringLiteral("Das Ergebnis ist falsch"));
             QCOMPARE(Form8->ergebnis1->text(),
                      support::onDesktop(QStringLiteral("Richtig wäre: 4.5 dm²")));
             QVERIFY(Form8->Button1->isVisible());
             QVERIFY(!Form8->Button2->isVisible());
         }));
-        const support::Record after = record();
-        QCOMPARE(after.total, before.total + 1);
-        QCOMPARE(after.right, before.right);
-        QCOMPARE(after.wrong, before.wrong + 1);
-        QCOMPARE(after.lines, before.lines + 1);
+        QCOMPARE(record(), support::afterTask(before, support::Verdict::Wrong));
         QCOMPARE(support::errorLines().last(),
                  support::onDesktop(
                      QStringLiteral("Aufg.: 450 cm²   Fehler: 45 dm²   Richtig wäre: 4.5 dm²")));
@@ -305,7 +301,7 @@ private slots:
             support::typeInto(Form8->Edit1, typed);
             if (outcome == QLatin1String("error")) {
                 const QString message =
-                    support::expectMessageBox([] { support::click(Form8->Button2); });
+                    support::expectMessageBox([] { QVERIFY(support::click(Form8->Button2)); });
                 QVERIFY2(message.contains(QStringLiteral("„") + typed + QStringLiteral("“")),
                          qPrintable(message));
                 QCOMPARE(Form8->ergebnis->text(),
@@ -315,7 +311,7 @@ private slots:
                 QVERIFY(!Form8->Button1->isVisible());
                 return;
             }
-            support::click(Form8->Button2);
+            QVERIFY(support::click(Form8->Button2));
             if (outcome == QLatin1String("right")) {
                 QCOMPARE(Form8->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
                 QVERIFY(Form8->ergebnis1->text().isEmpty());
@@ -324,11 +320,11 @@ private slots:
                 QCOMPARE(Form8->ergebnis1->text(), QStringLiteral("Richtig wäre: 45 m²"));
             }
         }));
-        const support::Record after = record();
-        QCOMPARE(after.total, before.total + 1);
-        QCOMPARE(after.right, before.right + (outcome == QLatin1String("right") ? 1 : 0));
-        QCOMPARE(after.wrong, before.wrong + (outcome == QLatin1String("wrong") ? 1 : 0));
-        QCOMPARE(after.lines, before.lines + (outcome == QLatin1String("wrong") ? 1 : 0));
+        const support::Verdict verdict = outcome == QLatin1String("right") ? support::Verdict::Right
+                                         : outcome == QLatin1String("wrong")
+                                             ? support::Verdict::Wrong
+                                             : support::Verdict::None;
+        QCOMPARE(record(), support::afterTask(before, verdict));
     }
 
     // After a reported conversion error the corrected text is judged once.
@@ -337,16 +333,15 @@ private slots:
         QVERIFY(support::openFromMenu("MenuItem17", [&](QDialog*) {
             newTask({2, 0, 0, 1});
             support::typeInto(Form8->Edit1, QStringLiteral("3.000.000.000"));
-            QVERIFY(!support::expectMessageBox([] { support::click(Form8->Button2); }).isEmpty());
+            QVERIFY(!support::expectMessageBox([] {
+                         QVERIFY(support::click(Form8->Button2));
+                     }).isEmpty());
             support::typeInto(Form8->Edit1, QStringLiteral("3000000000"));
-            support::click(Form8->Button2);
+            QVERIFY(support::click(Form8->Button2));
             QCOMPARE(Form8->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
             QVERIFY(!Form8->Button2->isVisible());
         }));
-        const support::Record after = record();
-        QCOMPARE(after.total, before.total + 1);
-        QCOMPARE(after.right, before.right + 1);
-        QCOMPARE(after.wrong, before.wrong);
+        QCOMPARE(record(), support::afterTask(before, support::Verdict::Right));
     }
 
     // Where a tolerance on doubles fails: a result of about 10^13 typed
@@ -383,7 +378,7 @@ private slots:
             QCOMPARE(Form8->windowTitle(), QStringLiteral("Volumenumrechnungen"));
             newTask(std::vector<int>(draws.begin(), draws.end()));
             support::typeInto(Form8->Edit1, support::onDesktop(typed));
-            support::click(Form8->Button2);
+            QVERIFY(support::click(Form8->Button2));
             QCOMPARE(Form8->ergebnis->text(), right ? QStringLiteral("Das Ergebnis ist richtig")
                                                     : QStringLiteral("Das Ergebnis ist falsch"));
             QCOMPARE(Form8->ergebnis1->text(), support::onDesktop(correction));
@@ -399,7 +394,7 @@ private slots:
             QCOMPARE(Form8->StaticText2->text(), QStringLiteral("dm3"));
             QCOMPARE(Form8->StaticText3->text(), QStringLiteral("m³"));
             support::typeInto(Form8->Edit1, support::onDesktop(QStringLiteral("0.5")));
-            support::click(Form8->Button2);
+            QVERIFY(support::click(Form8->Button2));
             QCOMPARE(support::errorLines().last(),
                      support::onDesktop(
                          QStringLiteral("Aufg.: 5000 dm3   Fehler: 0.5 m³   Richtig wäre: 5 m³")));
@@ -407,7 +402,7 @@ private slots:
             QCOMPARE(Form8->StaticText2->text(), QStringLiteral("m³"));
             QCOMPARE(Form8->StaticText3->text(), QStringLiteral("dm³"));
             support::typeInto(Form8->Edit1, QStringLiteral("50"));
-            support::click(Form8->Button2);
+            QVERIFY(support::click(Form8->Button2));
             QCOMPARE(Form8->ergebnis1->text(), QStringLiteral("Richtig wäre: 5000 dm³"));
             QCOMPARE(support::errorLines().last(),
                      QStringLiteral("Aufg.: 5 m³   Fehler: 50 dm³   Richtig wäre: 5000 dm³"));

@@ -13,7 +13,11 @@ build="$1"
 hardened="${2:-}"
 
 (cd "$build" && cpack -G DEB >/dev/null)
-deb="$(ls -t "$build"/zifferion_*.deb | head -n 1)"
+# The package just made is the newest in the build folder.
+deb=""
+for file in "$build"/zifferion_*.deb; do
+    if [ -z "$deb" ] || [ "$file" -nt "$deb" ]; then deb="$file"; fi
+done
 
 fail=0
 contents="$(dpkg-deb --contents "$deb")"

@@ -124,7 +124,7 @@ private slots:
             QCOMPARE(background(3, 0), face);
             QCOMPARE(background(3, 6), highlight);
             grid->clearSelection();
-            support::click(Form4->BitBtn1);
+            QVERIFY(support::click(Form4->BitBtn1));
         }));
     }
 
@@ -143,7 +143,7 @@ private slots:
             QCOMPARE(dialog, static_cast<QDialog*>(Form2));
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Schwierigkeitsgrad"));
             QTest::mouseClick(Form2->RadioButton5, Qt::LeftButton);
-            support::click(Form2->BitBtn1);
+            QVERIFY(support::click(Form2->BitBtn1));
             QVERIFY(!dialog->isVisible());
         }));
         QCOMPARE(Form2->Schw, 1000);
@@ -165,7 +165,7 @@ private slots:
         QVERIFY(support::openFromMenu("schwierigkeitsgrad", [&](QDialog* dialog) {
             QTest::mouseClick(Form2->RadioButton1, Qt::LeftButton);
             if (route == "button")
-                support::click(Form2->BitBtn2);
+                QVERIFY(support::click(Form2->BitBtn2));
             else if (route == "escape")
                 QTest::keyClick(dialog, Qt::Key_Escape);
             else
@@ -183,7 +183,7 @@ private slots:
             QVERIFY(!dialog->isVisible());
         }));
         QCOMPARE(Form2->Schw, 100);
-        support::chooseDifficulty(50);
+        QVERIFY(support::chooseDifficulty(50));
         QCOMPARE(Form2->Schw, 50);
     }
 
@@ -193,7 +193,7 @@ private slots:
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Fehlerliste"));
             Form5->Memo1->moveCursor(QTextCursor::End);
             QTest::keyClicks(Form5->Memo1, "meine Notiz");
-            support::click(Form5->BitBtn2);
+            QVERIFY(support::click(Form5->BitBtn2));
             QVERIFY(!dialog->isVisible());
         }));
         Form5->AddLine(QStringLiteral("1+1  Falsch: 3   Richtig: 2"));
@@ -224,7 +224,7 @@ private slots:
             // Escape has no button to press in this window.
             QTest::keyClick(dialog, Qt::Key_Escape);
             QVERIFY(dialog->isVisible());
-            support::click(Form4->BitBtn1);
+            QVERIFY(support::click(Form4->BitBtn1));
             QVERIFY(!dialog->isVisible());
         }));
     }
@@ -244,7 +244,7 @@ private slots:
             QCOMPARE(step, 1);
             QVERIFY2(message.contains(QStringLiteral("„zwölf“")), qPrintable(message));
             QVERIFY(dialog->isVisible());
-            support::click(Form4->BitBtn1);
+            QVERIFY(support::click(Form4->BitBtn1));
         }));
     }
 };

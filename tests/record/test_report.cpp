@@ -176,7 +176,7 @@ void pressButton(QWidget* dialog, QDialogButtonBox::ButtonRole role) {
             continue;
         for (QAbstractButton* button : box->buttons())
             if (box->buttonRole(button) == role) {
-                support::click(button);
+                QVERIFY(support::click(button));
                 return;
             }
     }
@@ -401,8 +401,10 @@ class TestReport : public QObject {
             whenShown(modal<QPrintDialog>, answer, &dialogSeen);
             QTest::keyClick(Form5->Memo1, Qt::Key_P, Qt::ControlModifier);
             QVERIFY2(dialogSeen, "the command showed no dialog");
-            // Any message follows the dialog at once, before control returns.
-            QTest::qWait(50);
+            // Any message follows the dialog at once, modally, before the key
+            // press returns; whatever the command may still have posted runs
+            // here, in the collector's sight.
+            QCoreApplication::processEvents();
             QVERIFY(window->isVisible());
             boxes = collector.boxes;
         });
@@ -780,6 +782,9 @@ private slots:
 
         QVERIFY(support::openFromMenu(menu.toLatin1().constData(), [&](QDialog* window) {
             QVERIFY(QTest::qWaitForWindowActive(window));
+            // A message after the cancelled dialog is answered and counted,
+            // rather than left blocking the key press.
+            BoxCollector collector;
             if (save)
                 whenShown(
                     modal<QFileDialog>,
@@ -791,8 +796,11 @@ private slots:
             QTest::keyClick(window, save ? Qt::Key_S : Qt::Key_P,
                             save ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
             QVERIFY(dialogSeen);
-            QTest::qWait(50);
-            otherModal = QApplication::activeModalWidget() != window;
+            // Another dialog or message would come modally, before the key
+            // press returns; whatever the command may still have posted runs
+            // here.
+            QCoreApplication::processEvents();
+            otherModal = QApplication::activeModalWidget() != window || !collector.boxes.isEmpty();
         }));
 
         QVERIFY2(!otherModal, "a message or dialog followed the cancelled one");

@@ -148,7 +148,7 @@ private slots:
             // The texts of a task are on show once one is set.
             if (auto* button = dialog->findChild<QAbstractButton*>(newTask);
                 button && button->isVisible())
-                support::click(button);
+                QVERIFY(support::click(button));
             verifyTextsRead(dialog);
         }));
     }

@@ -475,7 +475,7 @@ private slots:
             QScrollArea* scroller = scrollerOf(dialog);
             if (!scroller)
                 QSKIP("the board fits this screen");
-            support::click(Form10->RadioButton1);
+            QVERIFY(support::click(Form10->RadioButton1));
             scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
             scroller->horizontalScrollBar()->setValue(scroller->horizontalScrollBar()->maximum());
             QVERIFY(scroller->verticalScrollBar()->value() > 0);

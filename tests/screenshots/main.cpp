@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace screenshots {
@@ -30,6 +31,20 @@ void save(QWidget* widget, const QString& folder, const QString& file) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
     else
         std::printf("%s\n", qPrintable(path));
+}
+
+void click(QAbstractButton* button) {
+    if (!support::click(button)) {
+        std::fprintf(stderr, "a scene could not click a button\n");
+        std::exit(1);
+    }
+}
+
+void chooseDifficulty(int level) {
+    if (!support::chooseDifficulty(level)) {
+        std::fprintf(stderr, "a scene could not choose the difficulty level %d\n", level);
+        std::exit(1);
+    }
 }
 
 } // namespace screenshots

@@ -41,12 +41,12 @@ screenshots::Scene cleverAddition("06-geschickt", [](const QString& folder) {
             for (const TZahl* tile : Form6->Zahla)
                 sum += tile->Wert;
             support::typeInto(Form6->Edit6, QString::number(sum));
-            support::click(Form6->Button2);
+            screenshots::click(Form6->Button2);
         }
         // Level 50: pairs 33/27 around 30 and 22/18 around 20, fifth number
         // 17, dealt to the home positions as 22, 17, 33, 18, 27.
         support::script({3, 3, 2, 2, 17, 2, 4, 0, 3, 1});
-        support::click(Form6->Button1);
+        screenshots::click(Form6->Button1);
         screenshots::save(dialog, folder, QStringLiteral("06-geschickt-1-aufgabe.png"));
 
         dragTo(tileShowing(33), QPoint(87, 117));
@@ -61,7 +61,7 @@ screenshots::Scene cleverAddition("06-geschickt", [](const QString& folder) {
         support::typeInto(Form6->Edit5, QStringLiteral("17"));
         support::typeInto(Form6->Edit6, QStringLiteral("117"));
         screenshots::save(dialog, folder, QStringLiteral("06-geschickt-2-gezogen.png"));
-        support::click(Form6->Button2);
+        screenshots::click(Form6->Button2);
         screenshots::save(dialog, folder, QStringLiteral("06-geschickt-3-richtig.png"));
     });
 });
@@ -70,12 +70,12 @@ screenshots::Scene brackets("09-klammern", [](const QString& folder) {
     support::openFromMenu("klammern", [&](QDialog* dialog) {
         // -12 - (5 - (-7))
         support::script({1, 0, 1, 1, 1, 12, 5, 7});
-        support::click(Form9->Button1);
+        screenshots::click(Form9->Button1);
         screenshots::save(dialog, folder, QStringLiteral("09-klammern-1-aufgabe.png"));
         support::typeInto(Form9->Edit1, QStringLiteral("+"));
         support::typeInto(Form9->Edit2, QStringLiteral("12"));
         support::typeInto(Form9->Edit3, QStringLiteral("-24"));
-        support::click(Form9->Button2);
+        screenshots::click(Form9->Button2);
         screenshots::save(dialog, folder, QStringLiteral("09-klammern-2-loesung.png"));
     });
 });

@@ -20,15 +20,15 @@ screenshots::Scene reducing("11-kuerzen", [](const QString& folder) {
         support::typeInto(Form11->Edit1, QStringLiteral("6"));
         support::typeInto(Form11->Edit2, QStringLiteral("9"));
         support::typeInto(Form11->Edit3, QStringLiteral("2"));
-        support::click(Form11->Button2);
+        screenshots::click(Form11->Button2);
         screenshots::save(dialog, folder, QStringLiteral("11-kuerzen-2-falsch.png"));
         // 4/8 by 3, shown as 12/24, reduces by 12.
         support::script({7, 2, 3});
-        support::click(Form11->Button1);
+        screenshots::click(Form11->Button1);
         support::typeInto(Form11->Edit1, QStringLiteral("1"));
         support::typeInto(Form11->Edit2, QStringLiteral("2"));
         support::typeInto(Form11->Edit3, QStringLiteral("12"));
-        support::click(Form11->Button2);
+        screenshots::click(Form11->Button2);
         screenshots::save(dialog, folder, QStringLiteral("11-kuerzen-3-richtig.png"));
     });
 });
@@ -40,19 +40,19 @@ screenshots::Scene extending("11-erweitern", [](const QString& folder) {
         screenshots::save(dialog, folder, QStringLiteral("11-erweitern-1-aufgabe.png"));
         support::typeInto(Form11->Edit1, QStringLiteral("6"));
         support::typeInto(Form11->Edit2, QStringLiteral("15"));
-        support::click(Form11->Button2);
+        screenshots::click(Form11->Button2);
         screenshots::save(dialog, folder, QStringLiteral("11-erweitern-2-richtig.png"));
     });
     // The largest numbers of the highest level: 498/499 by 1000.
-    support::chooseDifficulty(1000);
+    screenshots::chooseDifficulty(1000);
     support::script({-1, -1, -1});
     support::openFromMenu("Erweitern", [&](QDialog* dialog) {
         support::typeInto(Form11->Edit1, QStringLiteral("498000"));
         support::typeInto(Form11->Edit2, QStringLiteral("499"));
-        support::click(Form11->Button2);
+        screenshots::click(Form11->Button2);
         screenshots::save(dialog, folder, QStringLiteral("11-erweitern-3-stufe1000-falsch.png"));
     });
-    support::chooseDifficulty(50);
+    screenshots::chooseDifficulty(50);
 });
 
 // N1, F1, extra, N2, extra: 5/9 against 3/6.
@@ -61,13 +61,13 @@ screenshots::Scene comparing("12-vergleichen", [](const QString& folder) {
     support::openFromMenu("Vergleichen", [&](QDialog* dialog) {
         screenshots::save(dialog, folder, QStringLiteral("12-vergleichen-1-aufgabe.png"));
         support::typeInto(Form12->Edit1, QStringLiteral(">"));
-        support::click(Form12->Button2);
+        screenshots::click(Form12->Button2);
         screenshots::save(dialog, folder, QStringLiteral("12-vergleichen-2-richtig.png"));
         // 41/81 against 40/81 at the factor 9: the widest numbers the drill shows.
         support::script({8, 8, 1, 8, 0});
-        support::click(Form12->Button1);
+        screenshots::click(Form12->Button1);
         support::typeInto(Form12->Edit1, QStringLiteral("<"));
-        support::click(Form12->Button2);
+        screenshots::click(Form12->Button2);
         screenshots::save(dialog, folder, QStringLiteral("12-vergleichen-3-falsch.png"));
     });
 });

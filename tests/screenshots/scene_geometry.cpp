@@ -27,17 +27,17 @@ void stroke(QPoint press, QPoint release) {
 
 // Marks points with "Punkt", then joins them with the solid line tool.
 void markAndJoin(std::initializer_list<QPoint> points) {
-    support::click(Form10->RadioButton1);
+    screenshots::click(Form10->RadioButton1);
     for (const QPoint p : points)
         stroke(p, p);
-    support::click(Form10->RadioButton2);
+    screenshots::click(Form10->RadioButton2);
     const std::vector<QPoint> corners(points);
     for (size_t i = 0; i < corners.size(); ++i)
         stroke(corners[i], corners[(i + 1) % corners.size()]);
 }
 
 void dottedLines(std::initializer_list<std::pair<QPoint, QPoint>> lines) {
-    support::click(Form10->RadioButton3);
+    screenshots::click(Form10->RadioButton3);
     for (const auto& [from, to] : lines)
         stroke(from, to);
 }
@@ -47,7 +47,7 @@ screenshots::Scene axis("10-1-achsenspiegelung", [](const QString& folder) {
     support::openFromMenu("MenuItem9", [&](QDialog* dialog) {
         dottedLines({{{150, 200}, {193, 468}}, {{450, 220}, {469, 365}}});
         markAndJoin({{193, 468}, {469, 365}, {356, 500}});
-        support::click(Form10->Button5);
+        screenshots::click(Form10->Button5);
         screenshots::save(dialog, folder, QStringLiteral("10-1-achsenspiegelung.png"));
     });
 });
@@ -57,7 +57,7 @@ screenshots::Scene point("10-2-punktspiegelung", [](const QString& folder) {
     support::openFromMenu("MenuItem10", [&](QDialog* dialog) {
         dottedLines({{{150, 200}, {648, 398}}, {{300, 120}, {502, 478}}});
         markAndJoin({{648, 398}, {352, 381}, {502, 478}});
-        support::click(Form10->Button5);
+        screenshots::click(Form10->Button5);
         screenshots::save(dialog, folder, QStringLiteral("10-2-punktspiegelung.png"));
     });
 });
@@ -65,9 +65,9 @@ screenshots::Scene point("10-2-punktspiegelung", [](const QString& folder) {
 screenshots::Scene lineSearch("10-3-spiegelgerade-suchen", [](const QString& folder) {
     support::script(triangleDraws);
     support::openFromMenu("MenuItem12", [&](QDialog* dialog) {
-        support::click(Form10->RadioButton2);
+        screenshots::click(Form10->RadioButton2);
         stroke({0, 362}, {831, 236});
-        support::click(Form10->Button5);
+        screenshots::click(Form10->Button5);
         screenshots::save(dialog, folder, QStringLiteral("10-3-spiegelgerade-suchen.png"));
     });
 });
@@ -76,9 +76,9 @@ screenshots::Scene pointSearch("10-4-spiegelpunkt-suchen", [](const QString& fol
     support::script(triangleDraws);
     support::openFromMenu("MenuItem14", [&](QDialog* dialog) {
         dottedLines({{{150, 200}, {650, 400}}, {{300, 120}, {500, 480}}});
-        support::click(Form10->RadioButton1);
+        screenshots::click(Form10->RadioButton1);
         stroke({403, 301}, {403, 301});
-        support::click(Form10->Button5);
+        screenshots::click(Form10->Button5);
         screenshots::save(dialog, folder, QStringLiteral("10-4-spiegelpunkt-suchen.png"));
     });
 });
@@ -102,16 +102,16 @@ screenshots::Scene cuboidTask("10-6-raeumliches-zeichnen", [](const QString& fol
             {{26, 338}, {26, 518}},  {{26, 338}, {86, 278}},   {{326, 338}, {386, 278}},
             {{86, 278}, {386, 278}}, {{326, 518}, {386, 458}}, {{386, 458}, {386, 278}}};
         for (const auto& [from, to] : solid) {
-            support::click(Form10->Button3);
+            screenshots::click(Form10->Button3);
             stroke(from, to);
         }
         const std::pair<QPoint, QPoint> hidden[] = {
             {{26, 518}, {86, 458}}, {{86, 458}, {386, 458}}, {{86, 458}, {86, 278}}};
         for (const auto& [from, to] : hidden) {
-            support::click(Form10->Button4);
+            screenshots::click(Form10->Button4);
             stroke(from, to);
         }
-        support::click(Form10->Button2);
+        screenshots::click(Form10->Button2);
         screenshots::save(dialog, folder, QStringLiteral("10-6-raeumliches-zeichnen.png"));
     });
 });
@@ -121,7 +121,7 @@ screenshots::Scene lines("10-7-geraden-zeichnen", [](const QString& folder) {
     support::script({1, 50, 100, 50, 300, 80, 150});
     support::openFromMenu("geraden", [&](QDialog* dialog) {
         stroke({583, 158}, {583, 158});
-        support::click(Form10->Button3);
+        screenshots::click(Form10->Button3);
         stroke({110, 0}, {800, 230});
         screenshots::save(dialog, folder, QStringLiteral("10-7-geraden-zeichnen.png"));
     });

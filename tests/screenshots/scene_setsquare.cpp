@@ -18,7 +18,7 @@ namespace {
 void shoot(const QString& folder, int degrees) {
     support::script({80, 150, 80, 180, 230, 20, 60});
     support::openFromMenu("MenuItem9", [&](QDialog* dialog) {
-        support::click(Form10->Button6);
+        screenshots::click(Form10->Button6);
         support::typeInto(Form10->FloatSpinEdit1, QString::number(degrees));
         QTest::qWait(20);
         screenshots::save(dialog, folder, QStringLiteral("10-geodreieck-%1.png").arg(degrees));

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 namespace screenshots {
@@ -19,5 +20,13 @@ struct Scene {
 
 // Saves what the widget shows (with its children) as folder/file.
 void save(QWidget* widget, const QString& folder, const QString& file);
+
+// Clicks the button as a pupil does; ends the program when that is not
+// possible, since a picture taken after a missed click shows the wrong state.
+void click(QAbstractButton* button);
+
+// Chooses the difficulty level as a pupil does; ends the program when that is
+// not possible, for the same reason.
+void chooseDifficulty(int level);
 
 } // namespace screenshots

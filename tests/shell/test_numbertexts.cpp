@@ -137,11 +137,11 @@ private slots:
         QFETCH(QString, correction);
         QVERIFY(support::openFromMenu("Flaechen", [&](QDialog*) {
             if (!Form7->Button1->isVisible())
-                support::click(Form7->Button2);
+                QVERIFY(support::click(Form7->Button2));
             support::script(std::vector<int>(draws.begin(), draws.end()));
-            support::click(Form7->Button1);
+            QVERIFY(support::click(Form7->Button1));
             support::typeInto(Form7->Edit1, QStringLiteral("1"));
-            support::click(Form7->Button2);
+            QVERIFY(support::click(Form7->Button2));
             QCOMPARE(Form7->StaticText3->text(), support::onDesktop(correction));
         }));
     }
@@ -150,7 +150,7 @@ private slots:
     void divisionTaskRow() {
         QVERIFY(support::openFromMenu("MenuItem3", [](QDialog*) {
             support::script({360, 1, 6, 0});
-            support::click(Form13->BitBtn3);
+            QVERIFY(support::click(Form13->BitBtn3));
             QStringList row;
             for (int c = 0; c < Form13->StringGrid1->columnCount(); ++c)
                 row << Form13->StringGrid1->Cells(c, 0);
@@ -174,7 +174,7 @@ private slots:
             // A command that opens no window ("Flächenanteile") has nothing to read.
             windows += support::openFromMenu(qPrintable(command), [&](QDialog* window) {
                 if (QAbstractButton* next = visibleButton(window, QStringLiteral("&Neu")))
-                    support::click(next);
+                    QVERIFY(support::click(next));
                 for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
                     if (edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()) {
                         support::typeInto(edit, QStringLiteral("1"));
@@ -182,9 +182,9 @@ private slots:
                     }
                 }
                 if (QAbstractButton* check = visibleButton(window, QStringLiteral("&Prüfen")))
-                    support::click(check);
+                    QVERIFY(support::click(check));
                 if (QAbstractButton* solve = visibleButton(window, QStringLiteral("&Lösung")))
-                    support::click(solve);
+                    QVERIFY(support::click(solve));
                 const QChar separator =
                     window == Form13 ? QChar(u'.') : support::desktopSeparator();
                 const QString fault = numberTextFault(command, readable(window), separator);

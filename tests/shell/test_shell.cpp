@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -120,7 +121,7 @@ private slots:
         window.resize(200, 100);
         QElapsedTimer clock;
         clock.start();
-        new AfterFirstFrame(&window, [&] {
+        const QPointer<AfterFirstFrame> pending = new AfterFirstFrame(&window, [&] {
             ++runs;
             paintedBeforeRun = window.painted;
         });
@@ -139,13 +140,17 @@ private slots:
                 QVERIFY(paintedBeforeRun);
             QTest::mouseClick(&window, Qt::LeftButton);
         } else {
-            QTest::qWait(200);
+            // Whatever the event loop has queued by now does not run the work:
+            // only the second's timer does.
+            QCoreApplication::processEvents();
             // Only a starved machine takes longer; then the second has passed.
             if (clock.elapsed() < 900)
                 QCOMPARE(runs, 0);
             QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 3000);
         }
-        QTest::qWait(20);
+        // Once the work has run, the watcher goes away with its timer and its
+        // filter: nothing can run the work a second time.
+        QTRY_VERIFY(pending.isNull());
         QCOMPARE(runs, 1);
     }
 
@@ -376,8 +381,9 @@ private slots:
 
     // Commands that carry no action open nothing.
     void actionlessCommandsOpenNothing() {
-        support::menuCommand("Anteile")->trigger();
-        QTest::qWait(20);
+        // A command opens its window modally before trigger() returns, and
+        // openFromMenu closes any that came.
+        QVERIFY(!support::openFromMenu("Anteile", [](QDialog*) {}));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 };

@@ -29,7 +29,13 @@ void startProgram() {
         return;
     CreateForms();
     Form1->show();
-    QTest::qWait(1);
+    if (!QTest::qWaitForWindowExposed(Form1))
+        qWarning("the main window was never shown");
+}
+
+void restartProgram() {
+    DestroyForms();
+    startProgram();
 }
 
 QAction* menuCommand(const char* objectName) {
@@ -102,7 +108,7 @@ bool openFromMenu(const char* objectName, const std::function<void(QDialog*)>& b
     // returns without one, none will come.
     action->trigger();
     cancel(poller);
-    return seen;
+    return seen && !QTest::currentTestFailed();
 }
 
 QString expectMessageBox(const std::function<void()>& action, int timeoutMs) {
@@ -126,12 +132,17 @@ QString expectMessageBox(const std::function<void()>& action, int timeoutMs) {
     return text;
 }
 
-void click(QAbstractButton* button) {
-    QVERIFY2(button, "no button");
-    QVERIFY2(button->isVisible(), qPrintable(button->objectName() + QStringLiteral(" is hidden")));
-    QVERIFY2(button->isEnabled(),
-             qPrintable(button->objectName() + QStringLiteral(" is disabled")));
+bool click(QAbstractButton* button) {
+    const char* problem = !button                ? "there is no button"
+                          : !button->isVisible() ? "is hidden"
+                          : !button->isEnabled() ? "is disabled"
+                                                 : nullptr;
+    if (problem) {
+        qWarning("cannot click %s: %s", button ? qPrintable(button->objectName()) : "", problem);
+        return false;
+    }
     QTest::mouseClick(button, Qt::LeftButton);
+    return true;
 }
 
 void typeInto(QWidget* edit, const QString& text) {
@@ -152,16 +163,22 @@ void typeInto(QWidget* edit, const QString& text) {
     }
 }
 
-void chooseDifficulty(int level) {
-    openFromMenu("schwierigkeitsgrad", [level](QDialog*) {
+bool chooseDifficulty(int level) {
+    bool known = false;
+    const bool opened = openFromMenu("schwierigkeitsgrad", [level, &known](QDialog*) {
         QRadioButton* buttons[] = {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3,
                                    Form2->RadioButton4, Form2->RadioButton5};
         const int levels[] = {20, 50, 100, 500, 1000};
         for (int i = 0; i < 5; ++i)
-            if (levels[i] == level)
+            if (levels[i] == level) {
                 QTest::mouseClick(buttons[i], Qt::LeftButton);
+                known = true;
+            }
         QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
     });
+    if (opened && !known)
+        qWarning("there is no difficulty level %d", level);
+    return opened && known;
 }
 
 int score(int column, int row) {
@@ -175,6 +192,24 @@ QStringList errorLines() {
 
 Record record(int row) {
     return {score(1, row), score(2, row), score(3, row), errorLines().size()};
+}
+
+Verdict verdictOf(bool right) {
+    return right ? Verdict::Right : Verdict::Wrong;
+}
+
+Record afterTask(const Record& before, Verdict verdict) {
+    const int right = verdict == Verdict::Right ? 1 : 0;
+    const int wrong = verdict == Verdict::Wrong ? 1 : 0;
+    return {before.total + 1, before.right + right, before.wrong + wrong, before.lines + wrong};
+}
+
+char* toString(const Record& record) {
+    return QTest::toString(QStringLiteral("%1 tasks, %2 right, %3 wrong, %4 error lines")
+                               .arg(record.total)
+                               .arg(record.right)
+                               .arg(record.wrong)
+                               .arg(record.lines));
 }
 
 void script(std::initializer_list<int> draws) {

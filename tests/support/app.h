@@ -22,13 +22,19 @@ namespace support {
 // does (later calls do nothing), and shows the main window.
 void startProgram();
 
+// Destroys the windows and builds them anew as start-up does, for a case that
+// needs windows nobody has touched yet, wherever it runs in its program.
+void restartProgram();
+
 // The main menu's command with the given object name; fails the test if there
 // is none.
 QAction* menuCommand(const char* objectName);
 
 // Triggers a menu command that opens a window modally, waits for that window
 // to be shown and active, runs body on it and closes it with the title-bar close box if body left
-// it open. Returns false (and lets the test fail) if no modal window appeared within the time-out.
+// it open. Returns false if no modal window appeared within the time-out, or if the test failed
+// inside body (a QVERIFY there only leaves body), so that QVERIFY(openFromMenu(...)) stops the
+// test at the first failure.
 bool openFromMenu(const char* objectName, const std::function<void(QDialog*)>& body,
                   int timeoutMs = 10000);
 
@@ -37,16 +43,19 @@ bool openFromMenu(const char* objectName, const std::function<void(QDialog*)>& b
 // box appeared.
 QString expectMessageBox(const std::function<void()>& action, int timeoutMs = 10000);
 
-// Clicks a button with the left mouse button, as a pupil does; fails the test
-// when the button is hidden or disabled (a pupil could not click it).
-void click(QAbstractButton* button);
+// Clicks a button with the left mouse button, as a pupil does. Returns false,
+// and tells why, when there is no button or it is hidden or disabled (a pupil
+// could not click it): call it as QVERIFY(support::click(button)), so that
+// the test stops there.
+[[nodiscard]] bool click(QAbstractButton* button);
 
 // Replaces the text of an edit by typing: focus, select all, then one key per
 // character (umlauts and superscripts included).
 void typeInto(QWidget* edit, const QString& text);
 
-// Chooses a difficulty level through the real dialog, as a pupil does.
-void chooseDifficulty(int level);
+// Chooses a difficulty level through the real dialog, as a pupil does;
+// returns false when the dialog did not open or has no such level.
+[[nodiscard]] bool chooseDifficulty(int level);
 
 // A score-table cell as an integer.
 int score(int column, int row);
@@ -61,8 +70,23 @@ struct Record {
     int right;
     int wrong;
     qsizetype lines;
+
+    friend bool operator==(const Record&, const Record&) = default;
 };
 Record record(int row);
+
+// How a drill judged a task: right, wrong, or not at all (nothing or no number
+// typed).
+enum class Verdict { Right, Wrong, None };
+Verdict verdictOf(bool right);
+
+// The record after one more task: every task counts, a right or wrong answer
+// counts as such, and a wrong one adds its error line. A test compares
+// QCOMPARE(support::record(row), support::afterTask(before, verdict)).
+Record afterTask(const Record& before, Verdict verdict);
+
+// How QCOMPARE shows a record when it differs.
+char* toString(const Record& record);
 
 // Queues scripted draws for the next Random() calls (clears earlier ones).
 void script(std::initializer_list<int> draws);

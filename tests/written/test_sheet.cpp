@@ -58,7 +58,7 @@ bool rowEmpty(int row) {
 
 void newTask(const std::vector<int>& draws) {
     support::script(draws);
-    support::click(Form13->BitBtn3);
+    QVERIFY(support::click(Form13->BitBtn3));
 }
 
 } // namespace
@@ -114,7 +114,7 @@ private slots:
             newTask(Task8_61by0_7);
             typeIntoCell(sheet(), 3, 1, QStringLiteral("9"));
             typeIntoCell(sheet(), 12, 6, QStringLiteral("42"));
-            support::click(Form13->BitBtn2);
+            QVERIFY(support::click(Form13->BitBtn2));
             newTask(draws);
             QCOMPARE(written(0), taskRow);
             for (int r = 1; r < 15; ++r)
@@ -244,7 +244,7 @@ private slots:
             typeRow(sheet(), 1, 0, row1);
             // the pupil's working below row 1 plays no part
             typeRow(sheet(), 2, 0, {"8", "4"});
-            support::click(Form13->BitBtn2);
+            QVERIFY(support::click(Form13->BitBtn2));
             QCOMPARE(written(1), row1);
             QCOMPARE(Form13->Label1->text(), quotient);
             QCOMPARE(Form13->Label2->text(), shift);
@@ -262,11 +262,11 @@ private slots:
     void checkAgainAndSolution() {
         QVERIFY(support::openFromMenu("MenuItem3", [](QDialog*) {
             newTask({41, 0, 20, 0});
-            support::click(Form13->BitBtn2);
+            QVERIFY(support::click(Form13->BitBtn2));
             const QStringList lastCheck = {Form13->Label3->text(), Form13->Label4->text(),
                                            Form13->Label5->text(), Form13->Label6->text()};
             newTask(Task8_61by0_7);
-            support::click(Form13->BitBtn1);
+            QVERIFY(support::click(Form13->BitBtn1));
             QVERIFY(Form13->Panel1->isVisible());
             QCOMPARE(Form13->Label7->text(), QStringLiteral("Lösung: 12.3"));
             // before any check of this task the panel shows what the last check left
@@ -274,16 +274,16 @@ private slots:
                                   Form13->Label5->text(), Form13->Label6->text()}),
                      lastCheck);
             typeRow(sheet(), 1, 0, {"8", "6,", "1", ":", "7", "=", "12,30"});
-            support::click(Form13->BitBtn2);
+            QVERIFY(support::click(Form13->BitBtn2));
             QCOMPARE(Form13->Label1->text(), Wrong);
             QCOMPARE(Form13->Label3->text(), QStringLiteral("Verschiebung: 86.1:"));
             QCOMPARE(Form13->Label4->text(), QStringLiteral("Eingabe:          86.1:"));
             typeIntoCell(sheet(), 6, 1, QStringLiteral("12,3"));
-            support::click(Form13->BitBtn2);
+            QVERIFY(support::click(Form13->BitBtn2));
             QCOMPARE(Form13->Label1->text(), Right);
             QCOMPARE(Form13->Label2->text(), ShiftRight);
             typeIntoCell(sheet(), 4, 1, QStringLiteral("0,7"));
-            support::click(Form13->BitBtn2);
+            QVERIFY(support::click(Form13->BitBtn2));
             QCOMPARE(Form13->Label2->text(), ShiftWrong);
             QVERIFY(Form13->Panel1->isVisible());
             QCOMPARE(Form13->Label6->text(), QStringLiteral("0.7"));
@@ -339,7 +339,7 @@ private slots:
         QVERIFY(support::openFromMenu("MenuItem3", [](QDialog* dialog) {
             newTask(Task8_61by0_7);
             typeRow(sheet(), 1, 0, {"8", "6,", "1"});
-            support::click(Form13->BitBtn4);
+            QVERIFY(support::click(Form13->BitBtn4));
             QVERIFY(!dialog->isVisible());
         }));
         QVERIFY(support::openFromMenu("MenuItem3", [](QDialog*) {
@@ -384,7 +384,7 @@ private slots:
             newTask(Task705);
             typeIntoCell(sheet(), 9, 7, QStringLiteral("5"));
             typeIntoCell(sheet(), 3, 4, QStringLiteral("7"));
-            support::click(Form13->BitBtn2);
+            QVERIFY(support::click(Form13->BitBtn2));
             newTask(draws);
             QCOMPARE(cells(0, 0, 15), minuend + QStringList(10, QString()));
             QCOMPARE(cells(1, 0, 15), first + QStringList(10, QString()));
@@ -435,7 +435,7 @@ private slots:
             // carries are the pupil's business and never judged
             typeRow(sheet(), 3, 1, {"1", "1"});
             typeRow(sheet(), 4, 1, result);
-            support::click(Form13->BitBtn2);
+            QVERIFY(support::click(Form13->BitBtn2));
             QCOMPARE(cells(4, 1, 5), result);
             QCOMPARE(Form13->Label2->text(), verdict);
             QCOMPARE(Form13->Label1->text(), SubtractionHint);
@@ -470,11 +470,11 @@ private slots:
         QFETCH(QString, afterDeleting);
         QVERIFY(support::openFromMenu("MenuItem16", [&](QDialog* dialog) {
             newTask(Task705);
-            support::click(Form13->BitBtn2);
+            QVERIFY(support::click(Form13->BitBtn2));
             QVERIFY(!Form13->Label2->text().isEmpty());
             typeRow(sheet(), 4, 1, result);
             const QString message =
-                support::expectMessageBox([] { support::click(Form13->BitBtn2); });
+                support::expectMessageBox([] { QVERIFY(support::click(Form13->BitBtn2)); });
             QVERIFY2(message.contains(QStringLiteral("„") + offending + QStringLiteral("“")),
                      qPrintable(message));
             QCOMPARE(Form13->Label2->text(), label2);
@@ -482,7 +482,7 @@ private slots:
             QVERIFY(dialog->isVisible());
             QVERIFY(Form13->BitBtn3->isVisible());
             typeIntoCell(sheet(), 1 + static_cast<int>(result.indexOf(offending)), 4, QString());
-            support::click(Form13->BitBtn2);
+            QVERIFY(support::click(Form13->BitBtn2));
             QCOMPARE(Form13->Label2->text(), afterDeleting);
         }));
     }
@@ -494,7 +494,7 @@ private slots:
         QVERIFY(support::openFromMenu("MenuItem3", [&](QDialog*) {
             newTask(Task8_61by0_7);
             typeRow(sheet(), 1, 0, {"8", "6,", "1", ":", "7", "=", "12,3"});
-            support::click(Form13->BitBtn2);
+            QVERIFY(support::click(Form13->BitBtn2));
             divisionPanel = QStringList{Form13->Label3->text(), Form13->Label5->text(),
                                         Form13->Label4->text(), Form13->Label6->text()};
         }));
@@ -502,14 +502,14 @@ private slots:
                  (QStringList{"Verschiebung: 86.1:", "7", "Eingabe:          86.1:", "7"}));
         QVERIFY(support::openFromMenu("MenuItem16", [&](QDialog*) {
             newTask(Task705);
-            support::click(Form13->BitBtn1);
+            QVERIFY(support::click(Form13->BitBtn1));
             QVERIFY(Form13->Panel1->isVisible());
             QCOMPARE(Form13->Label7->text(), QStringLiteral("Lösung: 705"));
             QCOMPARE((QStringList{Form13->Label3->text(), Form13->Label5->text(),
                                   Form13->Label4->text(), Form13->Label6->text()}),
                      divisionPanel);
             typeRow(sheet(), 4, 3, {"7", "0", "5"});
-            support::click(Form13->BitBtn2);
+            QVERIFY(support::click(Form13->BitBtn2));
             QCOMPARE(Form13->Label2->text(), Right);
         }));
         QVERIFY(support::openFromMenu("MenuItem3", [&](QDialog*) {
@@ -526,10 +526,10 @@ private slots:
             QCOMPARE(sheet()->FixedRows(), 1);
             QCOMPARE(Form13->Label1->text(), DivisionHint);
             typeRow(sheet(), 1, 0, {"8", "6,", "1", ":", "7", "=", "12,3"});
-            support::click(Form13->BitBtn2);
+            QVERIFY(support::click(Form13->BitBtn2));
             QCOMPARE(Form13->Label1->text(), Right);
             QCOMPARE(Form13->Label2->text(), ShiftRight);
-            support::click(Form13->BitBtn1);
+            QVERIFY(support::click(Form13->BitBtn1));
             QCOMPARE(Form13->Label7->text(), QStringLiteral("Lösung: 12.3"));
         }));
     }
