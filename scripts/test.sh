@@ -10,8 +10,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # The report's tests start a print server of their own: cupsd (cups-daemon),
 # lpadmin and cupsreject (cups-client), and CUPS's pdftopdf filter
 # (cups-filters-core-drivers) for a queue that writes PDF files.
+# The window tests run once more under a headless weston, on Qt's Wayland
+# platform (qt6-wayland).
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb xauth desktop-file-utils appstream locales
-               poppler-utils cups-daemon cups-client cups-filters-core-drivers)
+               poppler-utils cups-daemon cups-client cups-filters-core-drivers
+               weston qt6-wayland)
 ensure_packages "${TEST_PACKAGES[@]}"
 # Every test also runs on the pupils' German-speaking desktops.
 ensure_locales de_DE.UTF-8 de_AT.UTF-8 de_CH.UTF-8
