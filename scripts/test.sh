@@ -3,7 +3,8 @@
 # Installs what is missing, builds and runs every test headless: once in a
 # normal build, then once more built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (leak checking on), where any report fails the run.
-# The normal build also gives the Debian package, which lintian checks.
+# Between the two, the Debian package is built from debian/, checked by
+# lintian and tested installed (scripts/package.sh).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -25,11 +26,8 @@ echo "== Tests =="
 configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir "$ROOT/build" --output-on-failure -j "$jobs"
 
-# Packed from the build just tested: the package's files and metadata are the
-# same as a Release build's, and no third build is needed.
-echo "== Debian package, checked by lintian =="
-ensure_packages dpkg-dev file lintian
-bash "$ROOT/tests/packaging/check_deb.sh" "$ROOT/build"
+echo "== Debian package: built from debian/, lintian, autopkgtest =="
+bash "$ROOT/scripts/package.sh"
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 configure_and_build "$ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DZIFFERION_SANITIZE=ON \
