@@ -1,64 +1,46 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package with Debian's hardening flags, checks it with
-# lintian, installs it with apt, starts the installed trainer under Xvfb,
-# checks that its main window appears and its manual page is found, and
-# removes the package again. Needs root or sudo for apt.
+# Builds the Debian package the way a distribution does, from the source
+# package in debian/ (dpkg-buildpackage, with Debian's hardening flags),
+# checks it with lintian, and runs its installed-package test (autopkgtest,
+# on this machine): the installed trainer shows its main window under Xvfb and
+# its manual page opens in English and German. The package is removed again
+# afterwards. Everything lands in build-deb/: the source tree is copied there
+# first, so the checkout stays as it was. Needs root or sudo for apt.
+#
+#   package.sh [--keep]    --keep leaves the package installed
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-ensure_packages "${RUN_PACKAGES[@]}" dpkg-dev file lintian man-db xvfb xauth x11-utils
+keep="${1:-}"
+ensure_packages "${RUN_PACKAGES[@]}" debhelper dpkg-dev file lintian autopkgtest \
+    man-db xvfb xauth x11-utils locales
 
-# The compiler and linker flags a Debian package build uses: fortified libc
-# calls, stack protector, relocations read-only and bound at start-up. CMake
-# does not read CPPFLAGS, so they go in front of CXXFLAGS.
-debflags() { (cd "$ROOT" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"); }
+version="$(dpkg-parsechangelog -l "$ROOT/debian/changelog" -S Version)"
+out="$ROOT/build-deb"
+src="$out/zifferion-$version"
+rm -rf "$out"
+mkdir -p "$src"
+# The sources as committed, with changes not yet committed; no build folders.
+(cd "$ROOT" && git ls-files -z --cached --others --exclude-standard) |
+    (cd "$ROOT" && tar --null --files-from=- --ignore-failed-read -cf -) |
+    tar -xf - -C "$src"
 
-build="$ROOT/build-package"
-# Configured every time, so that a build directory from before gets the flags.
-cmake -S "$ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DZIFFERION_BUILD_TESTS=OFF -DZIFFERION_BUILD_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="$(debflags CPPFLAGS) $(debflags CXXFLAGS)" \
-    -DCMAKE_EXE_LINKER_FLAGS="$(debflags LDFLAGS)" >/dev/null
-cmake --build "$build"
-bash "$ROOT/tests/packaging/check_deb.sh" "$build" --hardened
-# The package just made is the newest in the build folder.
-deb=""
-for file in "$build"/zifferion_*.deb; do
-    if [ -z "$deb" ] || [ "$file" -nt "$deb" ]; then deb="$file"; fi
-done
-echo "Paket: $deb"
+echo "== dpkg-buildpackage =="
+(cd "$src" && dpkg-buildpackage -us -uc -b)
+arch="$(dpkg-architecture -qDEB_HOST_ARCH)"
+changes="$out/zifferion_${version}_${arch}.changes"
+deb="$out/zifferion_${version}_${arch}.deb"
+
+echo "== lintian =="
+bash "$ROOT/tests/packaging/check_deb.sh" "$changes"
 dpkg-deb --field "$deb" Package Version Depends
 
+echo "== autopkgtest =="
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$deb" >/dev/null
-cleanup() { DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq zifferion >/dev/null || true; }
-trap cleanup EXIT
-
-echo "Installiert: $(command -v zifferion)"
-manpage="$(man -w 6 zifferion)"
-echo "Handbuchseite: $manpage"
-# Start the installed program on a private X server and wait for its window.
-xvfb-run -a bash -c '
-    zifferion &
-    pid=$!
-    for _ in $(seq 1 100); do
-        if xwininfo -root -tree | grep -q "\"Mein Zifferion\""; then
-            echo "Hauptfenster erschienen: Mein Zifferion"
-            kill "$pid"
-            exit 0
-        fi
-        sleep 0.1
-    done
-    echo "Hauptfenster nicht erschienen" >&2
-    kill "$pid" 2>/dev/null
-    exit 1
-'
-cleanup
-trap - EXIT
-if command -v zifferion >/dev/null; then
-    echo "Entfernen fehlgeschlagen" >&2
-    exit 1
+if [ "$keep" != --keep ]; then
+    trap 'DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq zifferion >/dev/null || true' EXIT
 fi
-echo "Wieder entfernt."
+"${sudo[@]}" autopkgtest --output-dir="$out/autopkgtest" "$src" "$deb" -- null
+echo "Paket: $deb"

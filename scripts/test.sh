@@ -4,17 +4,21 @@
 # normal build, followed by a screen reader's tour of the program over the
 # accessibility bus, then once more built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (leak checking on), where any report fails the run.
-# Both builds treat every compiler warning as an error. The normal build also
-# gives the Debian package, which lintian checks, and the compile commands
-# that checks.sh reads for format, clang-tidy, includes and shellcheck.
+# Both builds treat every compiler warning as an error; checks.sh reads the
+# normal build's compile commands for format, clang-tidy, includes and
+# shellcheck. Between the two builds, the Debian package is built from
+# debian/, checked by lintian and tested installed (scripts/package.sh).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # The report's tests start a print server of their own: cupsd (cups-daemon),
 # lpadmin and cupsreject (cups-client), and CUPS's pdftopdf filter
 # (cups-filters-core-drivers) for a queue that writes PDF files.
+# The window tests run once more under a headless weston, on Qt's Wayland
+# platform (qt6-wayland).
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" "${A11Y_PACKAGES[@]}" desktop-file-utils appstream
-               poppler-utils cups-daemon cups-client cups-filters-core-drivers)
+               poppler-utils cups-daemon cups-client cups-filters-core-drivers
+               weston qt6-wayland)
 ensure_packages "${TEST_PACKAGES[@]}"
 # Every test also runs on the pupils' German-speaking desktops.
 ensure_locales de_DE.UTF-8 de_AT.UTF-8 de_CH.UTF-8
@@ -31,11 +35,8 @@ bash "$ROOT/scripts/checks.sh" "$ROOT/build"
 echo "== Screen-reader tour over the accessibility bus (de_DE) =="
 A11Y_LANG=de_DE.UTF-8 bash "$ROOT/scripts/a11y-check.sh"
 
-# Packed from the build just tested: the package's files and metadata are the
-# same as a Release build's, and no third build is needed.
-echo "== Debian package, checked by lintian =="
-ensure_packages dpkg-dev file lintian
-bash "$ROOT/tests/packaging/check_deb.sh" "$ROOT/build"
+echo "== Debian package: built from debian/, lintian, autopkgtest =="
+bash "$ROOT/scripts/package.sh"
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 configure_and_build "$ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DZIFFERION_SANITIZE=ON \

@@ -478,6 +478,7 @@ private slots:
         // clang-format on
     }
     void keyboardSolvesLikeTheMouse() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QFETCH(bool, keyboard);
         QFETCH(QString, typed);
         const QPoint offsets[5] = {{40, 65}, {65, 65}, {140, 65}, {160, 65}, {225, 65}};
@@ -578,6 +579,7 @@ private slots:
     // The keys never push a tile out of the window; a tile the mouse left
     // outside comes back with them. Leaving a tile with Tab puts it down.
     void keysKeepTheTileInTheWindow() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             newTask({});
@@ -644,6 +646,7 @@ private slots:
     // The tile with the keyboard focus wears a frame in the highlight colour;
     // the card's own picture stays as drawn.
     void focusFrame() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             TZahl* tile = Form6->Zahla[2];

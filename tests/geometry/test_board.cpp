@@ -422,6 +422,7 @@ private slots:
     // (&gestrichelt)", "&Geodreieck an"): Alt and the letter press the button
     // that acts, the tool stays reachable by the arrow keys.
     void sharedAccelerators() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog* dialog) {
             // Alt and a letter reach the window the pupil is looking at: the
@@ -606,6 +607,7 @@ private slots:
     // select the answer they reach; Space again on the selected one.
     void angleAnswersByKeyboard_data() { angleAnswers_data(); }
     void angleAnswersByKeyboard() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QFETCH(std::vector<int>, draws);
         QFETCH(int, right);
         support::script(draws);
@@ -643,6 +645,7 @@ private slots:
     // verdict, neither from the mouse nor from the board's cursor over an
     // answer. A press that clicks nothing leaves the keyboard its answer.
     void angleAnswerOncePerPress() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         support::script({2, 10, 0}); // a right angle
         QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -683,6 +686,7 @@ private slots:
     // that is already chosen keeps it, with the mouse as with Space, and
     // choosing a tool keeps the answer chosen in the panel.
     void toolsAndAnswersApart() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -705,6 +709,7 @@ private slots:
     }
 
     void angleQuizBoard() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         support::script({2, 10, 0}); // rays at 10 and 100 degrees
         QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog*) {
             // the rays
@@ -747,6 +752,7 @@ private slots:
     // and "&Prüfen" by its accelerator. The red solution covers the pupil's
     // drawing, and the board ends as the same work with the mouse leaves it.
     void reflectionByKeyboard() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         const QPoint corners[3] = {{150, 400}, {450, 400}, {300, 480}};
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog* dialog) {
@@ -809,6 +815,7 @@ private slots:
         // clang-format on
     }
     void keyboardStrokesAsTheMouse() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QFETCH(QString, command);
         QFETCH(std::vector<int>, draws);
         QFETCH(QString, tool);
@@ -876,6 +883,7 @@ private slots:
     // The cross shows only while the board has the focus, over the board
     // without touching the drawing, and the board's description follows it.
     void cursorMarkAndDescription() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));

@@ -217,6 +217,7 @@ private slots:
     // not let go of it. Elsewhere Space still reaches the board through the
     // set square.
     void keyboardDragsTheHandle() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         onAxisTask([] {
             QVERIFY(support::click(Form10->Button6));
             Form10->Image1->setFocus(Qt::TabFocusReason);

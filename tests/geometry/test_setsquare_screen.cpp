@@ -81,6 +81,7 @@ private slots:
     }
 
     void turnShowsTheWholePicture() {
+        SKIP_ON_WAYLAND(WAYLAND_SCREEN_PIXELS);
         QFETCH(int, angle);
         onAngleBoard([&] {
             Form10->FloatSpinEdit1->setValue(angle);
@@ -94,6 +95,7 @@ private slots:
     }
 
     void dragShowsTheWholePicture() {
+        SKIP_ON_WAYLAND(WAYLAND_SCREEN_PIXELS);
         onAngleBoard([&] {
             Form10->FloatSpinEdit1->setValue(45);
             const QPoint grab(10, 10);

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that a desktop finds the
 # program: executable, desktop entry, icons at every size, AppStream metainfo,
-# each valid by the desktop's own validators; and that the manual page and the
-# documents Debian wants of a package are installed with it.
+# each valid by the desktop's own validators; and that the manual page is
+# installed with it, in English and in German. (The documents Debian wants of a
+# package come from debian/ and are checked in the package.)
 set -euo pipefail
 build="$1"
 prefix="$(mktemp -d)"
@@ -22,8 +23,7 @@ for size in 16 32 48 64 128 256; do
     expect "share/icons/hicolor/${size}x${size}/apps/zifferion.png"
 done
 expect share/man/man6/zifferion.6.gz
-expect share/doc/zifferion/copyright
-expect share/doc/zifferion/changelog.gz
+expect share/man/de/man6/zifferion.6.gz
 
 desktop-file-validate "$prefix/share/applications/de.zifferion.Zifferion.desktop" || fail=1
 appstreamcli validate --no-net "$prefix/share/metainfo/de.zifferion.Zifferion.metainfo.xml" || fail=1

@@ -68,6 +68,7 @@ private slots:
     // selected or current, whatever the pupil clicks or presses; and the table
     // opens with no cell in the highlight colour.
     void headingsAreFixedCells() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QVERIFY(support::openFromMenu("Gesamtauswertung", [](QDialog*) {
             TStringGrid* grid = Form4->ausw;
             QCOMPARE(QApplication::focusWidget(), grid);

@@ -691,6 +691,7 @@ private slots:
         // clang-format on
     }
     void commandWritesTheReport() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QFETCH(QString, menu);
         QFETCH(QString, command);
         QFETCH(QString, route);
@@ -771,6 +772,7 @@ private slots:
         // clang-format on
     }
     void cancellingWritesNothing() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QFETCH(QString, menu);
         QFETCH(QString, command);
         QTemporaryDir folder;
@@ -818,6 +820,7 @@ private slots:
         // clang-format on
     }
     void unwritableFolderIsReported() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QFETCH(QString, where);
         QTemporaryDir folder;
         const QString plainFile = folder.filePath(QStringLiteral("notizen.txt"));
@@ -866,6 +869,7 @@ private slots:
         // clang-format on
     }
     void printServerGetsTheReport() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QFETCH(int, copies);
         needPrintServer();
         const QString line = QStringLiteral("7 - 9   Falsch: 2   Richtig: -2   (an den Drucker)");
@@ -909,6 +913,7 @@ private slots:
         // clang-format on
     }
     void refusedJobIsReported() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QFETCH(QString, printer);
         QFETCH(bool, deleteWhileOpen);
         QFETCH(QString, reason);
@@ -950,6 +955,7 @@ private slots:
 
     // Cancelling the print dialog with a printer chosen sends nothing.
     void cancelledPrintSendsNothing() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         needPrintServer();
         const QString queue = QString::fromLatin1(kClassroom);
         const int jobs = m_server->jobCount(queue, QStringLiteral("all"));
@@ -963,6 +969,7 @@ private slots:
     // (a file size limit, which holds for root too), names the file in a
     // message and leaves an older report of that name as it was.
     void printToFileFailureKeepsOlderFile() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Auswertung.pdf"));
         const QByteArray older = "%PDF-1.4 die Auswertung von gestern\n" + QByteArray(4000, 'x');
@@ -1008,6 +1015,7 @@ private slots:
     // included: the print dialog refuses it itself, before anything is
     // rendered, and the plain file stays as it was.
     void printToFileInUnwritableFolder() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QTemporaryDir folder;
         const QString plainFile = folder.filePath(QStringLiteral("notizen.txt"));
         {

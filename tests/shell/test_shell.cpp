@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
@@ -260,7 +261,10 @@ private slots:
         QCOMPARE(Form1->windowHandle()->title(), QStringLiteral("Mein Zifferion"));
     }
 
-    void mainWindowCentred() { verifyCentred(Form1->frameGeometry()); }
+    void mainWindowCentred() {
+        SKIP_ON_WAYLAND(WAYLAND_PLACES);
+        verifyCentred(Form1->frameGeometry());
+    }
 
     // Each window opens at its layout's screen position or centred, with its
     // caption as its whole title, and at the same place every time, even
@@ -287,6 +291,7 @@ private slots:
         // clang-format on
     }
     void windowPlacesAndTitles() {
+        SKIP_ON_WAYLAND(WAYLAND_PLACES);
         QFETCH(QByteArray, command);
         QFETCH(QString, title);
         QFETCH(QPoint, place);
@@ -315,6 +320,7 @@ private slots:
     // F10 opens the first menu, as on every Linux desktop, and changes no
     // caption; Escape leaves the menu again.
     void f10OpensTheMenuBar() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QStringList captions;
         for (QAction* menu : Form1->MainMenu1->actions())
             captions << menu->text();
@@ -337,21 +343,33 @@ private slots:
     }
 
     // Without a display the program says so in one German line and ends with
-    // 1, whether DISPLAY is missing or names a display that no server serves.
+    // 1: whether no display is named, DISPLAY names one that no server
+    // serves, or WAYLAND_DISPLAY names a socket where no compositor listens.
     void noDisplayOneLine_data() {
+        const QString nowhere =
+            QStringLiteral("zifferion-no-compositor-%1").arg(QCoreApplication::applicationPid());
         // clang-format off
-        QTest::addColumn<QString>("display");
-        QTest::newRow("missing") << QString();
-        QTest::newRow("unreachable") << unservedDisplay();
+        QTest::addColumn<QStringList>("assignments");
+        QTest::newRow("missing") << QStringList();
+        QTest::newRow("unreachable X") << QStringList{"DISPLAY=" + unservedDisplay()};
+        QTest::newRow("unreachable Wayland") << QStringList{"WAYLAND_DISPLAY=" + nowhere};
+        QTest::newRow("unreachable Wayland, absolute")
+            << QStringList{"WAYLAND_DISPLAY=" + QDir::tempPath() + u'/' + nowhere};
+        QTest::newRow("both unreachable")
+            << QStringList{"WAYLAND_DISPLAY=" + nowhere, "DISPLAY=" + unservedDisplay()};
+        QTest::newRow("Wayland asked for, unreachable")
+            << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + nowhere};
         // clang-format on
     }
     void noDisplayOneLine() {
-        QFETCH(QString, display);
+        QFETCH(QStringList, assignments);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
             environment.remove(QString::fromLatin1(name));
-        if (!display.isEmpty())
-            environment.insert(QStringLiteral("DISPLAY"), display);
+        // The runtime directory stays: a Wayland socket is looked for there.
+        QVERIFY(environment.contains(QStringLiteral("XDG_RUNTIME_DIR")));
+        for (const QString& assignment : assignments)
+            environment.insert(assignment.section(u'=', 0, 0), assignment.section(u'=', 1));
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(ZIFFERION_PROGRAM), {});

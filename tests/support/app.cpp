@@ -97,7 +97,10 @@ bool openFromMenu(const char* objectName, const std::function<void(QDialog*)>& b
             // A pupil acts on the window in front of them: keys, shortcuts and
             // focus belong to the active window, which a busy machine makes
             // active a moment after showing it.
-            if (!QTest::qWaitForWindowActive(dialog))
+            // (No window becomes active under the headless Wayland compositor;
+            // there the window's first frame is all there is to wait for.)
+            if (!(onWayland() ? QTest::qWaitForWindowExposed(dialog)
+                              : QTest::qWaitForWindowActive(dialog)))
                 qWarning("%s never became active", qPrintable(dialog->objectName()));
             body(dialog);
             if (guard && guard->isVisible())
@@ -250,6 +253,10 @@ QChar desktopSeparator() {
 QString onDesktop(QString pointText) {
     static const QRegularExpression decimalPoint(QStringLiteral("\\.(?=\\d)"));
     return pointText.replace(decimalPoint, QString(desktopSeparator()));
+}
+
+bool onWayland() {
+    return QGuiApplication::platformName() == QLatin1String("wayland");
 }
 
 } // namespace support

@@ -110,4 +110,23 @@ QChar desktopSeparator();
 // "Aufg.: 5.25" as this desktop writes it.
 QString onDesktop(QString pointText);
 
+// True when the test runs as a Wayland client. There the compositor decides
+// where a window opens and whose the screen's pixels are; and the headless
+// compositor the tests use has no seat, so no window becomes active and keys
+// and shortcuts reach none. Tests of those things skip there, naming which.
+bool onWayland();
+
 } // namespace support
+
+// Skips the running test function on Wayland for the reason given.
+#define SKIP_ON_WAYLAND(reason)                                                                    \
+    do {                                                                                           \
+        if (support::onWayland())                                                                  \
+            QSKIP("Wayland: " reason);                                                             \
+    } while (false)
+
+// The reasons, one text each.
+#define WAYLAND_NO_KEYBOARD                                                                        \
+    "the headless compositor has no keyboard, so no window is active and keys go nowhere"
+#define WAYLAND_PLACES "the compositor, not the program, places windows"
+#define WAYLAND_SCREEN_PIXELS "a client cannot read the screen's pixels"
