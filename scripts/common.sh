@@ -18,6 +18,7 @@ CHECK_PACKAGES=(git python3 clang-format clang-tidy iwyu shellcheck)
 # What the screen-reader tour needs: a private X server, a session bus with
 # the accessibility bus on it, its Python client, and keys sent as a keyboard
 # sends them.
+# shellcheck disable=SC2034
 A11Y_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi xdotool locales)
 
 # Installs the named Debian packages that are not installed yet; does nothing

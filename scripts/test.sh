@@ -4,9 +4,9 @@
 # normal build, followed by a screen reader's tour of the program over the
 # accessibility bus, then once more built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (leak checking on), where any report fails the run.
-# Both builds treat every compiler warning as an error; checks.sh reads the
-# normal build's compile commands for format, clang-tidy, includes and
-# shellcheck. Between the two builds, the Debian package is built from
+# Both builds treat every compiler warning as an error. checks.sh reads the
+# normal build's compile commands for the format, clang-tidy, include and
+# script checks. Between the two builds, the Debian package is built from
 # debian/, checked by lintian and tested installed (scripts/package.sh).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"

@@ -88,7 +88,7 @@ private slots:
         QFETCH(QByteArray, command);
         QFETCH(int, taskRows);
         QVERIFY(support::openFromMenu(command.constData(), [&](QDialog*) {
-            support::click(Form13->BitBtn3);
+            QVERIFY(support::click(Form13->BitBtn3));
             QCOMPARE(Form13->StringGrid1->FixedRows(), taskRows);
             QAccessibleInterface* sheet =
                 QAccessible::queryAccessibleInterface(Form13->StringGrid1);
