@@ -88,23 +88,24 @@ int main(int argc, char* argv[]) {
     board.show();
     Randomize();
 
-    struct Task {
-        const char* caption;
+    using boardtasks::Task;
+    struct Measured {
+        Task task;
         void (TForm10::*check)();
     };
-    const Task tasks[] = {
-        {"Achsenspiegelung", &TForm10::Button5Click},
-        {"Punktspiegelung", &TForm10::Button5Click},
-        {"Spiegelgerade suchen", &TForm10::Button5Click},
-        {"Suche den Spiegelpunkt", &TForm10::Button5Click},
-        {"Winkelarten", &TForm10::RadioButton4MouseDown},
-        {"Räumliches Zeichnen", &TForm10::Button2Click},
-        {"Geraden zeichnen", nullptr},
+    const Measured tasks[] = {
+        {Task::Axis, &TForm10::Button5Click},
+        {Task::Point, &TForm10::Button5Click},
+        {Task::FindLine, &TForm10::Button5Click},
+        {Task::FindPoint, &TForm10::Button5Click},
+        {Task::Angles, &TForm10::RadioButton4MouseDown},
+        {Task::Cuboid, &TForm10::Button2Click},
+        {Task::Lines, nullptr},
     };
     std::printf("%-28s %10s %14s\n", "us per operation", "drawing", "with repaint");
-    for (const Task& task : tasks) {
-        setUp(board, boardtasks::taskOf(QString::fromUtf8(task.caption)));
-        print(task.caption, microsecondsPer([&] {
+    for (const Measured& task : tasks) {
+        setUp(board, task.task);
+        print(boardtasks::captionOf(task.task).toUtf8().constData(), microsecondsPer([&] {
                   board.Leeren();
                   if (task.check)
                       (board.*task.check)();

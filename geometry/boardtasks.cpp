@@ -2,32 +2,12 @@
 #include "geometry/boardtasks.h"
 
 #include "geometry/angles.h"
+#include "geometry/reflection.h"
 #include "runtime/random.h"
 
 #include <numbers>
 
 namespace boardtasks {
-
-Task taskOf(const QString& caption) {
-    if (caption.isEmpty())
-        return Task::None;
-    switch (caption[0].unicode()) {
-    case u'A':
-        return Task::Axis;
-    case u'P':
-        return Task::Point;
-    case u'S':
-        return caption.size() > 1 && caption[1] == u'u' ? Task::FindPoint : Task::FindLine;
-    case u'W':
-        return Task::Angles;
-    case u'R':
-        return Task::Cuboid;
-    case u'G':
-        return Task::Lines;
-    default:
-        return Task::None;
-    }
-}
 
 QString captionOf(Task task) {
     switch (task) {
@@ -140,6 +120,24 @@ CuboidTask makeCuboidTask() {
     const int depth = 2 * (1 + Random(3));
     const int height = 1 + Random(5);
     return {width, depth, height};
+}
+
+Drawn drawTask(Task kind) {
+    Drawn task;
+    task.kind = kind;
+    if (kind == Task::Angles)
+        task.angle = makeAngleTask();
+    if (kind == Task::Lines)
+        task.line = makeLineTask();
+    if (hasTriangle(kind))
+        task.triangle = makeTriangle();
+    if (hasMirrorLine(kind)) {
+        task.mirrorDirection = makeMirrorDirection();
+        task.mirrorLine = reflection::mirrorLineEnds(task.mirrorDirection);
+    }
+    if (kind == Task::Cuboid)
+        task.cuboid = makeCuboidTask();
+    return task;
 }
 
 } // namespace boardtasks

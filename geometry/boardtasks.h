@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <array>
 
 // The seven tasks of the drawing board and the random numbers each one
 // draws. The board's set-up methods choose the task and write the caption that
@@ -10,7 +11,7 @@
 namespace boardtasks {
 
 enum class Task {
-    None,      // a caption that names no task, such as "Form10" at creation
+    None,      // before any menu command has set the board up
     Axis,      // "Achsenspiegelung"
     Point,     // "Punktspiegelung"
     FindLine,  // "Spiegelgerade suchen"
@@ -19,10 +20,6 @@ enum class Task {
     Cuboid,    // "Räumliches Zeichnen"
     Lines,     // "Geraden zeichnen"
 };
-
-// The task of a caption, told by its first character and, for the two search
-// tasks, by its second ("Su" is the mirror-point search).
-Task taskOf(const QString& caption);
 
 // The caption that names a task (the comments above); empty for None.
 QString captionOf(Task task);
@@ -81,5 +78,20 @@ struct CuboidTask {
     int height; // 1 ... 5 cm
 };
 CuboidTask makeCuboidTask();
+
+// A task as the board holds it: its kind and the numbers drawn for it. Only
+// the parts its kind uses are drawn; the others keep their zero values.
+struct Drawn {
+    Task kind = Task::None;
+    AngleTask angle{};                  // Angles
+    LineTask line{};                    // Lines
+    Triangle triangle{};                // the four reflections
+    double mirrorDirection = 0;         // Axis, FindLine: radians
+    std::array<QPoint, 2> mirrorLine{}; // Axis, FindLine: its ends
+    CuboidTask cuboid{};                // Cuboid
+};
+// Draws a new task of the kind: the angle, the line task or the triangle
+// followed by the mirror direction, or the cuboid.
+Drawn drawTask(Task kind);
 
 } // namespace boardtasks

@@ -125,7 +125,7 @@ void TForm10::write(QPoint topLeft, const QString& text, const QColor& colour) {
 }
 
 std::array<QPoint, 3> TForm10::corners() const {
-    return {QPoint(B, C), QPoint(D, E), QPoint(F, G)};
+    return {task.triangle.a, task.triangle.b, task.triangle.c};
 }
 
 void TForm10::showTools(bool lineCheck, bool lineButtons, bool reflectionTools, bool answers) {
@@ -140,29 +140,29 @@ void TForm10::showTools(bool lineCheck, bool lineButtons, bool reflectionTools, 
 }
 
 void TForm10::setUpCuboid() {
-    boardTask = Task::Cuboid;
-    setWindowTitle(boardtasks::captionOf(boardTask));
+    task.kind = Task::Cuboid;
+    setWindowTitle(boardtasks::captionOf(task.kind));
     Leeren();
     showTools(true, true, false, false);
 }
 
 void TForm10::setUpLines() {
-    boardTask = Task::Lines;
-    setWindowTitle(boardtasks::captionOf(boardTask));
+    task.kind = Task::Lines;
+    setWindowTitle(boardtasks::captionOf(task.kind));
     showTools(false, true, false, false);
     Leeren();
 }
 
 void TForm10::setUpReflection(Task reflection) {
-    boardTask = reflection;
-    setWindowTitle(boardtasks::captionOf(boardTask));
+    task.kind = reflection;
+    setWindowTitle(boardtasks::captionOf(task.kind));
     showTools(false, false, true, false);
     Leeren();
 }
 
 void TForm10::setUpAngles() {
-    boardTask = Task::Angles;
-    setWindowTitle(boardtasks::captionOf(boardTask));
+    task.kind = Task::Angles;
+    setWindowTitle(boardtasks::captionOf(task.kind));
     showTools(false, false, true, true);
     Leeren();
 }
@@ -174,72 +174,54 @@ void TForm10::Leeren() {
     Label2->setText(boardtasks::startHint());
     Image1->Canvas().Fill(Qt::white);
 
-    const Task task = boardTask;
-    if (task == Task::Angles) {
-        const boardtasks::AngleTask angle = boardtasks::makeAngleTask();
-        A = static_cast<std::uint16_t>(angle.kind);
-        W = angle.w;
-        W1 = angle.w1;
-        Pu = {angle.ray1End, angle.ray2End};
-        drawLine(angles::Vertex, Pu[0], Black);
-        drawLine(angles::Vertex, Pu[1], Black);
-        const angles::ArcEnds arc = angles::arcEnds(W, W1);
+    task = boardtasks::drawTask(task.kind);
+    const Task kind = task.kind;
+    if (kind == Task::Angles) {
+        const boardtasks::AngleTask& angle = task.angle;
+        drawLine(angles::Vertex, angle.ray1End, Black);
+        drawLine(angles::Vertex, angle.ray2End, Black);
+        const angles::ArcEnds arc = angles::arcEnds(angle.w, angle.w1);
         const int r = angles::ArcRadius;
         TCanvas& canvas = Image1->Canvas();
         canvas.Pen.Color = Black;
         canvas.Pen.Style = TCanvas::PenStyle::Solid;
         canvas.Arc(angles::Vertex.x() - r, angles::Vertex.y() - r, angles::Vertex.x() + r,
                    angles::Vertex.y() + r, arc.start.x(), arc.start.y(), arc.end.x(), arc.end.y());
-        Label1->setText(boardtasks::taskText(task));
+        Label1->setText(boardtasks::taskText(kind));
         Label2->setText(QString());
     }
-    if (task == Task::Lines) {
-        const boardtasks::LineTask line = boardtasks::makeLineTask();
-        A = line.parallel ? 1 : 0;
+    if (kind == Task::Lines) {
+        const boardtasks::LineTask& line = task.line;
         drawLine(line.lineFrom, line.lineTo, Black);
-        B = static_cast<std::uint16_t>(line.pointA.x());
-        C = static_cast<std::uint16_t>(line.pointA.y());
         // Written at the point itself, not offset like the other names.
         write(line.pointA, QStringLiteral("x A"), Black);
         Label1->setText(boardtasks::lineTaskText(line.parallel));
     }
-    if (boardtasks::hasTriangle(task)) {
-        const boardtasks::Triangle triangle = boardtasks::makeTriangle();
-        B = static_cast<std::uint16_t>(triangle.a.x());
-        C = static_cast<std::uint16_t>(triangle.a.y());
-        D = static_cast<std::uint16_t>(triangle.b.x());
-        E = static_cast<std::uint16_t>(triangle.b.y());
-        F = static_cast<std::uint16_t>(triangle.c.x());
-        G = static_cast<std::uint16_t>(triangle.c.y());
+    if (boardtasks::hasTriangle(kind)) {
         drawOutline(corners(), Black);
         const QString names[3] = {QStringLiteral("x A"), QStringLiteral("x B"),
                                   QStringLiteral("x C")};
         for (int i = 0; i < 3; ++i)
             write(boardtools::namedPointText(corners()[i]), names[i], Black);
     }
-    if (boardtasks::hasMirrorLine(task)) {
-        W = boardtasks::makeMirrorDirection();
-        Pu = reflection::mirrorLineEnds(W);
-        if (task == Task::Axis)
-            drawLine(Pu[0], Pu[1], Black);
+    if (boardtasks::hasMirrorLine(kind)) {
+        if (kind == Task::Axis)
+            drawLine(task.mirrorLine[0], task.mirrorLine[1], Black);
         else
             Aspiegeln(Blue);
-        Label1->setText(boardtasks::taskText(task));
+        Label1->setText(boardtasks::taskText(kind));
     }
-    if (task == Task::FindPoint) {
+    if (kind == Task::FindPoint) {
         Pspiegeln(false, Blue);
-        Label1->setText(boardtasks::taskText(task));
+        Label1->setText(boardtasks::taskText(kind));
     }
-    if (task == Task::Point) {
+    if (kind == Task::Point) {
         write(boardtools::namedPointText(reflection::Z), QStringLiteral("x Z"), Black);
-        Label1->setText(boardtasks::taskText(task));
+        Label1->setText(boardtasks::taskText(kind));
     }
-    if (task == Task::Cuboid) {
-        const boardtasks::CuboidTask cuboid = boardtasks::makeCuboidTask();
-        A = static_cast<std::uint16_t>(cuboid.width);
-        B = static_cast<std::uint16_t>(cuboid.depth);
-        C = static_cast<std::uint16_t>(cuboid.height);
-        Label1->setText(cuboid::taskText(A, B, C));
+    if (kind == Task::Cuboid) {
+        const boardtasks::CuboidTask& cuboid = task.cuboid;
+        Label1->setText(cuboid::taskText(cuboid.width, cuboid.depth, cuboid.height));
         const int mx = static_cast<int>(RoundHalfEven(Image1->width() / 2.0));
         const int my = static_cast<int>(RoundHalfEven(Image1->height() / 2.0));
         Raster(mx, my, mx, my);
@@ -263,7 +245,7 @@ void TForm10::Aspiegeln(const QColor& colour) {
                               QStringLiteral("x C`")};
     std::array<QPoint, 3> images;
     for (int i = 0; i < 3; ++i) {
-        images[i] = reflection::inLine(corners()[i], Pu[0], Pu[1]);
+        images[i] = reflection::inLine(corners()[i], task.mirrorLine[0], task.mirrorLine[1]);
         drawLine(corners()[i], images[i], colour, true);
         write(boardtools::namedPointText(images[i]), names[i], Black);
     }
@@ -290,7 +272,9 @@ void TForm10::Button1Click() {
 void TForm10::Button2Click() {
     const QPoint centre(static_cast<int>(RoundHalfEven(Image1->width() / 2.0)),
                         static_cast<int>(RoundHalfEven(Image1->height() / 2.0)));
-    for (const cuboid::Segment& edge : cuboid::solutionEdges(A, B, C, centre))
+    const boardtasks::CuboidTask& cuboid = task.cuboid;
+    for (const cuboid::Segment& edge :
+         cuboid::solutionEdges(cuboid.width, cuboid.depth, cuboid.height, centre))
         drawLine(edge.from, edge.to, Red, edge.dotted);
 }
 
@@ -303,7 +287,7 @@ void TForm10::Button4Click() {
 }
 
 void TForm10::Button5Click() {
-    switch (boardTask) {
+    switch (task.kind) {
     case Task::Axis:
         Aspiegeln(Red);
         break;
@@ -311,7 +295,7 @@ void TForm10::Button5Click() {
         Pspiegeln(true, Red);
         break;
     case Task::FindLine:
-        drawLine(Pu[0], Pu[1], Red);
+        drawLine(task.mirrorLine[0], task.mirrorLine[1], Red);
         break;
     case Task::FindPoint:
         Pspiegeln(true, Blue);
@@ -348,7 +332,8 @@ void TForm10::RadioButton3Click() {
 }
 
 void TForm10::answer(angles::AngleType type) {
-    Label2->setText(verdictText(angles::isOfType(type, angles::theta(W, W1))));
+    Label2->setText(
+        verdictText(angles::isOfType(type, angles::theta(task.angle.w, task.angle.w1))));
 }
 
 void TForm10::RadioButton4MouseDown() {
@@ -417,7 +402,7 @@ void TForm10::Image1MouseUp(Qt::MouseButton, int X, int Y) {
     else if (RadioButton3->isChecked())
         tool = boardtools::RadioTool::DottedLine;
     const boardtools::Stroke stroke =
-        boardtools::strokeOf(boardTask, Pon, Pgon, tool, Pa[0], Pa[1]);
+        boardtools::strokeOf(task.kind, Pon, Pgon, tool, Pa[0], Pa[1]);
     if (stroke.line)
         drawLine(Pa[0], Pa[1], Green, stroke.dotted);
     if (stroke.mark)

@@ -10,7 +10,6 @@
 #include <QColor>
 #include <QPoint>
 #include <array>
-#include <cstdint>
 #include <memory>
 
 // The geometry drawing board: seven tasks (reflections in a line and through a
@@ -25,10 +24,9 @@ class TForm10 : public TForm, public Ui::TForm10 {
 public:
     explicit TForm10(QWidget* parent = nullptr);
 
-    // The numbers of the current task: the angle case (A); the line task's
-    // kind (A) and point A (B, C); the triangle's corners (B, C), (D, E),
-    // (F, G); the cuboid's width, depth and height (A, B, C).
-    std::uint16_t A = 0, B = 0, C = 0, D = 0, E = 0, F = 0, G = 0;
+    // The task on the board: its kind, chosen by the set-up methods, and the
+    // numbers "&Neu" drew for it.
+    boardtasks::Drawn task;
     // The set square's handle Shape1 is being dragged.
     bool Smove = false;
     // Line tools of the line and cuboid tasks: the next release draws a solid
@@ -38,13 +36,8 @@ public:
     // Pa[0]: where the mouse was last pressed on the board, Pa[1]: where it
     // was last released.
     std::array<QPoint, 2> Pa{};
-    // The ends of the mirror line, or the far ends of the angle's two rays.
-    std::array<QPoint, 2> Pu{};
     // Where Shape1 was grabbed, in its own pixels.
     QPoint Mausclpos;
-    // Directions in radians: of the mirror line (W), of the angle's rays (W, W1).
-    double W = 0;
-    double W1 = 0;
 
     // The set square while it is on, otherwise empty. Switching it off or
     // closing the window releases its bitmap before the set square itself.
@@ -61,7 +54,7 @@ public:
     void setUpReflection(boardtasks::Task reflection);
     void setUpAngles();
 
-    // Clears the board and sets up a new task of the kind the caption names.
+    // Clears the board and sets up a new task of the same kind.
     void Leeren();
     // Clears the board and draws the squared paper around (Mx, My) with half
     // extents Lx, Ly, with the start point A at its bottom left corner.
@@ -123,7 +116,4 @@ private:
     // The answer a mouse press has just given; the click that ends the same
     // press must not give it again.
     const QObject* pressAnswered = nullptr;
-
-    // The task the board is set up for.
-    boardtasks::Task boardTask = boardtasks::Task::None;
 };

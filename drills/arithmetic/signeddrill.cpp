@@ -32,13 +32,6 @@ QString captionOf(Mode mode) {
     return {};
 }
 
-Mode modeOf(const QString& caption) {
-    for (const auto& entry : captions)
-        if (caption == QLatin1String(entry.caption))
-            return entry.mode;
-    return Mode::None;
-}
-
 namespace {
 
 bool withNegatives(Mode mode) {

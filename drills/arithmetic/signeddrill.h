@@ -8,8 +8,8 @@
 // its window.
 namespace signeddrill {
 
-// The six menu commands of the drill differ in the caption they set; the
-// caption names what a task may hold.
+// The six menu commands of the drill differ in what a task may hold; each sets
+// its mode, and the mode gives the window's caption.
 enum class Mode {
     Addieren,
     Subtrahieren,
@@ -17,11 +17,8 @@ enum class Mode {
     AddierenNegativ,
     SubtrahierenNegativ,
     AddierenUndSubtrahierenNegativ,
-    None, // a caption no menu command sets
+    None, // before any menu command has set the window up
 };
-
-// The mode a caption names; only the exact captions of the menu count.
-Mode modeOf(const QString& caption);
 
 // The caption that names the mode; empty for Mode::None.
 QString captionOf(Mode mode);

@@ -39,16 +39,11 @@ void TForm12::Clear() {
 }
 
 void TForm12::Aufg() {
-    const comparedrill::Task task = comparedrill::draw();
-    N1 = task.N1;
-    F1 = task.F1;
-    M1 = task.M1;
-    N2 = task.N2;
-    M2 = task.M2;
-    Label1->setText(IntToStr(M1));
-    Label2->setText(IntToStr(F1 * N1));
-    Label4->setText(IntToStr(M2));
-    Label5->setText(IntToStr(F1 * N2));
+    task = comparedrill::draw();
+    Label1->setText(IntToStr(task.M1));
+    Label2->setText(IntToStr(task.F1 * task.N1));
+    Label4->setText(IntToStr(task.M2));
+    Label5->setText(IntToStr(task.F1 * task.N2));
 }
 
 void TForm12::Button1Click() {
@@ -61,7 +56,7 @@ void TForm12::Button1Click() {
 }
 
 void TForm12::Button2Click() {
-    const bool right = comparedrill::signRight(Edit1->text(), {M1, N1, M2, N2, F1});
+    const bool right = comparedrill::signRight(Edit1->text(), task);
     ergebnis->setText(verdictText(right));
     Button2->hide();
     Button1->show();

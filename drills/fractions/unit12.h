@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "drills/fractions/comparedrill.h"
 #include "toolkit/tform.h"
 #include "ui_TForm12.h"
 
@@ -12,11 +13,7 @@ public:
     explicit TForm12(QWidget* parent = nullptr);
 
     // The task: M1/(F1·N1) on the left, M2/(F1·N2) on the right.
-    int M1 = 0;
-    int N1 = 0;
-    int M2 = 0;
-    int N2 = 0;
-    int F1 = 0;
+    comparedrill::Task task;
 
     // Sets the window up for the menu: a fresh pair of fractions with
     // "&Prüfen" offered.

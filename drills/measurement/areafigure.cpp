@@ -9,14 +9,6 @@
 
 namespace areafigure {
 
-FigureKind figureKind(const QString& caption) {
-    if (caption.endsWith(u'n'))
-        return FigureKind::Staircase;
-    if (caption.endsWith(u'1'))
-        return FigureKind::Trapezoid;
-    return FigureKind::None;
-}
-
 QString captionOf(FigureKind kind) {
     switch (kind) {
     case FigureKind::Staircase:

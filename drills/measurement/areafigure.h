@@ -35,11 +35,9 @@ constexpr int lineY(int m) {
     return squaredpaper::lineY(ImagePaper, m);
 }
 
-// Which figure "Neu" draws, by the last character of the window's caption:
-// "n" (Flächenberechnungen) a staircase, "1" (Flächenberechnungen1) a
-// trapezoid, anything else none.
+// Which figure "Neu" draws: a staircase (window "Flächenberechnungen"), a
+// trapezoid ("Flächenberechnungen1"), or none before the window is set up.
 enum class FigureKind { None, Staircase, Trapezoid };
-FigureKind figureKind(const QString& caption);
 // The caption that names a figure kind; empty for None.
 QString captionOf(FigureKind kind);
 

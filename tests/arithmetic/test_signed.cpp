@@ -47,12 +47,12 @@ private slots:
         QCOMPARE(signeddrill::Komma(typed), read);
     }
 
-    // The ranges asked of Random(), in order, for the mode a caption names.
+    // The ranges asked of Random(), in order, for each mode.
     // The window tests script values, which are taken modulo the range asked
     // for, so a draw from a wrong range would pass there unseen.
     void drawAsksForItsRanges_data() {
         // clang-format off
-        QTest::addColumn<QString>("caption");
+        QTest::addColumn<signeddrill::Mode>("mode");
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("shownOperator");
         QTest::addColumn<std::vector<int>>("draws");
@@ -60,36 +60,35 @@ private slots:
         QTest::addColumn<QString>("task");
         // clang-format off
         QTest::newRow("Addieren")
-            << "Addieren" << 50 << 0
+            << signeddrill::Mode::Addieren << 50 << 0
             << std::vector<int>{0, 12} << std::vector<int>{25, 50} << "  35+  12";
         QTest::newRow("Subtrahieren redraws from the whole range")
-            << "Subtrahieren" << 1000 << 1
+            << signeddrill::Mode::Subtrahieren << 1000 << 1
             << std::vector<int>{0, 999, 510, 7} << std::vector<int>{500, 1000, 1000, 1000} << " 510-   7";
         QTest::newRow("mixed draws the operator last")
-            << "Addieren und Subtrahieren" << 20 << 0
+            << signeddrill::Mode::AddierenUndSubtrahieren << 20 << 0
             << std::vector<int>{9, 19, 1} << std::vector<int>{10, 20, 2} << "  29-  19";
         QTest::newRow("negatives: signs first, no redraw")
-            << "Addieren und Subtrahieren mit negativen Zahlen" << 100 << 0
+            << signeddrill::Mode::AddierenUndSubtrahierenNegativ << 100 << 0
             << std::vector<int>{1, 1, 0, 99, 0} << std::vector<int>{2, 2, 50, 100, 2} << "-  60+( -  99)";
         QTest::newRow("Subtrahieren mit negativen Zahlen keeps the menu's operator")
-            << "Subtrahieren mit negativen Zahlen" << 50 << 1
+            << signeddrill::Mode::SubtrahierenNegativ << 50 << 1
             << std::vector<int>{0, 0, 24, 49} << std::vector<int>{2, 2, 25, 50} << "  59-  49";
-        QTest::newRow("only the exact caption names a mode")
-            << "Subtrahieren " << 50 << 1
+        QTest::newRow("a window not yet set up draws a plain sum")
+            << signeddrill::Mode::None << 50 << 1
             << std::vector<int>{0, 49} << std::vector<int>{25, 50} << "  35-  49";
         // clang-format on
         // clang-format on
     }
     void drawAsksForItsRanges() {
-        QFETCH(QString, caption);
+        QFETCH(signeddrill::Mode, mode);
         QFETCH(int, level);
         QFETCH(int, shownOperator);
         QFETCH(std::vector<int>, draws);
         QFETCH(std::vector<int>, ranges);
         QFETCH(QString, task);
         support::script(draws);
-        const signeddrill::Task drawn =
-            signeddrill::draw(signeddrill::modeOf(caption), level, shownOperator);
+        const signeddrill::Task drawn = signeddrill::draw(mode, level, shownOperator);
         QCOMPARE(randomscript::requested(), ranges);
         const signeddrill::Texts shown = signeddrill::texts(drawn);
         QCOMPARE(shown.vz1 + shown.z1 + shown.rz + shown.vz2 + shown.z2 + shown.kl, task);

@@ -463,9 +463,9 @@ private slots:
     void axisReflection() {
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog*) {
-            QCOMPARE(QPoint(Form10->B, Form10->C), QPoint(150, 200));
-            QCOMPARE(Form10->Pu[0], QPoint(900, 300));
-            QCOMPARE(Form10->Pu[1], QPoint(-100, 300));
+            QCOMPARE(Form10->task.triangle.a, QPoint(150, 200));
+            QCOMPARE(Form10->task.mirrorLine[0], QPoint(900, 300));
+            QCOMPARE(Form10->task.mirrorLine[1], QPoint(-100, 300));
             QCOMPARE(share({0, 300}, {831, 300}, Black), 1.0);   // the mirror line
             QCOMPARE(share({151, 200}, {449, 200}, Black), 1.0); // side AB
             QCOMPARE(count(QRect(0, 301, 832, 254), Black), 0);  // nothing below it yet

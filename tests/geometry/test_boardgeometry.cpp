@@ -294,29 +294,26 @@ private slots:
                  QStringLiteral("Zeichne eine zur Gerade g senkrechte Gerade durch den Punkt A"));
     }
 
-    void taskOfCaption_data() {
+    // The set-up methods write the caption from the task; the window tests
+    // open each command and read it there.
+    void captionOfTask_data() {
         // clang-format off
-        QTest::addColumn<QString>("caption");
         QTest::addColumn<Task>("task");
-        QTest::newRow("designed caption") << "Form10" << Task::None;
-        QTest::newRow("empty") << "" << Task::None;
-        QTest::newRow("axis") << "Achsenspiegelung" << Task::Axis;
-        QTest::newRow("point") << "Punktspiegelung" << Task::Point;
-        QTest::newRow("mirror line search") << "Spiegelgerade suchen" << Task::FindLine;
-        QTest::newRow("just S") << "S" << Task::FindLine;
-        QTest::newRow("mirror point search") << "Suche den Spiegelpunkt" << Task::FindPoint;
-        QTest::newRow("after its check")
-            << "Suche zu den Dreiecken den Spiegelpunkt" << Task::FindPoint;
-        QTest::newRow("angles") << "Winkelarten" << Task::Angles;
-        QTest::newRow("cuboid") << "Räumliches Zeichnen" << Task::Cuboid;
-        QTest::newRow("lines") << "Geraden zeichnen" << Task::Lines;
-        QTest::newRow("lower case") << "achsenspiegelung" << Task::None;
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("none") << Task::None << "";
+        QTest::newRow("axis") << Task::Axis << "Achsenspiegelung";
+        QTest::newRow("point") << Task::Point << "Punktspiegelung";
+        QTest::newRow("mirror line search") << Task::FindLine << "Spiegelgerade suchen";
+        QTest::newRow("mirror point search") << Task::FindPoint << "Suche den Spiegelpunkt";
+        QTest::newRow("angles") << Task::Angles << "Winkelarten";
+        QTest::newRow("cuboid") << Task::Cuboid << "Räumliches Zeichnen";
+        QTest::newRow("lines") << Task::Lines << "Geraden zeichnen";
         // clang-format on
     }
-    void taskOfCaption() {
-        QFETCH(QString, caption);
+    void captionOfTask() {
         QFETCH(Task, task);
-        QCOMPARE(boardtasks::taskOf(caption), task);
+        QFETCH(QString, caption);
+        QCOMPARE(boardtasks::captionOf(task), caption);
     }
 
     void randomSetUps() {

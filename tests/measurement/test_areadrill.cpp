@@ -206,23 +206,21 @@ private slots:
         QCOMPARE(canvas.Pixel(centre.x(), centre.y()), QColor(Qt::white));
     }
 
-    void figureKindByLastCharacter_data() {
+    // The window's caption comes from its figure kind; the window tests open
+    // both commands and read it there.
+    void captionOfFigureKind_data() {
         // clang-format off
-        QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("kind");
-        QTest::newRow("staircase")
-            << QStringLiteral("Flächenberechnungen") << int(FigureKind::Staircase);
-        QTest::newRow("trapezoid")
-            << QStringLiteral("Flächenberechnungen1") << int(FigureKind::Trapezoid);
-        QTest::newRow("other n") << QStringLiteral("Kästchen") << int(FigureKind::Staircase);
-        QTest::newRow("other") << QStringLiteral("Flächenberechnungen2") << int(FigureKind::None);
-        QTest::newRow("empty") << QString() << int(FigureKind::None);
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("staircase") << int(FigureKind::Staircase) << QStringLiteral("Flächenberechnungen");
+        QTest::newRow("trapezoid") << int(FigureKind::Trapezoid) << QStringLiteral("Flächenberechnungen1");
+        QTest::newRow("none") << int(FigureKind::None) << QString();
         // clang-format on
     }
-    void figureKindByLastCharacter() {
-        QFETCH(QString, caption);
+    void captionOfFigureKind() {
         QFETCH(int, kind);
-        QCOMPARE(int(figureKind(caption)), kind);
+        QFETCH(QString, caption);
+        QCOMPARE(captionOf(FigureKind(kind)), caption);
     }
 
     // Every trapezoid that can be drawn is a convex figure whose area, from
