@@ -131,10 +131,8 @@ Drawn drawTask(Task kind) {
         task.line = makeLineTask();
     if (hasTriangle(kind))
         task.triangle = makeTriangle();
-    if (hasMirrorLine(kind)) {
-        task.mirrorDirection = makeMirrorDirection();
-        task.mirrorLine = reflection::mirrorLineEnds(task.mirrorDirection);
-    }
+    if (hasMirrorLine(kind))
+        task.mirrorLine = reflection::mirrorLineEnds(makeMirrorDirection());
     if (kind == Task::Cuboid)
         task.cuboid = makeCuboidTask();
     return task;

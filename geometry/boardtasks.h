@@ -86,7 +86,6 @@ struct Drawn {
     AngleTask angle{};                  // Angles
     LineTask line{};                    // Lines
     Triangle triangle{};                // the four reflections
-    double mirrorDirection = 0;         // Axis, FindLine: radians
     std::array<QPoint, 2> mirrorLine{}; // Axis, FindLine: its ends
     CuboidTask cuboid{};                // Cuboid
 };

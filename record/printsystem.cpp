@@ -135,6 +135,5 @@ HandOver handToPrintSystem(const QString& queue, const QString& title, const QBy
 
     HandOver answer;
     answer.accepted = true;
-    answer.job = job;
     return answer;
 }

@@ -14,8 +14,6 @@ using JobOption = std::pair<QByteArray, QByteArray>;
 // What the print system answered when a job was handed to it.
 struct HandOver {
     bool accepted = false;
-    // The job's number when it was accepted.
-    int job = 0;
     // The print system's own words when it was not, in the desktop's
     // language where it has a translation.
     QString reason;

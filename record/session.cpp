@@ -41,7 +41,7 @@ void Session::countTask(ScoreRow row) const {
 
 void Session::judge(QLabel* verdictLabel, ScoreRow row, bool right,
                     const std::function<QString()>& errorLine) const {
-    verdictLabel->setText(verdict(right));
+    verdictLabel->setText(verdictText(right));
     if (right) {
         count(row, ScoreColumn::Richtig);
         return;
@@ -59,10 +59,6 @@ void Session::judge(QLabel* verdictLabel, ScoreRow row, bool right,
     count(row, ScoreColumn::Falsch);
     if (!lineFirst)
         errors.AddLine(errorLine());
-}
-
-const QString& Session::verdict(bool right) {
-    return verdictText(right);
 }
 
 QString Session::scoreCell(int column, int row) const {

@@ -57,9 +57,6 @@ public:
     void judge(QLabel* verdictLabel, ScoreRow row, bool right,
                const std::function<QString()>& errorLine = {}) const;
 
-    // The verdict every judging window shows.
-    static const QString& verdict(bool right);
-
     // The cell texts of the score table and the text of the error list, for
     // the report.
     QString scoreCell(int column, int row) const;

@@ -8,12 +8,14 @@
 
 namespace placement {
 
+namespace {
+
+// The top-left corner that centres a window of the given size in the area.
+// A window larger than the area starts at the area's top or left edge instead.
 QPoint centred(const QRect& area, QSize size) {
     return QPoint(area.x() + std::max(0, (area.width() - size.width()) / 2),
                   area.y() + std::max(0, (area.height() - size.height()) / 2));
 }
-
-namespace {
 
 // One direction of fitInto: the start and length of a stretch brought inside
 // [areaStart, areaStart + areaLength).

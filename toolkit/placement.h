@@ -11,10 +11,6 @@ class QWidget;
 
 namespace placement {
 
-// The top-left corner that centres a window of the given size in the area.
-// A window larger than the area starts at the area's top or left edge instead.
-QPoint centred(const QRect& area, QSize size);
-
 // Where a frame opens in the area: where it is, if it lies inside; otherwise
 // moved by the least amount that brings it inside, and where it is wider or
 // taller than the area, as wide or as tall as the area. A small screen thus

@@ -98,7 +98,7 @@ void TForm::fitToScreen() {
     const auto around = placement::surroundingsOf(this);
     if (!around)
         return;
-    const QSize controls = scroller ? scroller->widget()->size() : size();
+    const QSize controls = clientArea()->size();
     QRect inner = placement::opening(*around, controls, screenPosition);
     if (inner.size() == controls) {
         // A window that fits looks exactly as its layout says: no scroll area.

@@ -97,11 +97,10 @@ public:
     QAccessibleInterface* cell(int row, int column) const {
         if (row < 0 || column < 0 || row >= grid()->rowCount() || column >= grid()->columnCount())
             return nullptr;
-        const quint64 key = (quint64(quint32(row)) << 32) | quint32(column);
-        QAccessible::Id id = m_cells.value(key);
+        QAccessible::Id id = m_cells.value({row, column});
         if (id == 0) {
             id = QAccessible::registerAccessibleInterface(new CellAccessible(grid(), row, column));
-            m_cells.insert(key, id);
+            m_cells.insert({row, column}, id);
         }
         return QAccessible::accessibleInterface(id);
     }
@@ -221,8 +220,7 @@ public:
             return;
         QList<QAccessible::Id> renamed;
         for (auto known = m_cells.cbegin(); known != m_cells.cend(); ++known) {
-            const int row = int(known.key() >> 32);
-            const int column = int(known.key() & 0xffffffffu);
+            const auto [row, column] = known.key();
             if (row >= event->firstRow() && row <= event->lastRow() &&
                 column >= event->firstColumn() && column <= event->lastColumn())
                 renamed << known.value();
@@ -261,7 +259,8 @@ private:
         return true;
     }
 
-    mutable QHash<quint64, QAccessible::Id> m_cells;
+    // By (row, column).
+    mutable QHash<std::pair<int, int>, QAccessible::Id> m_cells;
 };
 
 GridAccessible* CellAccessible::owner() const {

@@ -18,6 +18,9 @@ TForm11::TForm11(const Session& session, QWidget* parent) : TForm(parent), sessi
     finishLayout();
     // This window has its own place on the screen instead of being centred.
     setScreenPosition(QPoint(290, 149));
+    // The factor an extension asks for is the one on display, so the layout's
+    // fourth edit is never offered.
+    Edit4->hide();
     factorBox = Label6->geometry();
     Label6->setAlignment(Qt::AlignCenter);
     runHandler(this, [this] { FormCreate(); });
@@ -42,13 +45,11 @@ void TForm11::setUpExtending() {
 }
 
 // Reducing asks for the reduced fraction and the factor, extending shows the
-// factor and asks for the extended fraction; the rest is the same. Edit4 is
-// never offered: the factor an extension asks for is the one on display.
+// factor and asks for the extended fraction; the rest is the same.
 void TForm11::setUp(Mode skill) {
     mode = skill;
     const bool reducing = mode == Mode::Reduce;
     Label6->setVisible(!reducing);
-    Edit4->hide();
     Label5->setVisible(reducing);
     Edit3->setVisible(reducing);
     Button1->hide();
