@@ -55,24 +55,6 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at) {
     QApplication::sendEvent(target, &event);
 }
 
-// Sets the board up as the menu command of the task does.
-void setUp(TForm10& board, boardtasks::Task task) {
-    switch (task) {
-    case boardtasks::Task::Angles:
-        board.setUpAngles();
-        break;
-    case boardtasks::Task::Cuboid:
-        board.setUpCuboid();
-        break;
-    case boardtasks::Task::Lines:
-        board.setUpLines();
-        break;
-    default:
-        board.setUpReflection(task);
-        break;
-    }
-}
-
 void strokeOn(TForm10& board) {
     sendMouse(board.Image1, QEvent::MouseButtonPress, QPoint(120, 480));
     sendMouse(board.Image1, QEvent::MouseButtonRelease, QPoint(610, 95));
@@ -104,7 +86,7 @@ int main(int argc, char* argv[]) {
     };
     std::printf("%-28s %10s %14s\n", "us per operation", "drawing", "with repaint");
     for (const Measured& task : tasks) {
-        setUp(board, task.task);
+        board.setUp(task.task);
         print(boardtasks::captionOf(task.task).toUtf8().constData(), microsecondsPer([&] {
                   board.Leeren();
                   if (task.check)
@@ -112,12 +94,12 @@ int main(int argc, char* argv[]) {
               }));
     }
 
-    board.setUpCuboid();
+    board.setUp(boardtasks::Task::Cuboid);
     print("stroke, solid line button", microsecondsPer([&] {
               board.Button3Click();
               strokeOn(board);
           }));
-    board.setUpReflection(boardtasks::Task::Axis);
+    board.setUp(boardtasks::Task::Axis);
     board.RadioButton3->setChecked(true);
     print("stroke, dotted radio tool", microsecondsPer([&] { strokeOn(board); }));
     return 0;

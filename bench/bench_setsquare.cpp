@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
 
     TForm10 board;
-    board.setUpReflection(boardtasks::Task::Axis);
+    board.setUp(boardtasks::Task::Axis);
     board.show();
     board.Button6->click();
     QApplication::processEvents();

@@ -128,42 +128,22 @@ std::array<QPoint, 3> TForm10::corners() const {
     return {task.triangle.a, task.triangle.b, task.triangle.c};
 }
 
-void TForm10::showTools(bool lineCheck, bool lineButtons, bool reflectionTools, bool answers) {
-    Button2->setVisible(lineCheck);
+void TForm10::showTools(Task kind) {
+    const bool lineButtons = kind == Task::Cuboid || kind == Task::Lines;
+    Button2->setVisible(kind == Task::Cuboid);
     Button3->setVisible(lineButtons);
     Button4->setVisible(lineButtons);
-    Button5->setVisible(reflectionTools);
-    RadioButton1->setVisible(reflectionTools);
-    RadioButton2->setVisible(reflectionTools);
-    RadioButton3->setVisible(reflectionTools);
-    Panel1->setVisible(answers);
+    Button5->setVisible(!lineButtons);
+    RadioButton1->setVisible(!lineButtons);
+    RadioButton2->setVisible(!lineButtons);
+    RadioButton3->setVisible(!lineButtons);
+    Panel1->setVisible(kind == Task::Angles);
 }
 
-void TForm10::setUpCuboid() {
-    task.kind = Task::Cuboid;
+void TForm10::setUp(Task kind) {
+    task.kind = kind;
     setWindowTitle(boardtasks::captionOf(task.kind));
-    Leeren();
-    showTools(true, true, false, false);
-}
-
-void TForm10::setUpLines() {
-    task.kind = Task::Lines;
-    setWindowTitle(boardtasks::captionOf(task.kind));
-    showTools(false, true, false, false);
-    Leeren();
-}
-
-void TForm10::setUpReflection(Task reflection) {
-    task.kind = reflection;
-    setWindowTitle(boardtasks::captionOf(task.kind));
-    showTools(false, false, true, false);
-    Leeren();
-}
-
-void TForm10::setUpAngles() {
-    task.kind = Task::Angles;
-    setWindowTitle(boardtasks::captionOf(task.kind));
-    showTools(false, false, true, true);
+    showTools(kind);
     Leeren();
 }
 

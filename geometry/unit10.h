@@ -12,13 +12,13 @@
 #include <array>
 #include <memory>
 
-// The geometry drawing board: seven tasks (reflections in a line and through a
-// point, the two searches, the angle quiz, the cuboid, parallel and
-// perpendicular lines), chosen by its set-up methods, which write the caption
-// that names the task. "&Neu" sets a new task of the same kind, "&Prüfen" draws
-// the solution in red over the pupil's drawing; nothing is scored.
 class BoardCursor;
 
+// The geometry drawing board: seven tasks (reflections in a line and through a
+// point, the two searches, the angle quiz, the cuboid, parallel and
+// perpendicular lines), chosen by setUp, which writes the caption that names
+// the task. "&Neu" sets a new task of the same kind, "&Prüfen" draws
+// the solution in red over the pupil's drawing; nothing is scored.
 class TForm10 : public TForm, public Ui::TForm10 {
     Q_OBJECT
 public:
@@ -46,13 +46,9 @@ public:
     // The board's keyboard cursor: arrow keys and Space do what the mouse does.
     BoardCursor* boardCursor = nullptr;
 
-    // Set the board up for a menu command: the task with the caption that
-    // names it, the buttons and tools the task uses, and an empty board.
-    void setUpCuboid();
-    void setUpLines();
-    // One of the four reflection tasks.
-    void setUpReflection(boardtasks::Task reflection);
-    void setUpAngles();
+    // Sets the board up for a menu command: the caption that names the task,
+    // the buttons and tools the task uses, and a first task of its kind.
+    void setUp(boardtasks::Task kind);
 
     // Clears the board and sets up a new task of the same kind.
     void Leeren();
@@ -96,10 +92,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The board's two tool sets share one place: the cuboid check (Button2)
-    // and the line buttons, or the reflection check with the tool radios,
-    // plus the angle answers' panel.
-    void showTools(bool lineCheck, bool lineButtons, bool reflectionTools, bool answers);
+    // The board's two tool sets share one place: the line buttons, with the
+    // cuboid's check (Button2) for the cuboid, or the reflection check with
+    // the tool radios, plus the answers' panel for the angle quiz.
+    void showTools(boardtasks::Task kind);
     // The board's drawing operations. Each sets the colour and style it draws
     // with and leaves the pen black and solid.
     void drawLine(QPoint from, QPoint to, const QColor& colour, bool dotted = false);

@@ -85,21 +85,21 @@ void TForm1::schwierigkeitsgradClick() {
     Form2->ShowModal();
 }
 
-void TForm1::openSignedDrill(signeddrill::Mode mode, const QString& operatorText) {
-    Form3->setUpSeries(mode, operatorText);
+void TForm1::openSignedDrill(signeddrill::Mode mode) {
+    Form3->setUpSeries(mode);
     Form3->ShowModal();
 }
 
 void TForm1::addieren1Click() {
-    openSignedDrill(signeddrill::Mode::Addieren, QStringLiteral("+"));
+    openSignedDrill(signeddrill::Mode::Addieren);
 }
 
 void TForm1::subtrahieren1Click() {
-    openSignedDrill(signeddrill::Mode::Subtrahieren, QStringLiteral("-"));
+    openSignedDrill(signeddrill::Mode::Subtrahieren);
 }
 
 void TForm1::gemischt1Click() {
-    openSignedDrill(signeddrill::Mode::AddierenUndSubtrahieren, QString());
+    openSignedDrill(signeddrill::Mode::AddierenUndSubtrahieren);
 }
 
 void TForm1::MenuItem6Click() {
@@ -111,15 +111,15 @@ void TForm1::MenuItem16Click() {
 }
 
 void TForm1::addieren2Click() {
-    openSignedDrill(signeddrill::Mode::AddierenNegativ, QStringLiteral("+"));
+    openSignedDrill(signeddrill::Mode::AddierenNegativ);
 }
 
 void TForm1::subtrahieren2Click() {
-    openSignedDrill(signeddrill::Mode::SubtrahierenNegativ, QStringLiteral("-"));
+    openSignedDrill(signeddrill::Mode::SubtrahierenNegativ);
 }
 
 void TForm1::gemischt2Click() {
-    openSignedDrill(signeddrill::Mode::AddierenUndSubtrahierenNegativ, QString());
+    openSignedDrill(signeddrill::Mode::AddierenUndSubtrahierenNegativ);
 }
 
 void TForm1::klammernClick() {
@@ -141,39 +141,36 @@ void TForm1::VergleichenClick() {
 }
 
 void TForm1::RZeichnenClick() {
-    Form10->setUpCuboid();
-    Form10->ShowModal();
+    openBoardTask(boardtasks::Task::Cuboid);
 }
 
 void TForm1::geradenClick() {
-    Form10->setUpLines();
-    Form10->ShowModal();
+    openBoardTask(boardtasks::Task::Lines);
 }
 
-void TForm1::openReflectionTask(boardtasks::Task reflection) {
-    Form10->setUpReflection(reflection);
+void TForm1::openBoardTask(boardtasks::Task task) {
+    Form10->setUp(task);
     Form10->ShowModal();
 }
 
 void TForm1::MenuItem9Click() {
-    openReflectionTask(boardtasks::Task::Axis);
+    openBoardTask(boardtasks::Task::Axis);
 }
 
 void TForm1::MenuItem10Click() {
-    openReflectionTask(boardtasks::Task::Point);
+    openBoardTask(boardtasks::Task::Point);
 }
 
 void TForm1::MenuItem12Click() {
-    openReflectionTask(boardtasks::Task::FindLine);
+    openBoardTask(boardtasks::Task::FindLine);
 }
 
 void TForm1::MenuItem14Click() {
-    openReflectionTask(boardtasks::Task::FindPoint);
+    openBoardTask(boardtasks::Task::FindPoint);
 }
 
 void TForm1::MenuItem11Click() {
-    Form10->setUpAngles();
-    Form10->ShowModal();
+    openBoardTask(boardtasks::Task::Angles);
 }
 
 void TForm1::MenuItem3Click() {
@@ -189,8 +186,9 @@ void TForm1::flaechenumrechnungenClick() {
     openConversionDrill(unitconversion::Family::Area);
 }
 
-// The two area commands choose only the figure and its caption: the figure on
-// display, the typed area and a pending check stay as the last visit left them.
+// The two area commands choose only the kind of figure "Neu" draws and its
+// caption: the figure on display, the typed area and a pending check stay as
+// the last visit left them.
 void TForm1::FlaechenClick() {
     Form7->setUpFigure(areafigure::FigureKind::Staircase);
     Form7->ShowModal();

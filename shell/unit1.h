@@ -57,9 +57,9 @@ private:
     void FehlerlisteClick();
 
     // The common steps of the six signed-arithmetic commands.
-    void openSignedDrill(signeddrill::Mode mode, const QString& operatorText);
-    // The common steps of the four reflection commands.
-    void openReflectionTask(boardtasks::Task reflection);
+    void openSignedDrill(signeddrill::Mode mode);
+    // The common steps of the seven board commands.
+    void openBoardTask(boardtasks::Task task);
     // The common steps of the two unit-conversion commands.
     void openConversionDrill(unitconversion::Family family);
 };

@@ -12,23 +12,31 @@ namespace signeddrill {
 namespace {
 
 const struct {
-    const char* caption;
     Mode mode;
-} captions[] = {
-    {"Addieren", Mode::Addieren},
-    {"Subtrahieren", Mode::Subtrahieren},
-    {"Addieren und Subtrahieren", Mode::AddierenUndSubtrahieren},
-    {"Addieren mit negativen Zahlen", Mode::AddierenNegativ},
-    {"Subtrahieren mit negativen Zahlen", Mode::SubtrahierenNegativ},
-    {"Addieren und Subtrahieren mit negativen Zahlen", Mode::AddierenUndSubtrahierenNegativ},
+    const char* caption;
+    const char* shownOperator;
+} modes[] = {
+    {Mode::Addieren, "Addieren", "+"},
+    {Mode::Subtrahieren, "Subtrahieren", "-"},
+    {Mode::AddierenUndSubtrahieren, "Addieren und Subtrahieren", ""},
+    {Mode::AddierenNegativ, "Addieren mit negativen Zahlen", "+"},
+    {Mode::SubtrahierenNegativ, "Subtrahieren mit negativen Zahlen", "-"},
+    {Mode::AddierenUndSubtrahierenNegativ, "Addieren und Subtrahieren mit negativen Zahlen", ""},
 };
 
 } // namespace
 
 QString captionOf(Mode mode) {
-    for (const auto& entry : captions)
+    for (const auto& entry : modes)
         if (entry.mode == mode)
             return QString::fromLatin1(entry.caption);
+    return {};
+}
+
+QString operatorOf(Mode mode) {
+    for (const auto& entry : modes)
+        if (entry.mode == mode)
+            return QString::fromLatin1(entry.shownOperator);
     return {};
 }
 

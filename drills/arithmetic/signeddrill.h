@@ -23,6 +23,10 @@ enum class Mode {
 // The caption that names the mode; empty for Mode::None.
 QString captionOf(Mode mode);
 
+// The operator a series of the mode puts on show: "+" or "-", or nothing in
+// the mixed modes, where each task draws its own.
+QString operatorOf(Mode mode);
+
 // A task: first number A, second number B, both without sign, and the sign
 // and operator indices as drawn: Vz1i = 1 makes A negative, Vz2i = 1 makes B
 // negative, Rzi is 0 for "+" and 1 for "-".

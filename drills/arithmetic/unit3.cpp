@@ -25,14 +25,14 @@ void TForm3::useSession(const Session& learner) {
     session = &learner;
 }
 
-void TForm3::setUpSeries(signeddrill::Mode series, const QString& operatorText) {
+void TForm3::setUpSeries(signeddrill::Mode series) {
     mode = series;
     setWindowTitle(signeddrill::captionOf(mode));
     // Leeren empties rz too, so the operator comes after it.
     Leeren();
     Button1->show();
     Button2->hide();
-    rz->setText(operatorText);
+    rz->setText(signeddrill::operatorOf(mode));
 }
 
 void TForm3::Leeren() {

@@ -21,7 +21,7 @@ public:
     // Sets the window up for a new series in the mode, under the caption that
     // names it: empties it, offers "&Neu" and shows the operator the series
     // uses, "+" or "-", or nothing where the task chooses it.
-    void setUpSeries(signeddrill::Mode series, const QString& operatorText);
+    void setUpSeries(signeddrill::Mode series);
 
     // Empties the task texts, the verdict and the typed result.
     void Leeren();
