@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/boardcursor.h"
 
+#include "toolkit/arrowkeys.h"
 #include "toolkit/timage.h"
 
 #include <QApplication>
@@ -119,22 +120,13 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool BoardCursor::keyPress(const QKeyEvent* event) {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (arrowkeys::withCommandModifier(*event))
         return false;
-    const int by = event->modifiers() & Qt::ShiftModifier ? 1 : Box;
+    if (const auto by = arrowkeys::moveOf(*event, Box, 1)) {
+        moveBy(*by);
+        return true;
+    }
     switch (event->key()) {
-    case Qt::Key_Left:
-        moveBy(QPoint(-by, 0));
-        return true;
-    case Qt::Key_Right:
-        moveBy(QPoint(by, 0));
-        return true;
-    case Qt::Key_Up:
-        moveBy(QPoint(0, -by));
-        return true;
-    case Qt::Key_Down:
-        moveBy(QPoint(0, by));
-        return true;
     case Qt::Key_Space:
         // A held key repeats; the button stays down until Space comes up.
         if (!event->isAutoRepeat() && !m_pressed)

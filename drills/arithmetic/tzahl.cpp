@@ -3,6 +3,7 @@
 
 #include "runtime/handler.h"
 #include "runtime/numbertext.h"
+#include "toolkit/arrowkeys.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -74,24 +75,16 @@ void TZahl::MouseUp() {
 }
 
 void TZahl::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    if (arrowkeys::withCommandModifier(*event)) {
         TImage::keyPressEvent(event);
         return;
     }
-    const int step = event->modifiers() & Qt::ShiftModifier ? FastKeyStep : KeyStep;
+    if (const auto by = arrowkeys::moveOf(*event, KeyStep, FastKeyStep)) {
+        carry(*by);
+        event->accept();
+        return;
+    }
     switch (event->key()) {
-    case Qt::Key_Left:
-        carry(QPoint(-step, 0));
-        break;
-    case Qt::Key_Right:
-        carry(QPoint(step, 0));
-        break;
-    case Qt::Key_Up:
-        carry(QPoint(0, -step));
-        break;
-    case Qt::Key_Down:
-        carry(QPoint(0, step));
-        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
