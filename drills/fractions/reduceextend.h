@@ -7,7 +7,7 @@
 namespace reduceextend {
 
 // The window drills one of two skills, named by its caption: "Kürzen" or
-// "Erweitern", whose first letter tells them apart.
+// "Erweitern".
 enum class Mode { Reduce, Extend };
 
 // The caption of the window in the mode.

@@ -35,8 +35,8 @@ constexpr int lineY(int m) {
     return squaredpaper::lineY(ImagePaper, m);
 }
 
-// Which figure "Neu" draws: a staircase (window "Flächenberechnungen"), a
-// trapezoid ("Flächenberechnungen1"), or none before the window is set up.
+// Which figure "Neu" draws: a staircase (window "Flächenberechnungen") or a
+// trapezoid ("Flächenberechnungen1"). None draws nothing; no command chooses it.
 enum class FigureKind { None, Staircase, Trapezoid };
 // The caption that names a figure kind; empty for None.
 QString captionOf(FigureKind kind);

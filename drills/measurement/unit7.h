@@ -8,8 +8,9 @@
 class Session;
 
 // The area of a green figure on squared paper. setUpFigure chooses the figure
-// kind and writes the caption that names it. The figure, the typed area and the buttons stay as
-// they are between visits, so a pending figure can still be judged after reopening.
+// kind and writes the caption that names it. The figure, the typed area and
+// the buttons stay as they are between visits, so a pending figure can still
+// be judged after reopening.
 class TForm7 : public TForm, public Ui::TForm7 {
     Q_OBJECT
 public:

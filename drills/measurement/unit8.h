@@ -8,8 +8,8 @@
 class Session;
 
 // Converting between units of area or of volume; setUpConversion chooses the
-// family and writes the caption that names it. The task lives in the three texts StaticText1 to
-// StaticText3 and in Erg, which stay between visits.
+// family and writes the caption that names it. The task lives in the three
+// texts StaticText1 to StaticText3 and in Erg, which stay between visits.
 class TForm8 : public TForm, public Ui::TForm8 {
     Q_OBJECT
 public:

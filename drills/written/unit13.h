@@ -8,9 +8,9 @@
 
 // The squared sheet: written decimal division and written multiple
 // subtraction. setUpDivision and setUpSubtraction choose the work and write
-// the caption that names it ("D..." is the division). The pupil writes on the
-// sheet one character per cell; "Prüfen" may be pressed as often as the pupil likes, each time
-// judging what the sheet holds now.
+// the caption that names it. The pupil writes on the sheet one character per
+// cell; "Prüfen" may be pressed as often as the pupil likes, each time judging
+// what the sheet holds now.
 class TForm13 : public TForm, public Ui::TForm13 {
     Q_OBJECT
 public:
