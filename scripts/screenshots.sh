@@ -6,20 +6,23 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 folder="$ROOT/docs/screenshots"
-# The pictures show every window as its layout has it, on a screen of
-# 1280 x 1024 where each one fits; a smaller screen would scroll the largest.
-screen=(1280 1024)
+# The pictures show every window as its layout has it, on the screen the window
+# tests use, 1280 x 1024, where each one fits; a smaller screen would scroll the
+# largest. tests/CMakeLists.txt writes the offscreen platform's file for it.
+size=1280x1024
 if [ "${1:-}" = "--hidpi" ]; then
     shift
     export QT_SCALE_FACTOR=2
     folder="$folder/hidpi"
-    screen=(2560 2048)
+    size=2560x2048
 fi
 ensure_packages "${RUN_PACKAGES[@]}" poppler-utils
 configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-config="$(mktemp --suffix=.json)"
-trap 'rm -f "$config"' EXIT
-printf '{ "screens": [ { "name": "Screen", "x": 0, "y": 0, "width": %d, "height": %d } ] }\n' \
-    "${screen[@]}" >"$config"
+config="$ROOT/build/screens/$size.json"
+if [ ! -f "$config" ]; then
+    echo "$config is missing: configure $ROOT/build with ZIFFERION_BUILD_TESTS=ON," \
+         "whose tests/CMakeLists.txt writes the screen of $size." >&2
+    exit 1
+fi
 QT_QPA_PLATFORM="offscreen:configfile=$config" "$ROOT/build/tests/zifferion_screenshots" "$folder" "$@" \
     2> >(grep -vE "This plugin does not support|XDG_RUNTIME_DIR" >&2)
