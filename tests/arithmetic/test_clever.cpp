@@ -89,13 +89,6 @@ void drag(TZahl* tile, Qt::MouseButton button, QPoint grab, const QList<QPoint>&
     QTest::mouseRelease(tile, button, Qt::NoModifier, pointer - tile->pos());
 }
 
-// A key pressed where the keyboard focus is, as a pupil types.
-void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY2(focus, "nothing has the keyboard focus");
-    QTest::keyClick(focus, k, modifiers);
-}
-
 // Carries the focused tile by the offset with the arrow keys, the long way
 // with Shift, and puts it down with the drop key.
 void carryByKeys(QPoint offset, Qt::Key dropKey = Qt::Key_Return) {
@@ -103,13 +96,13 @@ void carryByKeys(QPoint offset, Qt::Key dropKey = Qt::Key_Return) {
         const Qt::Key k = distance < 0 ? backward : forward;
         const int length = std::abs(distance);
         for (int i = 0; i < length / TZahl::FastKeyStep; ++i)
-            key(k, Qt::ShiftModifier);
+            support::key(k, Qt::ShiftModifier);
         for (int i = 0; i < length % TZahl::FastKeyStep / TZahl::KeyStep; ++i)
-            key(k);
+            support::key(k);
     };
     steps(offset.x(), Qt::Key_Right, Qt::Key_Left);
     steps(offset.y(), Qt::Key_Down, Qt::Key_Up);
-    key(dropKey);
+    support::key(dropKey);
 }
 
 // The task of the error-list example at level 100: pairs 33/27 around 30 and
@@ -499,21 +492,21 @@ private slots:
             if (keyboard) {
                 // Shift+Tab from the first field goes back to the last tile.
                 for (int i = 0; i < 5; ++i)
-                    key(Qt::Key_Backtab, Qt::ShiftModifier);
+                    support::key(Qt::Key_Backtab, Qt::ShiftModifier);
                 for (int i = 0; i < 5; ++i) {
                     QCOMPARE(QApplication::focusWidget(), Form6->Zahla[i]);
                     carryByKeys(offsets[i], i % 2 ? Qt::Key_Space : Qt::Key_Return);
                     QVERIFY(!Form6->Zahla[i]->Imove);
-                    key(Qt::Key_Tab);
+                    support::key(Qt::Key_Tab);
                 }
                 QCOMPARE(QApplication::focusWidget(), Form6->Edit1);
                 for (int i = 0; i < 5; ++i)
-                    key(Qt::Key_Tab);
+                    support::key(Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), Form6->Edit6);
                 QTest::keyClicks(Form6->Edit6, typed);
-                key(Qt::Key_Tab);
+                support::key(Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), Form6->Button2);
-                key(Qt::Key_Space);
+                support::key(Qt::Key_Space);
             } else {
                 for (int i = 0; i < 5; ++i)
                     drag(Form6->Zahla[i], Qt::LeftButton, QPoint(27, 25), {offsets[i]});
@@ -586,14 +579,14 @@ private slots:
             TZahl* tile = Form6->Zahla[0];
             tile->setFocus(Qt::TabFocusReason);
             for (int i = 0; i < 4; ++i)
-                key(Qt::Key_Up, Qt::ShiftModifier);
-            key(Qt::Key_Left, Qt::ShiftModifier);
-            key(Qt::Key_Left, Qt::ShiftModifier);
-            key(Qt::Key_Left);
+                support::key(Qt::Key_Up, Qt::ShiftModifier);
+            support::key(Qt::Key_Left, Qt::ShiftModifier);
+            support::key(Qt::Key_Left, Qt::ShiftModifier);
+            support::key(Qt::Key_Left);
             QCOMPARE(tile->pos(), QPoint(0, 0));
             QVERIFY(tile->Imove);
             // Tab lets go of it, so a later mouse move cannot take it along.
-            key(Qt::Key_Tab);
+            support::key(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), Form6->Zahla[1]);
             QVERIFY(!tile->Imove);
             QCOMPARE(tile->accessibleName(),
@@ -602,22 +595,22 @@ private slots:
             drag(tile, Qt::LeftButton, QPoint(5, 5), {QPoint(-40, -30)});
             QCOMPARE(tile->pos(), QPoint(-40, -30));
             tile->setFocus(Qt::TabFocusReason);
-            key(Qt::Key_Left); // no further out
+            support::key(Qt::Key_Left); // no further out
             QCOMPARE(tile->pos(), QPoint(-40, -30));
-            key(Qt::Key_Right, Qt::ShiftModifier);
-            key(Qt::Key_Down);
+            support::key(Qt::Key_Right, Qt::ShiftModifier);
+            support::key(Qt::Key_Down);
             QCOMPARE(tile->pos(), QPoint(-15, -25));
-            key(Qt::Key_Space);
+            support::key(Qt::Key_Space);
             QVERIFY(!tile->Imove);
 
             // Space on a tile that is not carried is a click in place.
             Form6->Zahla[4]->setFocus(Qt::TabFocusReason);
-            key(Qt::Key_Space);
+            support::key(Qt::Key_Space);
             QCOMPARE(Form6->Zahla[4]->pos(), TZahl::homePosition(4));
             QVERIFY(!Form6->Zahla[4]->Imove);
-            key(Qt::Key_Down, Qt::ShiftModifier);
-            key(Qt::Key_Right, Qt::ShiftModifier);
-            key(Qt::Key_Enter, Qt::KeypadModifier);
+            support::key(Qt::Key_Down, Qt::ShiftModifier);
+            support::key(Qt::Key_Right, Qt::ShiftModifier);
+            support::key(Qt::Key_Enter, Qt::KeypadModifier);
             QCOMPARE(Form6->Zahla[4]->pos(), TZahl::homePosition(4) + QPoint(25, 25));
         }));
     }

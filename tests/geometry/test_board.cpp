@@ -101,13 +101,6 @@ QString pressAnswer(int i, Qt::MouseButton button = Qt::LeftButton) {
     return verdict;
 }
 
-// A key pressed where the keyboard focus is, as a pupil types.
-void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY2(focus, "nothing has the keyboard focus");
-    QTest::keyClick(focus, k, modifiers);
-}
-
 // Space pressed down or let up where the keyboard focus is.
 void space(bool down) {
     QWidget* focus = QApplication::focusWidget();
@@ -121,8 +114,8 @@ void space(bool down) {
 // Tab (or Shift+Tab) round the window until the control has the focus.
 void tabTo(QWidget* target, bool backwards = false) {
     for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
-        key(backwards ? Qt::Key_Backtab : Qt::Key_Tab,
-            backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        support::key(backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                     backwards ? Qt::ShiftModifier : Qt::NoModifier);
     QCOMPARE(QApplication::focusWidget(), target);
 }
 
@@ -132,9 +125,9 @@ void cursorTo(QPoint target) {
     const auto along = [](int distance, Qt::Key forward, Qt::Key backward) {
         const Qt::Key k = distance < 0 ? backward : forward;
         for (int i = 0; i < std::abs(distance) / boardcursor::Box; ++i)
-            key(k);
+            support::key(k);
         for (int i = 0; i < std::abs(distance) % boardcursor::Box; ++i)
-            key(k, Qt::ShiftModifier);
+            support::key(k, Qt::ShiftModifier);
     };
     const QPoint from = Form10->boardCursor->position();
     along(target.x() - from.x(), Qt::Key_Right, Qt::Key_Left);
@@ -158,27 +151,27 @@ void toolByKeys(const QString& tool) {
         return;
     if (tool.startsWith(QStringLiteral("Button"))) {
         tabTo(Form10->findChild<QPushButton*>(tool));
-        key(Qt::Key_Space);
+        support::key(Qt::Key_Space);
         return;
     }
     const QList<QWidget*> radios{Form10->RadioButton1, Form10->RadioButton2, Form10->RadioButton3};
     for (int i = 0; i < 40 && !radios.contains(QApplication::focusWidget()); ++i)
-        key(Qt::Key_Tab);
+        support::key(Qt::Key_Tab);
     qsizetype at = radios.indexOf(QApplication::focusWidget());
     QVERIFY(at >= 0);
     const qsizetype wanted = tool == QStringLiteral("Punkt")          ? 0
                              : tool == QStringLiteral("durchgezogen") ? 1
                                                                       : 2;
     for (; at < wanted; ++at)
-        key(Qt::Key_Right);
+        support::key(Qt::Key_Right);
     for (; at > wanted; --at)
-        key(Qt::Key_Left);
+        support::key(Qt::Key_Left);
     // An arrow key selects the tool it reaches when the one it leaves was
     // selected; Space selects it otherwise.
     QCOMPARE(QApplication::focusWidget(), radios[wanted]);
     auto* radio = static_cast<QRadioButton*>(radios[wanted]);
     if (!radio->isChecked())
-        key(Qt::Key_Space);
+        support::key(Qt::Key_Space);
     QVERIFY(radio->isChecked());
 }
 
@@ -618,24 +611,24 @@ private slots:
             for (int i = 0; i < 5; ++i)
                 answers << answerButton(i);
             for (int i = 0; i < 40 && !answers.contains(QApplication::focusWidget()); ++i)
-                key(Qt::Key_Tab);
+                support::key(Qt::Key_Tab);
             QVERIFY(answers.contains(QApplication::focusWidget()));
             QCOMPARE(Form10->Label2->text(), QString());
             for (int i = 0; i < 5 && QApplication::focusWidget() != answers[0]; ++i)
-                key(Qt::Key_Up);
+                support::key(Qt::Key_Up);
             QCOMPARE(QApplication::focusWidget(), answers[0]);
             Form10->Label2->setText(QString());
-            key(Qt::Key_Space);
+            support::key(Qt::Key_Space);
             QCOMPARE(Form10->Label2->text(), verdict(0));
             for (int i = 1; i < 5; ++i) {
                 Form10->Label2->setText(QString());
-                key(Qt::Key_Down);
+                support::key(Qt::Key_Down);
                 QCOMPARE(QApplication::focusWidget(), answers[i]);
                 QVERIFY(answerButton(i)->isChecked());
                 QCOMPARE(Form10->Label2->text(), verdict(i));
             }
             Form10->Label2->setText(QString());
-            key(Qt::Key_Space);
+            support::key(Qt::Key_Space);
             QCOMPARE(Form10->Label2->text(), verdict(4));
             QVERIFY(answerButton(4)->isChecked());
         }));
@@ -661,7 +654,7 @@ private slots:
             QTest::mouseRelease(answerButton(0), Qt::RightButton);
             Form10->Label2->setText(QString());
             answerButton(0)->setFocus(Qt::TabFocusReason);
-            key(Qt::Key_Space);
+            support::key(Qt::Key_Space);
             QCOMPARE(Form10->Label2->text(), Right);
             QVERIFY(answerButton(0)->isChecked());
 
@@ -693,7 +686,7 @@ private slots:
             QVERIFY(support::click(Form10->RadioButton2));
             QVERIFY(support::click(Form10->RadioButton2));
             QVERIFY(Form10->RadioButton2->isChecked());
-            key(Qt::Key_Space);
+            support::key(Qt::Key_Space);
             QVERIFY(Form10->RadioButton2->isChecked());
             stroke({150, 400}, {450, 400});
             QCOMPARE(share({151, 400}, {449, 400}, Green), 1.0);
@@ -897,9 +890,9 @@ private slots:
             cursorTo(QPoint(100, 140));
             QVERIFY(Form10->Image1->accessibleDescription().startsWith(
                 QStringLiteral("Cursor bei Kästchen 5, 7. Zeichenbrett der Geometrieaufgabe")));
-            key(Qt::Key_Right, Qt::ShiftModifier);
-            key(Qt::Key_Down, Qt::ShiftModifier);
-            key(Qt::Key_Down, Qt::ShiftModifier);
+            support::key(Qt::Key_Right, Qt::ShiftModifier);
+            support::key(Qt::Key_Down, Qt::ShiftModifier);
+            support::key(Qt::Key_Down, Qt::ShiftModifier);
             QVERIFY(Form10->Image1->accessibleDescription().startsWith(QStringLiteral(
                 "Cursor bei Kästchen 5, 7, 1 Pixel weiter rechts und 2 Pixel weiter unten. ")));
             const QPoint inWindow = Form10->Image1->mapToParent(QPoint(101, 142));
@@ -916,11 +909,11 @@ private slots:
             QCOMPARE(board(), task);
             // the edges hold the cursor
             cursorTo(QPoint(820, 540));
-            key(Qt::Key_Right);
-            key(Qt::Key_Down);
+            support::key(Qt::Key_Right);
+            support::key(Qt::Key_Down);
             QCOMPARE(Form10->boardCursor->position(), QPoint(820, 540));
             // Tab leaves the board and hides the cross; no key drew anything
-            key(Qt::Key_Tab);
+            support::key(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), Form10->Button1);
             QVERIFY(!mark->isVisible());
             QCOMPARE(board(), task);

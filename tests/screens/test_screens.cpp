@@ -9,6 +9,7 @@
 // the window is scrolled.
 
 #include "tests/support/app.h"
+#include "tests/support/widgets.h"
 
 #include "drills/arithmetic/tzahl.h"
 #include "drills/arithmetic/unit3.h"
@@ -58,14 +59,6 @@ QMargins frameOf(const QWidget* window) {
                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
-// The scroll area a window puts its controls in; none while they fit.
-QScrollArea* scrollerOf(QWidget* window) {
-    for (QObject* child : window->children())
-        if (auto* scroller = qobject_cast<QScrollArea*>(child))
-            return scroller;
-    return nullptr;
-}
-
 // The size and place of every window as the layouts give them, read before
 // any window was shown: the window's own area and, for the controls, their
 // rectangles within their parents.
@@ -84,7 +77,7 @@ QRect shownPart(QWidget* control) {
     QWidget* window = control->window();
     QRect shown(control->mapTo(window, QPoint(0, 0)), control->size());
     shown &= window->rect();
-    if (QScrollArea* scroller = scrollerOf(window)) {
+    if (QScrollArea* scroller = support::scrollerOf(window)) {
         const QWidget* port = scroller->viewport();
         shown &= QRect(port->mapTo(window, QPoint(0, 0)), port->size());
     }
@@ -98,7 +91,7 @@ bool fullyShown(QWidget* control) {
 // As much of the control as the scroll area can show at once: all of it, or
 // where it is larger than the area (the board), the area full of it.
 bool shownAsFarAsFits(QWidget* control) {
-    QScrollArea* scroller = scrollerOf(control->window());
+    QScrollArea* scroller = support::scrollerOf(control->window());
     if (!scroller)
         return fullyShown(control);
     return shownPart(control).size() == control->size().boundedTo(scroller->viewport()->size());
@@ -107,7 +100,7 @@ bool shownAsFarAsFits(QWidget* control) {
 // Brings a control into view as a pupil does when the window scrolls: by
 // moving the scroll bars until it is there.
 void scrollTo(QWidget* control) {
-    if (QScrollArea* scroller = scrollerOf(control->window()))
+    if (QScrollArea* scroller = support::scrollerOf(control->window()))
         scroller->ensureWidgetVisible(control, 10, 10);
 }
 
@@ -163,7 +156,7 @@ Outcome verifyOpening(QWidget* window, std::optional<QPoint> place) {
     const QRect frame = window->frameGeometry();
     const QSize designed = designedSizes.value(window, window->size());
     const QRect wanted = layoutFrame(designed.grownBy(frameOf(window)), place);
-    QScrollArea* scroller = scrollerOf(window);
+    QScrollArea* scroller = support::scrollerOf(window);
     const QString where = window->objectName() + QStringLiteral(" at ") + text(frame) +
                           QStringLiteral(", layout ") + text(wanted) + QStringLiteral(", screen ") +
                           text(screen);
@@ -241,7 +234,7 @@ void verifyTabShowsFocus(QWidget* window) {
         QVERIFY2(focus->objectName() != QLatin1String("scroller") &&
                      focus->objectName() != QLatin1String("clientArea"),
                  "the scroll area took the focus");
-        if (QScrollArea* scroller = scrollerOf(window);
+        if (QScrollArea* scroller = support::scrollerOf(window);
             scroller && focus->width() <= scroller->viewport()->width() &&
             focus->height() <= scroller->viewport()->height())
             QVERIFY2(fullyShown(focus), qPrintable(focus->objectName() + " has the focus unseen"));
@@ -355,7 +348,7 @@ private slots:
         QFETCH(QString, controlName);
         QFETCH(QString, how);
         QVERIFY(support::openFromMenu(command.constData(), [&](QDialog* dialog) {
-            QScrollArea* scroller = scrollerOf(dialog);
+            QScrollArea* scroller = support::scrollerOf(dialog);
             if (!scroller)
                 QSKIP("the window fits this screen");
             auto* control = dialog->findChild<QWidget*>(controlName);
@@ -472,7 +465,7 @@ private slots:
     // a board pixel mark exactly that pixel.
     void drawingWhileScrolled() {
         QVERIFY(support::openFromMenu("MenuItem9", [](QDialog* dialog) {
-            QScrollArea* scroller = scrollerOf(dialog);
+            QScrollArea* scroller = support::scrollerOf(dialog);
             if (!scroller)
                 QSKIP("the board fits this screen");
             QVERIFY(support::click(Form10->RadioButton1));
@@ -500,7 +493,7 @@ private slots:
     // scrolled, and the set square lies on the board where its handle says.
     void setSquareWhileScrolled() {
         QVERIFY(support::openFromMenu("RZeichnen", [](QDialog* dialog) {
-            QScrollArea* scroller = scrollerOf(dialog);
+            QScrollArea* scroller = support::scrollerOf(dialog);
             if (!scroller)
                 QSKIP("the board fits this screen");
             pupilClick(Form10->Button6);
@@ -527,7 +520,7 @@ private slots:
     // A tile dragged while the window is scrolled stays under the pointer.
     void tileDragWhileScrolled() {
         QVERIFY(support::openFromMenu("MenuItem6", [](QDialog* dialog) {
-            QScrollArea* scroller = scrollerOf(dialog);
+            QScrollArea* scroller = support::scrollerOf(dialog);
             if (!scroller)
                 QSKIP("the window fits this screen");
             TZahl* tile = dialog->findChildren<TZahl*>().first();

@@ -4,6 +4,7 @@
 // screen where they are painted, and nothing names a header no one sees.
 
 #include "tests/support/app.h"
+#include "tests/support/widgets.h"
 
 #include "drills/written/unit13.h"
 #include "record/unit4.h"
@@ -13,18 +14,6 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
-
-namespace {
-
-bool showing(const QAccessibleInterface* iface) {
-    return !iface->state().invisible && !iface->state().offscreen;
-}
-
-QRect onScreen(const QWidget* widget) {
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
-
-} // namespace
 
 class TestGridsRead : public QObject {
     Q_OBJECT
@@ -46,20 +35,20 @@ private slots:
                 "Umrechnungen", "Kürzen",       "Erweitern"};
             QCOMPARE(counts->columnCount(), int(columns.size()));
             QCOMPARE(counts->rowCount(), int(rows.size()));
-            const QRect grid = onScreen(Form4->ausw);
+            const QRect grid = support::onScreen(Form4->ausw);
             for (int c = 0; c < columns.size(); ++c) {
                 const auto headers =
                     counts->cellAt(0, c)->tableCellInterface()->columnHeaderCells();
                 QCOMPARE(headers.size(), 1);
                 QCOMPARE(headers.first()->text(QAccessible::Name), columns[c]);
-                QVERIFY(showing(headers.first()));
+                QVERIFY(support::showing(headers.first()));
                 QVERIFY(grid.contains(headers.first()->rect()));
             }
             for (int r = 0; r < rows.size(); ++r) {
                 const auto headers = counts->cellAt(r, 0)->tableCellInterface()->rowHeaderCells();
                 QCOMPARE(headers.size(), 1);
                 QCOMPARE(headers.first()->text(QAccessible::Name), rows[r]);
-                QVERIFY(showing(headers.first()));
+                QVERIFY(support::showing(headers.first()));
                 QVERIFY(grid.contains(headers.first()->rect()));
             }
             QAccessibleInterface* wrong = counts->cellAt(0, 2);
@@ -69,7 +58,7 @@ private slots:
                 QStringLiteral("Falsch"));
             QCOMPARE(wrong->tableCellInterface()->rowHeaderCells().first()->text(QAccessible::Name),
                      QStringLiteral("Addieren"));
-            QVERIFY(showing(wrong));
+            QVERIFY(support::showing(wrong));
             QVERIFY(grid.contains(wrong->rect()));
         }));
     }
@@ -95,8 +84,8 @@ private slots:
             QAccessibleTableInterface* cells = sheet->tableInterface();
             QCOMPARE(cells->rowCount(), Form13->StringGrid1->rowCount());
             QCOMPARE(cells->columnCount(), Form13->StringGrid1->columnCount());
-            const QRect grid = onScreen(Form13->StringGrid1);
-            const QRect writing = onScreen(Form13->StringGrid1->viewport());
+            const QRect grid = support::onScreen(Form13->StringGrid1);
+            const QRect writing = support::onScreen(Form13->StringGrid1->viewport());
             for (int c = 0; c < cells->columnCount(); ++c) {
                 QVERIFY(cells->cellAt(0, c)->tableCellInterface()->columnHeaderCells().isEmpty());
                 QVERIFY(cells->columnDescription(c).isEmpty());
@@ -104,14 +93,14 @@ private slots:
             QStringList firstRow;
             for (int r = 0; r < taskRows; ++r) {
                 QAccessibleInterface* first = cells->cellAt(r, 0);
-                QVERIFY(showing(first));
+                QVERIFY(support::showing(first));
                 QVERIFY(grid.contains(first->rect()));
                 QVERIFY(first->rect().bottom() < writing.top());
                 QVERIFY(first->state().readOnly);
             }
             for (int c = 0; c < cells->columnCount(); ++c) {
                 QAccessibleInterface* task = cells->cellAt(0, c);
-                if (showing(task))
+                if (support::showing(task))
                     firstRow << task->text(QAccessible::Name);
                 else
                     QVERIFY(task->rect().isEmpty());
@@ -123,7 +112,7 @@ private slots:
             QVERIFY(!firstRow.join(QString()).isEmpty());
             // The first row the pupil writes in lies right under the task.
             QAccessibleInterface* writable = cells->cellAt(taskRows, 0);
-            QVERIFY(showing(writable));
+            QVERIFY(support::showing(writable));
             QVERIFY(writable->state().editable);
             QVERIFY(writing.contains(writable->rect()));
             QVERIFY(!writable->text(QAccessible::Name).isEmpty());

@@ -166,6 +166,12 @@ void typeInto(QWidget* edit, const QString& text) {
     }
 }
 
+void key(Qt::Key k, Qt::KeyboardModifiers modifiers) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus, "nothing has the keyboard focus");
+    QTest::keyClick(focus, k, modifiers);
+}
+
 bool chooseDifficulty(int level) {
     bool known = false;
     const bool opened = openFromMenu("schwierigkeitsgrad", [level, &known](QDialog*) {

@@ -53,6 +53,10 @@ QString expectMessageBox(const std::function<void()>& action, int timeoutMs = 10
 // character (umlauts and superscripts included).
 void typeInto(QWidget* edit, const QString& text);
 
+// Presses a key where the keyboard focus is, as a pupil types; fails the test
+// when nothing has the focus.
+void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // Chooses a difficulty level through the real dialog, as a pupil does;
 // returns false when the dialog did not open or has no such level.
 [[nodiscard]] bool chooseDifficulty(int level);

@@ -3,6 +3,7 @@
 // it, fixed cells where their views paint them, headings as headers, and
 // nothing reported on screen that is not.
 
+#include "tests/support/widgets.h"
 #include "toolkit/tstringgrid.h"
 
 #include <QAccessible>
@@ -52,16 +53,12 @@ struct GridWindow {
     // Where the eye finds cell (column, row), on the screen.
     QRect seen(int column, int row) const {
         const QRect shown = grid->CellRect(column, row);
-        return shown.isEmpty() ? QRect() : shown.translated(grid->mapToGlobal(QPoint(0, 0)));
+        return shown.isEmpty() ? QRect() : shown.translated(support::onScreen(grid).topLeft());
     }
 
     QWidget window;
     TStringGrid* grid = nullptr;
 };
-
-bool showing(const QAccessibleInterface* iface) {
-    return !iface->state().invisible && !iface->state().offscreen;
-}
 
 } // namespace
 
@@ -129,9 +126,8 @@ private slots:
         QFETCH(int, fixedCols);
         QFETCH(bool, headings);
         GridWindow w(fixedRows, fixedCols, headings);
-        const QRect gridOnScreen(w.grid->mapToGlobal(QPoint(0, 0)), w.grid->size());
-        const QRect viewport(w.grid->viewport()->mapToGlobal(QPoint(0, 0)),
-                             w.grid->viewport()->size());
+        const QRect gridOnScreen = support::onScreen(w.grid);
+        const QRect viewport = support::onScreen(w.grid->viewport());
         auto check = [&](const char* when) {
             // A normal row and a normal column in view, to line the fixed
             // cells up with.
@@ -146,7 +142,7 @@ private slots:
                     QAccessibleInterface* cell = w.child(c, r);
                     QVERIFY2(cell, qPrintable(where));
                     const QRect seen = w.seen(c, r);
-                    QCOMPARE(showing(cell), !seen.isEmpty());
+                    QCOMPARE(support::showing(cell), !seen.isEmpty());
                     QCOMPARE(cell->rect(), seen);
                     if (!seen.isEmpty()) {
                         QVERIFY2(gridOnScreen.contains(seen), qPrintable(where));
@@ -170,21 +166,21 @@ private slots:
         };
         check("at the start");
         // The first normal cell is in view, the last is not.
-        QVERIFY(showing(w.child(fixedCols, fixedRows)));
-        QVERIFY(!showing(w.child(5, 7)));
+        QVERIFY(support::showing(w.child(fixedCols, fixedRows)));
+        QVERIFY(!support::showing(w.child(5, 7)));
         for (int r = 0; r < fixedRows; ++r)
-            QVERIFY(showing(w.child(fixedCols, r)));
+            QVERIFY(support::showing(w.child(fixedCols, r)));
 
         w.grid->horizontalScrollBar()->setValue(w.grid->horizontalScrollBar()->maximum());
         w.grid->verticalScrollBar()->setValue(w.grid->verticalScrollBar()->maximum());
-        QVERIFY(showing(w.child(5, 7)));
-        QVERIFY(!showing(w.child(fixedCols, fixedRows)));
+        QVERIFY(support::showing(w.child(5, 7)));
+        QVERIFY(!support::showing(w.child(fixedCols, fixedRows)));
         check("scrolled to the end");
 
         w.window.hide();
         for (int r = 0; r < 8; ++r)
             for (int c = 0; c < 6; ++c)
-                QVERIFY(!showing(w.child(c, r)));
+                QVERIFY(!support::showing(w.child(c, r)));
     }
 
     // Without headings the fixed rows are content: the sheet's task row is a

@@ -4,6 +4,7 @@
 // places, which of them are hidden, the order of the Tab key, and their names
 // for the accessibility tree.
 
+#include "tests/support/widgets.h"
 #include "toolkit/tform.h"
 
 #include <QAccessible>
@@ -43,13 +44,6 @@ public:
     QLineEdit* edit;
     QPushButton* last;
 };
-
-QScrollArea* scrollerOf(QWidget* window) {
-    for (QObject* child : window->children())
-        if (auto* scroller = qobject_cast<QScrollArea*>(child))
-            return scroller;
-    return nullptr;
-}
 
 // The names the accessibility tree gives beneath an object, depth first.
 void collectNames(QAccessibleInterface* node, QStringList& names) {
@@ -102,7 +96,7 @@ private slots:
         window.edit->setFocus();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QScrollArea* scroller = scrollerOf(&window);
+        QScrollArea* scroller = support::scrollerOf(&window);
         QVERIFY(scroller);
         QCOMPARE(window.clientArea(), scroller->widget());
         QCOMPARE(window.first->parentWidget(), window.clientArea());
@@ -124,7 +118,7 @@ private slots:
         window.clientArea()->resize(400, 300);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(!scrollerOf(&window));
+        QVERIFY(!support::scrollerOf(&window));
         QCOMPARE(window.clientArea(), &window);
         QCOMPARE(window.size(), QSize(400, 300));
         QCOMPARE(window.first->parentWidget(), &window);
@@ -143,7 +137,7 @@ private slots:
         for (int showing = 0; showing < 2; ++showing) {
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QVERIFY(!scrollerOf(&window));
+            QVERIFY(!support::scrollerOf(&window));
             QCOMPARE(window.size(), QSize(400, 300));
             QCOMPARE(window.first->parentWidget(), &window);
             window.hide();
