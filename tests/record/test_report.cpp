@@ -274,12 +274,7 @@ private:
 // The reasons CUPS gives, in the language of the desktop the test runs on:
 // libcups asks the print server for it, and Debian ships CUPS's German texts.
 bool germanDesktop() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QByteArray name = qgetenv(variable);
-        if (!name.isEmpty())
-            return name.startsWith("de");
-    }
-    return false;
+    return support::desktopLocaleName("LC_MESSAGES").startsWith("de");
 }
 
 // Whatever RLIMIT_FSIZE allows, every file this program writes stops after a

@@ -246,13 +246,17 @@ void useDesktopLocale() {
     QLocale::setDefault(QLocale::system());
 }
 
-QChar desktopSeparator() {
-    QByteArray name;
-    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-        name = qgetenv(variable);
+QByteArray desktopLocaleName(const char* category) {
+    for (const char* variable : {"LC_ALL", category, "LANG"}) {
+        const QByteArray name = qgetenv(variable);
         if (!name.isEmpty())
-            break;
+            return name;
     }
+    return {};
+}
+
+QChar desktopSeparator() {
+    const QByteArray name = desktopLocaleName("LC_NUMERIC");
     return name.startsWith("de_DE") || name.startsWith("de_AT") ? QChar(u',') : QChar(u'.');
 }
 

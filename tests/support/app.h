@@ -5,6 +5,7 @@
 // it, menu commands, modal windows driven from a timer, typing as a pupil
 // types, and the message box a failed conversion shows.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -105,9 +106,14 @@ void useCLocale();
 // Back to the locale of the desktop the test runs on.
 void useDesktopLocale();
 
+// The name of the locale the desktop this test runs on uses for the category
+// (e.g. "LC_NUMERIC"), as the C library picks it from the environment: LC_ALL,
+// then the category, then LANG; empty when none is set.
+QByteArray desktopLocaleName(const char* category);
+
 // The decimal separator a pupil expects on the desktop this test runs on,
-// told by the locale's name in the environment (LC_ALL, LC_NUMERIC, LANG):
-// a comma in Germany and Austria, a point in Switzerland and elsewhere.
+// told by desktopLocaleName("LC_NUMERIC"): a comma in Germany and Austria, a
+// point in Switzerland and elsewhere.
 QChar desktopSeparator();
 
 // The text with each point before a digit replaced by desktopSeparator():
