@@ -40,17 +40,17 @@ private slots:
         const int before = support::score(column, row);
         const int otherBefore = support::score(right ? 3 : 2, row);
         const QString listBefore = Form5->Memo1->toPlainText();
+        const QString line = QStringLiteral("3+4  Falsch: 8   Richtig: 7");
         int made = 0;
         LearnerSession->judge(&verdict, ScoreRow(row), right, [&] {
             ++made;
-            return QStringLiteral("3+4  Falsch: 8   Richtig: 7");
+            return line;
         });
         QCOMPARE(verdict.text(), right ? QStringLiteral("Das Ergebnis ist richtig")
                                        : QStringLiteral("Das Ergebnis ist falsch"));
         QCOMPARE(support::score(column, row), before + 1);
         QCOMPARE(support::score(right ? 3 : 2, row), otherBefore);
         QCOMPARE(made, right ? 0 : 1);
-        const QString line = QStringLiteral("3+4  Falsch: 8   Richtig: 7");
         const QString list = Form5->Memo1->toPlainText();
         if (right)
             QCOMPARE(list, listBefore);
