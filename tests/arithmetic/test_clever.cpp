@@ -22,6 +22,10 @@ using cleveraddition::Numbers;
 
 namespace {
 
+// The area keyStep keeps a tile in: a window of 707 x 550 pixels, which the
+// rows of keyStep_data measure their edges against.
+const QRect keyStepWindow(0, 0, 707, 550);
+
 std::vector<int> toVector(const QList<int>& list) {
     return {list.begin(), list.end()};
 }
@@ -620,7 +624,6 @@ private slots:
         QTest::addColumn<QRect>("tile");
         QTest::addColumn<QPoint>("by");
         QTest::addColumn<QPoint>("step");
-        const QRect window(0, 0, 707, 550);
         QTest::newRow("inside") << QRect(50, 50, 55, 50) << QPoint(25, -5) << QPoint(25, -5);
         QTest::newRow("stops at the left edge") << QRect(3, 50, 55, 50) << QPoint(-5, 0) << QPoint(-3, 0);
         QTest::newRow("stops at the bottom edge") << QRect(50, 490, 55, 50) << QPoint(0, 25) << QPoint(0, 10);
@@ -633,7 +636,7 @@ private slots:
         QFETCH(QRect, tile);
         QFETCH(QPoint, by);
         QFETCH(QPoint, step);
-        QCOMPARE(cleveraddition::keyStep(tile, by, QRect(0, 0, 707, 550)), step);
+        QCOMPARE(cleveraddition::keyStep(tile, by, keyStepWindow), step);
     }
 
     // The tile with the keyboard focus wears a frame in the highlight colour;
