@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The habits the test command checks, so that none is a matter of memory:
-#   format     every tracked C++ file as clang-format (.clang-format) writes it
-#   clang-tidy the findings of the checks .clang-tidy names
-#   includes   no include of the project's own headers that a file does not use
-#              (include-what-you-use)
-#   scripts    (check "shellcheck") what shellcheck finds in the scripts
+# The habits the test command checks, so that none is a matter of memory, by
+# the names that select them (quoted: a comment line that starts with the
+# word shellcheck would be read by shellcheck as a directive):
+#   "format"     every tracked C++ file as clang-format (.clang-format) writes it
+#   "clang-tidy" the findings of the checks .clang-tidy names
+#   "includes"   no include of the project's own headers that a file does not
+#                use (include-what-you-use)
+#   "shellcheck" what shellcheck finds in the scripts
 # clang-tidy and include-what-you-use read the compile commands of a
 # configured and built BUILD_DIR (the generated layouts must exist) and look at
 # the program's own sources: not the tests, benchmarks or generated files.

@@ -32,10 +32,12 @@ void restartProgram();
 QAction* menuCommand(const char* objectName);
 
 // Triggers a menu command that opens a window modally, waits for that window
-// to be shown and active, runs body on it and closes it with the title-bar close box if body left
-// it open. Returns false if no modal window appeared within the time-out, or if the test failed
-// inside body (a QVERIFY there only leaves body), so that QVERIFY(openFromMenu(...)) stops the
-// test at the first failure.
+// to be shown and active (on Wayland only shown: the headless compositor
+// activates no window), runs body on it and closes it with the title-bar close
+// box if body left it open. Returns false if no modal window appeared within
+// the time-out, or if the test failed inside body (a QVERIFY there only leaves
+// body), so that QVERIFY(openFromMenu(...)) stops the test at the first
+// failure.
 bool openFromMenu(const char* objectName, const std::function<void(QDialog*)>& body,
                   int timeoutMs = 10000);
 
