@@ -20,7 +20,19 @@ export ZIFFERION_BIN="$ROOT/build/zifferion" TOUR="$ROOT/scripts/a11y_tour.py"
 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     bus=$!
-    sleep 1
+    # The program looks for the accessibility bus once, as it starts: wait
+    # until the launcher answers, for ten seconds at most.
+    tries=0
+    until dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
+            org.a11y.Bus.GetAddress >/dev/null 2>&1; do
+        tries=$((tries + 1))
+        if [ "$tries" -ge 100 ]; then
+            echo "a11y-check.sh: the accessibility bus did not answer within 10 seconds" >&2
+            kill "$bus" 2>/dev/null || true
+            exit 1
+        fi
+        sleep 0.1
+    done
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ZIFFERION_BIN" &
     app=$!
     status=0
