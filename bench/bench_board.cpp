@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TForm10 board;
     board.show();
-    Randomize();
+    seedRandomFromClock();
 
     using boardtasks::Task;
     struct Measured {

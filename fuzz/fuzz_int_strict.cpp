@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Strict integer reading: any text either reads as the reference says or
 // raises the conversion error naming the text; every integer written by
-// IntToStr reads back as itself when it fits in 32 bits.
+// formatInt reads back as itself when it fits in 32 bits.
 
 #include "fuzz/fuzzcheck.h"
 #include "runtime/conversion.h"
@@ -16,8 +16,8 @@ namespace {
 
 std::optional<int> readStrict(const QString& text) {
     try {
-        return StrToIntStrict(text);
-    } catch (const EConvertError& e) {
+        return parseIntStrict(text);
+    } catch (const ConversionError& e) {
         // The message box must show the pupil exactly what was typed.
         FUZZ_CHECK(e.message().contains(QStringLiteral("„") + text + QStringLiteral("“")), text);
         return std::nullopt;
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto wide = static_cast<std::int64_t>(fuzzcheck::bitsOf(data, size));
     for (const std::int64_t value : {wide, std::int64_t{static_cast<std::int32_t>(wide)}}) {
-        const QString written = IntToStr(value);
+        const QString written = formatInt(value);
         FUZZ_CHECK(written == QString::fromStdString(std::to_string(value)), written);
         const bool fits = value >= INT32_MIN && value <= INT32_MAX;
         const std::optional<int> expected =

@@ -52,7 +52,7 @@ int decimalExponent(double value) {
 
 std::optional<double> readBack(const QString& text, QChar separator) {
     double value = 0;
-    if (!TryStrToReal(text, separator, value))
+    if (!tryParseReal(text, separator, value))
         return std::nullopt;
     return value;
 }
@@ -120,12 +120,12 @@ void checkText(double value, const QString& text, QChar separator) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const double value = valueOf(data, size);
 
-    const QString withPoint = FloatToStrPoint(value);
+    const QString withPoint = formatRealWithPoint(value);
     checkText(value, withPoint, u'.');
     // Any separator gives the same text but for the separator, including one
     // outside Latin-1 (the Arabic decimal separator).
     for (const QChar separator : {QChar(u','), QChar(u'\u066B')}) {
-        const QString text = FloatToStrWith(value, separator);
+        const QString text = formatRealWith(value, separator);
         checkText(value, text, separator);
         FUZZ_CHECK(text == QString(withPoint).replace(u'.', separator), text);
     }
@@ -135,20 +135,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // texts keep every promise and differ only in the separator.
     for (const bool isGerman : {false, true}) {
         fuzzcheck::useDesktop(isGerman);
-        const QString shown = FloatToStr(value);
-        FUZZ_CHECK(shown == FloatToStrWith(value, isGerman ? u',' : u'.'), shown);
+        const QString shown = formatReal(value);
+        FUZZ_CHECK(shown == formatRealWith(value, isGerman ? u',' : u'.'), shown);
         checkText(value, shown, isGerman ? u',' : u'.');
-        FUZZ_CHECK(FloatToStrPoint(value) == withPoint, withPoint);
+        FUZZ_CHECK(formatRealWithPoint(value) == withPoint, withPoint);
         if (!number)
             continue;
         // What the program shows, the pupil may type back in.
         std::optional<double> typed;
         try {
-            typed = StrToRealPointThenSystem(shown);
-        } catch (const EConvertError&) {
+            typed = parseRealPointThenSystem(shown);
+        } catch (const ConversionError&) {
         }
         FUZZ_CHECK(typed == expectedReading(value), shown);
-        FUZZ_CHECK(StrToRealLenient(withPoint) == expectedReading(value).value_or(0.0), withPoint);
+        FUZZ_CHECK(parseRealLenient(withPoint) == expectedReading(value).value_or(0.0), withPoint);
     }
     return 0;
 }

@@ -16,13 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = fuzzcheck::textOf(data, size);
 
     const std::optional<double> expected = point.read(text);
-    FUZZ_CHECK(StrToRealLenient(text) == expected.value_or(0.0), text);
+    FUZZ_CHECK(parseRealLenient(text) == expected.value_or(0.0), text);
 
     for (const auto& [separator, grammar] :
          {std::pair{QChar(u'.'), &point}, std::pair{QChar(u','), &comma}}) {
         const std::optional<double> reference = grammar->read(text);
         double value = 0;
-        const bool read = TryStrToReal(text, separator, value);
+        const bool read = tryParseReal(text, separator, value);
         FUZZ_CHECK(read == reference.has_value(), text);
         FUZZ_CHECK(!read || value == *reference, text);
     }

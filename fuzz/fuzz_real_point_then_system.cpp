@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         std::optional<double> actual;
         try {
-            actual = StrToRealPointThenSystem(text);
-        } catch (const EConvertError& e) {
+            actual = parseRealPointThenSystem(text);
+        } catch (const ConversionError& e) {
             FUZZ_CHECK(e.message().contains(QStringLiteral("„") + text + QStringLiteral("“")),
                        text);
         }

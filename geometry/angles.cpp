@@ -13,12 +13,12 @@ double radiansOf(int degrees) {
 }
 
 QPoint pointInDirection(QPoint centre, int distance, double w) {
-    return QPoint(centre.x() + static_cast<int>(RoundHalfEven(distance * std::cos(w))),
-                  centre.y() - static_cast<int>(RoundHalfEven(distance * std::sin(w))));
+    return QPoint(centre.x() + static_cast<int>(roundHalfEven(distance * std::cos(w))),
+                  centre.y() - static_cast<int>(roundHalfEven(distance * std::sin(w))));
 }
 
 int theta(double w, double w1) {
-    const auto degrees = static_cast<int>(RoundHalfEven((w1 - w) * 180 / std::numbers::pi));
+    const auto degrees = static_cast<int>(roundHalfEven((w1 - w) * 180 / std::numbers::pi));
     return (degrees % 360 + 360) % 360;
 }
 

@@ -2,7 +2,7 @@
 #include "geometry/boardcursor.h"
 
 #include "toolkit/arrowkeys.h"
-#include "toolkit/timage.h"
+#include "toolkit/paintsurface.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -86,7 +86,7 @@ private:
 
 } // namespace
 
-BoardCursor::BoardCursor(TImage* board)
+BoardCursor::BoardCursor(PaintSurface* board)
     : QObject(board), m_board(board), m_mark(new CursorMark(board->parentWidget())),
       m_about(board->accessibleDescription()), m_at(Start) {
     // Tab reaches the board; a click on it leaves the focus where it was.

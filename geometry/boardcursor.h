@@ -9,7 +9,7 @@
 #include <QString>
 
 class QKeyEvent;
-class TImage;
+class PaintSurface;
 
 // The board's keyboard cursor, for pupils who draw without a mouse.
 namespace boardcursor {
@@ -42,7 +42,7 @@ class BoardCursor : public QObject {
     Q_OBJECT
 public:
     // The board must already lie in its window.
-    explicit BoardCursor(TImage* board);
+    explicit BoardCursor(PaintSurface* board);
 
     // The cursor's position in board pixels.
     QPoint position() const { return m_at; }
@@ -67,7 +67,7 @@ private:
     // Places the cross and rewrites the board's accessible description.
     void refresh();
 
-    TImage* m_board;
+    PaintSurface* m_board;
     QWidget* m_mark;
     // What the board's description says apart from the cursor.
     QString m_about;

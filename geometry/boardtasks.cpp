@@ -73,10 +73,10 @@ QString lineTaskText(bool parallel) {
 
 AngleTask makeAngleTask() {
     AngleTask task{};
-    task.kind = Random(5);
-    task.w = angles::radiansOf(Random(360));
+    task.kind = randomBelow(5);
+    task.w = angles::radiansOf(randomBelow(360));
     task.ray1End = angles::pointInDirection(angles::Vertex, angles::RayLength, task.w);
-    task.w1 = angles::radiansOf(Random(360));
+    task.w1 = angles::radiansOf(randomBelow(360));
     if (task.kind == 2)
         task.w1 = task.w + std::numbers::pi / 2;
     if (task.kind == 3)
@@ -87,38 +87,38 @@ AngleTask makeAngleTask() {
 
 LineTask makeLineTask() {
     LineTask task{};
-    task.parallel = Random(2) == 1;
+    task.parallel = randomBelow(2) == 1;
     // One draw per statement: the order of the draws is part of the task.
-    const int x1 = Random(200);
-    const int y1 = Random(500);
-    const int x2 = 600 + Random(100);
-    const int y2 = Random(500);
+    const int x1 = randomBelow(200);
+    const int y1 = randomBelow(500);
+    const int x2 = 600 + randomBelow(100);
+    const int y2 = randomBelow(500);
     task.lineFrom = QPoint(x1, y1);
     task.lineTo = QPoint(x2, y2);
-    const int ax = 500 + Random(100);
-    const int ay = Random(500);
+    const int ax = 500 + randomBelow(100);
+    const int ay = randomBelow(500);
     task.pointA = QPoint(ax, ay);
     return task;
 }
 
 Triangle makeTriangle() {
-    const int b = 100 + Random(200);
-    const int c = 150 + Random(200);
-    const int d = 400 + Random(200);
-    const int e = 150 + Random(200);
-    const int f = 100 + Random(500);
-    const int g = 100 + Random(50);
+    const int b = 100 + randomBelow(200);
+    const int c = 150 + randomBelow(200);
+    const int d = 400 + randomBelow(200);
+    const int e = 150 + randomBelow(200);
+    const int f = 100 + randomBelow(500);
+    const int g = 100 + randomBelow(50);
     return {QPoint(b, c), QPoint(d, e), QPoint(f, g)};
 }
 
 int makeMirrorDirection() {
-    return Random(360);
+    return randomBelow(360);
 }
 
 CuboidTask makeCuboidTask() {
-    const int width = 3 + Random(6);
-    const int depth = 2 * (1 + Random(3));
-    const int height = 1 + Random(5);
+    const int width = 3 + randomBelow(6);
+    const int depth = 2 * (1 + randomBelow(3));
+    const int height = 1 + randomBelow(5);
     return {width, depth, height};
 }
 

@@ -40,7 +40,7 @@ QString taskText(Task task);
 // with "senkrechte ".
 QString lineTaskText(bool parallel);
 
-// The random set-ups, each drawing with Random() in the order given.
+// The random set-ups, each drawing with randomBelow() in the order given.
 
 struct AngleTask {
     int kind;  // 0 ... 4; 2 is a right angle, 3 a straight one

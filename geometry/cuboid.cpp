@@ -45,8 +45,8 @@ std::array<Segment, 12> solutionEdges(int width, int depth, int height, QPoint b
 
 QString taskText(int width, int depth, int height) {
     return QStringLiteral("Zeichne vom vorgegebenen Punkt A ein Quader mit Breite = ") +
-           IntToStr(width) + QStringLiteral(" cm,Tiefe = ") + IntToStr(depth) +
-           QStringLiteral(" cm, Höhe = ") + IntToStr(height) + QStringLiteral(" cm");
+           formatInt(width) + QStringLiteral(" cm,Tiefe = ") + formatInt(depth) +
+           QStringLiteral(" cm, Höhe = ") + formatInt(height) + QStringLiteral(" cm");
 }
 
 } // namespace cuboid

@@ -48,8 +48,8 @@ QPoint turn(int x, int y, double w) {
     const double right = x - X0;
     const double up = Y0 - y;
     const CosSin a = cosSinDegrees(w);
-    return {static_cast<int>(RoundHalfEven(X0 + right * a.c - up * a.s)),
-            static_cast<int>(RoundHalfEven(Y0 - (right * a.s + up * a.c)))};
+    return {static_cast<int>(roundHalfEven(X0 + right * a.c - up * a.s)),
+            static_cast<int>(roundHalfEven(Y0 - (right * a.s + up * a.c)))};
 }
 
 } // namespace
@@ -62,33 +62,33 @@ int setsquare::Dy(int x, int y, double w) {
     return turn(x, y, w).y();
 }
 
-TGeo::TGeo(QWidget* parent) : TImage(parent) {}
+TGeo::TGeo(QWidget* parent) : PaintSurface(parent) {}
 
 void TGeo::Geoclear() {
-    ReleaseBitmap();
+    releaseBitmap();
     setTransparentColor(Qt::white);
-    Canvas().Pen.Color = Qt::white;
-    Canvas().Pen.Style = TCanvas::PenStyle::Solid;
-    Canvas().Brush.Color = Qt::white;
-    Canvas().Brush.Style = TCanvas::BrushStyle::Solid;
-    Canvas().Rectangle(0, 0, width(), height());
-    Canvas().Pen.Color = Qt::black;
+    canvas().pen.color = Qt::white;
+    canvas().pen.style = PaintCanvas::PenStyle::Solid;
+    canvas().brush.color = Qt::white;
+    canvas().brush.style = PaintCanvas::BrushStyle::Solid;
+    canvas().rectangle(0, 0, width(), height());
+    canvas().pen.color = Qt::black;
 }
 
 void TGeo::Geobild() {
     using setsquare::Dx;
     using setsquare::Dy;
     Geoclear();
-    TCanvas& canvas = Canvas();
-    canvas.Pen.Color = Qt::black;
-    canvas.Font.Color = Qt::black;
-    canvas.Font.Size = 12;
+    PaintCanvas& canvas = this->canvas();
+    canvas.pen.color = Qt::black;
+    canvas.font.color = Qt::black;
+    canvas.font.size = 12;
 
     // A line between two points of the set square, turned by Dw plus a
     // further angle (the ticks of the angle scale).
     auto line = [&](int x1, int y1, int x2, int y2, double extra = 0.0) {
         const double w = Dw + extra;
-        canvas.Line(Dx(x1, y1, w), Dy(x1, y1, w), Dx(x2, y2, w), Dy(x2, y2, w));
+        canvas.line(Dx(x1, y1, w), Dy(x1, y1, w), Dx(x2, y2, w), Dy(x2, y2, w));
     };
 
     line(20, 300, 580, 300);
@@ -99,7 +99,7 @@ void TGeo::Geobild() {
         if (i != 0) {
             const int p = i < 0 ? 300 : 303;
             const int ax = 30 * i + p;
-            canvas.TextOut(Dx(ax, 315, Dw) - 6, Dy(ax, 315, Dw) - 6, IntToStr(i));
+            canvas.textOut(Dx(ax, 315, Dw) - 6, Dy(ax, 315, Dw) - 6, formatInt(i));
         }
         line(300 + 30 * i, 300, 300 + 30 * i, 310);
         if (i < 7)
@@ -137,14 +137,14 @@ void Geoerzeugen(TGeo* Geo) {
     // the handle beneath; being transparent for the mouse passes it through.
     Geo->setEnabled(false);
     Geo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Geo->ReleaseBitmap();
+    Geo->releaseBitmap();
     Geo->Geobild();
 }
 
 void Geofreigeben(TGeo*& Geo) {
     if (!Geo)
         return;
-    Geo->ReleaseBitmap();
+    Geo->releaseBitmap();
     delete Geo;
     Geo = nullptr;
 }

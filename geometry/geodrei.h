@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/timage.h"
+#include "toolkit/paintsurface.h"
 
 // The on-screen set square of the geometry board: a right-angled isosceles
 // triangle with a centimetre and millimetre scale on its long edge, an angle
@@ -26,7 +26,7 @@ int Dy(int x, int y, double w);
 
 } // namespace setsquare
 
-class TGeo : public TImage {
+class TGeo : public PaintSurface {
     Q_OBJECT
 public:
     explicit TGeo(QWidget* parent = nullptr);

@@ -8,8 +8,8 @@
 namespace reflection {
 
 std::array<QPoint, 2> mirrorLineEnds(double w) {
-    const int dx = static_cast<int>(RoundHalfEven(500 * std::cos(w)));
-    const int dy = static_cast<int>(RoundHalfEven(500 * std::sin(w)));
+    const int dx = static_cast<int>(roundHalfEven(500 * std::cos(w)));
+    const int dy = static_cast<int>(roundHalfEven(500 * std::sin(w)));
     return {QPoint(Z.x() + dx, Z.y() - dy), QPoint(Z.x() - dx, Z.y() + dy)};
 }
 
@@ -23,8 +23,8 @@ QPoint inLine(QPoint p, QPoint l1, QPoint l2) {
     // the point moves twice that distance along the normal (dy, -dx) / length.
     double de = -dx * (p.y() - l1.y()) + (p.x() - l1.x()) * dy;
     de = (-1.0 / length) * de * 2.0;
-    return QPoint(static_cast<int>(RoundHalfEven(de / length * dy + p.x())),
-                  static_cast<int>(RoundHalfEven(de / length * -dx + p.y())));
+    return QPoint(static_cast<int>(roundHalfEven(de / length * dy + p.x())),
+                  static_cast<int>(roundHalfEven(de / length * -dx + p.y())));
 }
 
 QPoint throughPoint(QPoint p, QPoint z) {

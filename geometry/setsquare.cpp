@@ -47,7 +47,7 @@ void TForm10::FloatSpinEdit1Change() {
     // at 0 whatever the spin edit shows.
     if (!Geo)
         return;
-    Geo->Dw = static_cast<double>(RoundHalfEven(FloatSpinEdit1->value()));
+    Geo->Dw = static_cast<double>(roundHalfEven(FloatSpinEdit1->value()));
     Geo->Geobild();
 }
 
@@ -73,7 +73,7 @@ void TForm10::Shape1MouseUp(Qt::MouseButton, int, int) {
     Smove = false;
 }
 
-void TForm10::FormClose() {
+void TForm10::aboutToClose() {
     // A drag cut short by the window closing must not go on when it reopens.
     Smove = false;
     if (Button6->text() == SwitchOff) {

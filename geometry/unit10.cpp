@@ -7,10 +7,10 @@
 #include "geometry/cuboid.h"
 #include "geometry/reflection.h"
 #include "geometry/squaredpaper.h"
-#include "runtime/handler.h"
 #include "runtime/random.h"
 #include "runtime/rounding.h"
 #include "runtime/verdict.h"
+#include "toolkit/handler.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -24,7 +24,7 @@ using boardtools::Blue;
 using boardtools::Green;
 using boardtools::Red;
 
-TForm10::TForm10(QWidget* parent) : TForm(parent) {
+TForm10::TForm10(QWidget* parent) : ModalWindow(parent) {
     setupUi(this);
     onClick(Button1, [this] { Button1Click(); });
     onClick(Button2, [this] { Button2Click(); });
@@ -54,18 +54,18 @@ TForm10::TForm10(QWidget* parent) : TForm(parent) {
                 runHandler(this, [this, handler] { (this->*handler)(); });
         });
     }
-    onEvent(Image1, &TImage::mouseDown,
+    onEvent(Image1, &PaintSurface::mouseDown,
             [this](Qt::MouseButton button, int x, int y) { Image1MouseDown(button, x, y); });
-    onEvent(Image1, &TImage::mouseUp,
+    onEvent(Image1, &PaintSurface::mouseUp,
             [this](Qt::MouseButton button, int x, int y) { Image1MouseUp(button, x, y); });
     onClick(Button6, [this] { Button6Click(); });
     onEvent(FloatSpinEdit1, &QDoubleSpinBox::valueChanged,
             [this](double) { FloatSpinEdit1Change(); });
-    onEvent(Shape1, &TShape::mouseDown,
+    onEvent(Shape1, &RoundHandle::mouseDown,
             [this](Qt::MouseButton button, int x, int y) { Shape1MouseDown(button, x, y); });
-    onEvent(Shape1, &TShape::mouseMove,
+    onEvent(Shape1, &RoundHandle::mouseMove,
             [this](Qt::MouseButtons buttons, int x, int y) { Shape1MouseMove(buttons, x, y); });
-    onEvent(Shape1, &TShape::mouseUp,
+    onEvent(Shape1, &RoundHandle::mouseUp,
             [this](Qt::MouseButton button, int x, int y) { Shape1MouseUp(button, x, y); });
     // The pointer tells the pupil that the set square's handle can be dragged.
     Shape1->setCursor(Qt::SizeAllCursor);
@@ -92,36 +92,36 @@ void TForm10::FormCreate() {
     // double-buffered already. The board paints its whole bitmap, so Qt need
     // not clear it first: a stroke never flickers through white.
     Image1->setAttribute(Qt::WA_OpaquePaintEvent);
-    Randomize();
+    seedRandomFromClock();
     Leeren();
 }
 
 void TForm10::drawLine(QPoint from, QPoint to, const QColor& colour, bool dotted) {
-    TCanvas& canvas = Image1->Canvas();
-    canvas.Pen.Color = colour;
-    canvas.Pen.Style = dotted ? TCanvas::PenStyle::Dot : TCanvas::PenStyle::Solid;
-    canvas.Line(from.x(), from.y(), to.x(), to.y());
-    canvas.Pen.Color = Black;
-    canvas.Pen.Style = TCanvas::PenStyle::Solid;
+    PaintCanvas& canvas = Image1->canvas();
+    canvas.pen.color = colour;
+    canvas.pen.style = dotted ? PaintCanvas::PenStyle::Dot : PaintCanvas::PenStyle::Solid;
+    canvas.line(from.x(), from.y(), to.x(), to.y());
+    canvas.pen.color = Black;
+    canvas.pen.style = PaintCanvas::PenStyle::Solid;
 }
 
 void TForm10::drawOutline(const std::array<QPoint, 3>& points, const QColor& colour) {
-    TCanvas& canvas = Image1->Canvas();
-    canvas.Pen.Color = colour;
-    canvas.Pen.Style = TCanvas::PenStyle::Solid;
+    PaintCanvas& canvas = Image1->canvas();
+    canvas.pen.color = colour;
+    canvas.pen.style = PaintCanvas::PenStyle::Solid;
     // Only the outline: whatever lies inside stays visible.
-    const TCanvas::BrushStyle brush = canvas.Brush.Style;
-    canvas.Brush.Style = TCanvas::BrushStyle::Clear;
-    canvas.Polygon(QPolygon({points[0], points[1], points[2]}));
-    canvas.Brush.Style = brush;
-    canvas.Pen.Color = Black;
+    const PaintCanvas::BrushStyle brush = canvas.brush.style;
+    canvas.brush.style = PaintCanvas::BrushStyle::Clear;
+    canvas.polygon(QPolygon({points[0], points[1], points[2]}));
+    canvas.brush.style = brush;
+    canvas.pen.color = Black;
 }
 
 void TForm10::write(QPoint topLeft, const QString& text, const QColor& colour) {
-    TCanvas& canvas = Image1->Canvas();
-    canvas.Font.Color = colour;
-    canvas.TextOut(topLeft.x(), topLeft.y(), text);
-    canvas.Font.Color = Black;
+    PaintCanvas& canvas = Image1->canvas();
+    canvas.font.color = colour;
+    canvas.textOut(topLeft.x(), topLeft.y(), text);
+    canvas.font.color = Black;
 }
 
 std::array<QPoint, 3> TForm10::corners() const {
@@ -152,7 +152,7 @@ void TForm10::Leeren() {
     Pgon = false;
     RadioButton1->setChecked(true);
     Label2->setText(boardtasks::startHint());
-    Image1->Canvas().Fill(Qt::white);
+    Image1->canvas().fill(Qt::white);
 
     task = boardtasks::drawTask(task.kind);
     const Task kind = task.kind;
@@ -162,10 +162,10 @@ void TForm10::Leeren() {
         drawLine(angles::Vertex, angle.ray2End, Black);
         const angles::ArcEnds arc = angles::arcEnds(angle.w, angle.w1);
         const int r = angles::ArcRadius;
-        TCanvas& canvas = Image1->Canvas();
-        canvas.Pen.Color = Black;
-        canvas.Pen.Style = TCanvas::PenStyle::Solid;
-        canvas.Arc(angles::Vertex.x() - r, angles::Vertex.y() - r, angles::Vertex.x() + r,
+        PaintCanvas& canvas = Image1->canvas();
+        canvas.pen.color = Black;
+        canvas.pen.style = PaintCanvas::PenStyle::Solid;
+        canvas.arc(angles::Vertex.x() - r, angles::Vertex.y() - r, angles::Vertex.x() + r,
                    angles::Vertex.y() + r, arc.start.x(), arc.start.y(), arc.end.x(), arc.end.y());
         Label1->setText(boardtasks::taskText(kind));
         Label2->setText(QString());
@@ -202,14 +202,14 @@ void TForm10::Leeren() {
     if (kind == Task::Cuboid) {
         const boardtasks::CuboidTask& cuboid = task.cuboid;
         Label1->setText(cuboid::taskText(cuboid.width, cuboid.depth, cuboid.height));
-        const int mx = static_cast<int>(RoundHalfEven(Image1->width() / 2.0));
-        const int my = static_cast<int>(RoundHalfEven(Image1->height() / 2.0));
+        const int mx = static_cast<int>(roundHalfEven(Image1->width() / 2.0));
+        const int my = static_cast<int>(roundHalfEven(Image1->height() / 2.0));
         Raster(mx, my, mx, my);
     }
 }
 
 void TForm10::Raster(int Mx, int My, int Lx, int Ly) {
-    Image1->Canvas().Fill(Qt::white);
+    Image1->canvas().fill(Qt::white);
     for (const cuboid::Segment& line : cuboid::gridLines(Mx, My, Lx, Ly))
         drawLine(line.from, line.to, squaredpaper::Ink);
     const auto Punkt = [this](QPoint cross, QPoint name) {
@@ -250,8 +250,8 @@ void TForm10::Button1Click() {
 }
 
 void TForm10::Button2Click() {
-    const QPoint centre(static_cast<int>(RoundHalfEven(Image1->width() / 2.0)),
-                        static_cast<int>(RoundHalfEven(Image1->height() / 2.0)));
+    const QPoint centre(static_cast<int>(roundHalfEven(Image1->width() / 2.0)),
+                        static_cast<int>(roundHalfEven(Image1->height() / 2.0)));
     const boardtasks::CuboidTask& cuboid = task.cuboid;
     for (const cuboid::Segment& edge :
          cuboid::solutionEdges(cuboid.width, cuboid.depth, cuboid.height, centre))
@@ -353,7 +353,7 @@ TForm10::AnswerHandler TForm10::answerHandler(const QObject* control) const {
 bool TForm10::eventFilter(QObject* watched, QEvent* event) {
     const auto handler = answerHandler(watched);
     if (!handler)
-        return TForm::eventFilter(watched, event);
+        return ModalWindow::eventFilter(watched, event);
     // A double click's second press arrives as a double-click event; it is a
     // press on the answer all the same.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
@@ -367,7 +367,7 @@ bool TForm10::eventFilter(QObject* watched, QEvent* event) {
         (event->type() == QEvent::MouseButtonRelease &&
          static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton))
         pressAnswered = nullptr;
-    return TForm::eventFilter(watched, event);
+    return ModalWindow::eventFilter(watched, event);
 }
 
 void TForm10::Image1MouseDown(Qt::MouseButton, int X, int Y) {

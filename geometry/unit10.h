@@ -4,7 +4,7 @@
 #include "geometry/angles.h"
 #include "geometry/boardtasks.h"
 #include "geometry/geodrei.h"
-#include "toolkit/tform.h"
+#include "toolkit/modalwindow.h"
 #include "ui_TForm10.h"
 
 #include <QColor>
@@ -19,7 +19,7 @@ class BoardCursor;
 // perpendicular lines), chosen by setUp, which writes the caption that names
 // the task. "&Neu" sets a new task of the same kind, "&Prüfen" draws
 // the solution in red over the pupil's drawing; nothing is scored.
-class TForm10 : public TForm, public Ui::TForm10 {
+class TForm10 : public ModalWindow, public Ui::TForm10 {
     Q_OBJECT
 public:
     explicit TForm10(QWidget* parent = nullptr);
@@ -87,7 +87,7 @@ public:
 
 protected:
     // Every closing of the board switches the set square off.
-    void FormClose() override;
+    void aboutToClose() override;
     // The angle answers react to a mouse press, before the selection moves.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

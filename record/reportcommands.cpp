@@ -3,7 +3,7 @@
 
 #include "record/printsystem.h"
 #include "record/session.h"
-#include "runtime/handler.h"
+#include "toolkit/handler.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -62,7 +62,7 @@ void Session::judge(QLabel* verdictLabel, ScoreRow row, bool right,
 }
 
 QString Session::scoreCell(int column, int row) const {
-    return scores.ausw->Cells(column, row);
+    return scores.ausw->cellText(column, row);
 }
 
 QString Session::errorListText() const {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/unit2.h"
 
-#include "runtime/handler.h"
+#include "toolkit/handler.h"
 
-TForm2::TForm2(QWidget* parent) : TForm(parent) {
+TForm2::TForm2(QWidget* parent) : ModalWindow(parent) {
     setupUi(this);
     onClick(BitBtn1, [this] { BitBtn1Click(); });
     finishLayout();

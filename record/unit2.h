@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/tform.h"
+#include "toolkit/modalwindow.h"
 #include "ui_TForm2.h"
 
 #include <cstdint>
 
 // The difficulty dialog: how large the numbers of the number drills may be.
-class TForm2 : public TForm, public Ui::TForm2 {
+class TForm2 : public ModalWindow, public Ui::TForm2 {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);

@@ -4,10 +4,10 @@
 #include "record/reportcommands.h"
 #include "record/session.h"
 #include "runtime/conversion.h"
-#include "runtime/handler.h"
 #include "runtime/numbertext.h"
+#include "toolkit/handler.h"
 
-TForm4::TForm4(QWidget* parent) : TForm(parent) {
+TForm4::TForm4(QWidget* parent) : ModalWindow(parent) {
     setupUi(this);
     ausw->setColumnCount(Session::ColumnCount);
     ausw->setRowCount(Session::RowCount);
@@ -31,16 +31,16 @@ void TForm4::offerReport(const Session& session) {
 void TForm4::FormCreate() {
     const QStringList& rows = Session::rowHeadings();
     for (int j = 1; j <= rows.size(); ++j)
-        ausw->setCells(0, j, rows[j - 1]);
+        ausw->setCellText(0, j, rows[j - 1]);
     const QStringList& columns = Session::columnHeadings();
     for (int i = 1; i <= columns.size(); ++i)
-        ausw->setCells(i, 0, columns[i - 1]);
+        ausw->setCellText(i, 0, columns[i - 1]);
     for (int i = 1; i <= Session::LastCountedColumn; ++i)
         for (int j = 1; j <= rows.size(); ++j)
-            ausw->setCells(i, j, QStringLiteral("0"));
+            ausw->setCellText(i, j, QStringLiteral("0"));
 }
 
 void TForm4::Erh(int I, int J) {
-    const int count = StrToIntStrict(ausw->Cells(I, J));
-    ausw->setCells(I, J, IntToStr(static_cast<std::int64_t>(count) + 1));
+    const int count = parseIntStrict(ausw->cellText(I, J));
+    ausw->setCellText(I, J, formatInt(static_cast<std::int64_t>(count) + 1));
 }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/tform.h"
+#include "toolkit/modalwindow.h"
 #include "ui_TForm4.h"
 
 class Session;
 
 // The score table: tasks set, right and wrong answers per drill family.
-class TForm4 : public TForm, public Ui::TForm4 {
+class TForm4 : public ModalWindow, public Ui::TForm4 {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* parent = nullptr);

@@ -3,7 +3,7 @@
 
 #include "record/reportcommands.h"
 
-TForm5::TForm5(QWidget* parent) : TForm(parent) {
+TForm5::TForm5(QWidget* parent) : ModalWindow(parent) {
     setupUi(this);
     // Tab leaves the list for "&Schließen", as in any dialog; a line has no use
     // for tab characters.

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/tform.h"
+#include "toolkit/modalwindow.h"
 #include "ui_TForm5.h"
 
 class Session;
 
 // The error list: one line per wrong answer, appended by the drills.
-class TForm5 : public TForm, public Ui::TForm5 {
+class TForm5 : public ModalWindow, public Ui::TForm5 {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* parent = nullptr);

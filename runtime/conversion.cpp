@@ -40,7 +40,7 @@ void takeDigits(const QString& text, qsizetype& i, std::string& digits) {
 
 } // namespace
 
-int StrToIntStrict(const QString& text) {
+int parseIntStrict(const QString& text) {
     qsizetype i = skipLeadingBlanks(text);
     bool negative = false;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
@@ -61,11 +61,11 @@ int StrToIntStrict(const QString& text) {
         value = -value;
     if (i == firstDigit || i != text.size() || !inRange ||
         value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
-        throw EConvertError(QStringLiteral("„%1“ ist keine gültige Ganzzahl.").arg(text));
+        throw ConversionError(QStringLiteral("„%1“ ist keine gültige Ganzzahl.").arg(text));
     return static_cast<int>(value);
 }
 
-std::optional<RealParts> SplitReal(const QString& text, QChar separator) {
+std::optional<RealParts> splitReal(const QString& text, QChar separator) {
     RealParts parts;
     qsizetype i = skipLeadingBlanks(text);
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
@@ -95,7 +95,7 @@ std::optional<RealParts> SplitReal(const QString& text, QChar separator) {
     return parts;
 }
 
-std::optional<double> RealValue(const RealParts& parts) {
+std::optional<double> realValue(const RealParts& parts) {
     std::string ascii = parts.negative ? "-" : "";
     ascii += parts.integerDigits.empty() ? "0" : parts.integerDigits;
     ascii += '.';
@@ -119,28 +119,28 @@ std::optional<double> RealValue(const RealParts& parts) {
     return value;
 }
 
-bool TryStrToReal(const QString& text, QChar separator, double& value) {
-    const std::optional<RealParts> parts = SplitReal(text, separator);
-    const std::optional<double> read = parts ? RealValue(*parts) : std::nullopt;
+bool tryParseReal(const QString& text, QChar separator, double& value) {
+    const std::optional<RealParts> parts = splitReal(text, separator);
+    const std::optional<double> read = parts ? realValue(*parts) : std::nullopt;
     if (read)
         value = *read;
     return read.has_value();
 }
 
-double StrToRealLenient(const QString& text) {
+double parseRealLenient(const QString& text) {
     double value = 0;
-    return TryStrToReal(text, u'.', value) ? value : 0.0;
+    return tryParseReal(text, u'.', value) ? value : 0.0;
 }
 
-RealParts StrToRealPartsPointThenSystem(const QString& text) {
-    for (const QChar separator : {QChar(u'.'), SystemDecimalSeparator()}) {
-        if (const std::optional<RealParts> parts = SplitReal(text, separator))
-            if (RealValue(*parts))
+RealParts parseRealPartsPointThenSystem(const QString& text) {
+    for (const QChar separator : {QChar(u'.'), systemDecimalSeparator()}) {
+        if (const std::optional<RealParts> parts = splitReal(text, separator))
+            if (realValue(*parts))
                 return *parts;
     }
-    throw EConvertError(QStringLiteral("„%1“ ist keine gültige Gleitkommazahl.").arg(text));
+    throw ConversionError(QStringLiteral("„%1“ ist keine gültige Gleitkommazahl.").arg(text));
 }
 
-double StrToRealPointThenSystem(const QString& text) {
-    return *RealValue(StrToRealPartsPointThenSystem(text));
+double parseRealPointThenSystem(const QString& text) {
+    return *realValue(parseRealPartsPointThenSystem(text));
 }

@@ -8,9 +8,9 @@
 
 // The error raised when typed text has to be a number and is not one. A
 // handler does not catch it itself: runHandler() (handler.h) reports it.
-class EConvertError : public std::exception {
+class ConversionError : public std::exception {
 public:
-    explicit EConvertError(QString message)
+    explicit ConversionError(QString message)
         : m_message(std::move(message)), m_utf8(m_message.toStdString()) {}
     const QString& message() const noexcept { return m_message; }
     const char* what() const noexcept override { return m_utf8.c_str(); }
@@ -22,8 +22,8 @@ private:
 
 // Strict integer reading: leading blanks and tabs are skipped, then an
 // optional sign and decimal digits that fill the rest of the text, within the
-// 32-bit range. Anything else raises EConvertError naming the text.
-int StrToIntStrict(const QString& text);
+// 32-bit range. Anything else raises ConversionError naming the text.
+int parseIntStrict(const QString& text);
 
 // A real number as typed, split by the one grammar every real reading uses:
 // leading blanks and tabs, an optional sign, digits with an optional decimal
@@ -42,25 +42,25 @@ struct RealParts {
 
 // Splits text by that grammar with the given decimal separator; nothing when
 // the text does not match it.
-std::optional<RealParts> SplitReal(const QString& text, QChar separator);
+std::optional<RealParts> splitReal(const QString& text, QChar separator);
 
 // The double nearest to the parts: nothing beyond the double range, zero for
 // a value too small to hold.
-std::optional<double> RealValue(const RealParts& parts);
+std::optional<double> realValue(const RealParts& parts);
 
 // Lenient real reading: the grammar with a point. Any other text - empty, a
 // comma, a trailing blank, letters - reads as 0 without a message.
-double StrToRealLenient(const QString& text);
+double parseRealLenient(const QString& text);
 
 // The same grammar with the given decimal separator; false when the text does
 // not match it or the value is out of the double range.
-bool TryStrToReal(const QString& text, QChar separator, double& value);
+bool tryParseReal(const QString& text, QChar separator, double& value);
 
 // Reads a real written with a point; failing that, with the system's decimal
 // separator; the value must lie within the double range. Failing both, raises
-// EConvertError naming the text. Gives the parts that were read, for readers
+// ConversionError naming the text. Gives the parts that were read, for readers
 // that need the number exactly.
-RealParts StrToRealPartsPointThenSystem(const QString& text);
+RealParts parseRealPartsPointThenSystem(const QString& text);
 
-// The value of StrToRealPartsPointThenSystem's reading.
-double StrToRealPointThenSystem(const QString& text);
+// The value of parseRealPartsPointThenSystem's reading.
+double parseRealPointThenSystem(const QString& text);

@@ -6,16 +6,16 @@
 #include <cmath>
 #include <string>
 
-QString IntToStr(std::int64_t value) {
+QString formatInt(std::int64_t value) {
     return QString::number(value);
 }
 
-QChar SystemDecimalSeparator() {
+QChar systemDecimalSeparator() {
     const QString point = QLocale().decimalPoint();
     return point.isEmpty() ? QChar(u'.') : point.front();
 }
 
-QString FloatToStrWith(double value, QChar separator) {
+QString formatRealWith(double value, QChar separator) {
     if (std::isnan(value))
         return QStringLiteral("Nan");
     if (std::isinf(value))
@@ -81,10 +81,10 @@ QString FloatToStrWith(double value, QChar separator) {
     return result;
 }
 
-QString FloatToStr(double value) {
-    return FloatToStrWith(value, SystemDecimalSeparator());
+QString formatReal(double value) {
+    return formatRealWith(value, systemDecimalSeparator());
 }
 
-QString FloatToStrPoint(double value) {
-    return FloatToStrWith(value, u'.');
+QString formatRealWithPoint(double value) {
+    return formatRealWith(value, u'.');
 }

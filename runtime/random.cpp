@@ -31,7 +31,7 @@ bool& recording() {
 
 } // namespace
 
-int Random(int n) {
+int randomBelow(int n) {
     if (recording() && requests().size() < 100000)
         requests().push_back(n);
     if (n < 1)
@@ -46,7 +46,7 @@ int Random(int n) {
     return dist(generator());
 }
 
-void Randomize() {
+void seedRandomFromClock() {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
                        std::chrono::system_clock::now().time_since_epoch().count();
     generator().seed(static_cast<std::mt19937::result_type>(ticks ^ (ticks >> 32)));

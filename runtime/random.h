@@ -4,19 +4,19 @@
 #include <vector>
 
 // The one pseudo-random generator of the program. Every draw of every drill
-// goes through Random(), so a test can script exactly the numbers a task sees.
+// goes through randomBelow(), so a test can script exactly the numbers a task sees.
 
-// A uniform integer in 0 ... n - 1; Random(0) (and any n below 1) gives 0.
-int Random(int n);
+// A uniform integer in 0 ... n - 1; randomBelow(0) (and any n below 1) gives 0.
+int randomBelow(int n);
 
 // Seeds the generator from the clock.
-void Randomize();
+void seedRandomFromClock();
 
 namespace randomscript {
 
-// Queues draws for tests: while the queue is not empty, Random(n) returns its
+// Queues draws for tests: while the queue is not empty, randomBelow(n) returns its
 // next value instead of drawing (taken modulo n, so a script never yields a
-// number outside the range the caller asked for). Randomize() leaves it alone.
+// number outside the range the caller asked for). seedRandomFromClock() leaves it alone.
 void push(const std::vector<int>& draws);
 void clear();
 int remaining();

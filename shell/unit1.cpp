@@ -13,9 +13,9 @@
 #include "record/unit2.h"
 #include "record/unit4.h"
 #include "record/unit5.h"
-#include "runtime/handler.h"
 #include "shell/forms.h"
 #include "shell/startup.h"
+#include "toolkit/handler.h"
 #include "toolkit/placement.h"
 
 #include <QShortcut>
@@ -82,12 +82,12 @@ template <class Handler> void TForm1::bind(QAction* action, Handler handler) {
 }
 
 void TForm1::schwierigkeitsgradClick() {
-    Form2->ShowModal();
+    Form2->exec();
 }
 
 void TForm1::openSignedDrill(signeddrill::Mode mode) {
     Form3->setUpSeries(mode);
-    Form3->ShowModal();
+    Form3->exec();
 }
 
 void TForm1::addieren1Click() {
@@ -103,11 +103,11 @@ void TForm1::gemischt1Click() {
 }
 
 void TForm1::MenuItem6Click() {
-    Form6->ShowModal();
+    Form6->exec();
 }
 void TForm1::MenuItem16Click() {
     Form13->setUpSubtraction();
-    Form13->ShowModal();
+    Form13->exec();
 }
 
 void TForm1::addieren2Click() {
@@ -123,21 +123,21 @@ void TForm1::gemischt2Click() {
 }
 
 void TForm1::klammernClick() {
-    Form9->ShowModal();
+    Form9->exec();
 }
 void TForm1::KuerzenClick() {
     Form11->setUpReducing();
-    Form11->ShowModal();
+    Form11->exec();
 }
 
 void TForm1::ErweiternClick() {
     Form11->setUpExtending();
-    Form11->ShowModal();
+    Form11->exec();
 }
 
 void TForm1::VergleichenClick() {
     Form12->setUpComparison();
-    Form12->ShowModal();
+    Form12->exec();
 }
 
 void TForm1::RZeichnenClick() {
@@ -150,7 +150,7 @@ void TForm1::geradenClick() {
 
 void TForm1::openBoardTask(boardtasks::Task task) {
     Form10->setUp(task);
-    Form10->ShowModal();
+    Form10->exec();
 }
 
 void TForm1::MenuItem9Click() {
@@ -175,11 +175,11 @@ void TForm1::MenuItem11Click() {
 
 void TForm1::MenuItem3Click() {
     Form13->setUpDivision();
-    Form13->ShowModal();
+    Form13->exec();
 }
 void TForm1::openConversionDrill(unitconversion::Family family) {
     Form8->setUpConversion(family);
-    Form8->ShowModal();
+    Form8->exec();
 }
 
 void TForm1::flaechenumrechnungenClick() {
@@ -191,12 +191,12 @@ void TForm1::flaechenumrechnungenClick() {
 // the last visit left them.
 void TForm1::FlaechenClick() {
     Form7->setUpFigure(areafigure::FigureKind::Staircase);
-    Form7->ShowModal();
+    Form7->exec();
 }
 
 void TForm1::Flaechenberechnungen1Click() {
     Form7->setUpFigure(areafigure::FigureKind::Trapezoid);
-    Form7->ShowModal();
+    Form7->exec();
 }
 
 void TForm1::MenuItem17Click() {
@@ -204,9 +204,9 @@ void TForm1::MenuItem17Click() {
 }
 
 void TForm1::GesamtauswertungClick() {
-    Form4->ShowModal();
+    Form4->exec();
 }
 
 void TForm1::FehlerlisteClick() {
-    Form5->ShowModal();
+    Form5->exec();
 }

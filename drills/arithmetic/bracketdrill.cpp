@@ -7,14 +7,14 @@ namespace bracketdrill {
 
 Task draw(std::int32_t level) {
     Task task;
-    task.firstNegative = Random(2) == 1;
-    task.secondNegative = Random(2) == 1;
-    task.thirdNegative = Random(2) == 1;
-    task.outerMinus = Random(2) == 1;
-    task.innerMinus = Random(2) == 1;
-    task.W1 = Random(level);
-    task.W2 = Random(level);
-    task.W3 = Random(level);
+    task.firstNegative = randomBelow(2) == 1;
+    task.secondNegative = randomBelow(2) == 1;
+    task.thirdNegative = randomBelow(2) == 1;
+    task.outerMinus = randomBelow(2) == 1;
+    task.innerMinus = randomBelow(2) == 1;
+    task.W1 = randomBelow(level);
+    task.W2 = randomBelow(level);
+    task.W3 = randomBelow(level);
     return task;
 }
 

@@ -17,10 +17,10 @@ Numbers drawNumbers(std::int32_t level) {
     for (int i = 0; i < 4; ++i) {
         if (i % 2 == 0) {
             do
-                Zwert = Random(level / 10) * 10;
+                Zwert = randomBelow(level / 10) * 10;
             while (Zwert == 0);
             do
-                Awert = Random(5);
+                Awert = randomBelow(5);
             while (Awert == 0);
             numbers[i] = Zwert + Awert;
         } else {
@@ -28,7 +28,7 @@ Numbers drawNumbers(std::int32_t level) {
         }
     }
     do
-        numbers[4] = Random(level);
+        numbers[4] = randomBelow(level);
     while (numbers[4] == 0);
     return numbers;
 }
@@ -38,7 +38,7 @@ std::int32_t takeUndealt(Numbers& numbers) {
     // it needs few tries on average, but it can miss every time.
     int place = -1;
     for (int attempt = 0; attempt < 50 && place < 0; ++attempt) {
-        const int candidate = Random(5);
+        const int candidate = randomBelow(5);
         if (numbers[candidate] != 0)
             place = candidate;
     }
@@ -52,7 +52,7 @@ std::int32_t takeUndealt(Numbers& numbers) {
                 left[count++] = i;
         if (count == 0)
             return 0;
-        place = left[Random(count)];
+        place = left[randomBelow(count)];
     }
     const std::int32_t value = numbers[place];
     numbers[place] = 0;
@@ -70,8 +70,8 @@ std::int32_t readSum(const QString& text) {
     // The final sum is read leniently on purpose: a wrong or missing sum is
     // judged and logged like any other wrong answer, without a message box.
     try {
-        return StrToIntStrict(text);
-    } catch (const EConvertError&) {
+        return parseIntStrict(text);
+    } catch (const ConversionError&) {
         return 0;
     }
 }
@@ -79,9 +79,9 @@ std::int32_t readSum(const QString& text) {
 QString errorLine(const Numbers& values, const QString& typed, std::int32_t expected) {
     QStringList parts;
     for (const std::int32_t value : values)
-        parts << IntToStr(value);
+        parts << formatInt(value);
     return parts.join(QStringLiteral(" + ")) + QStringLiteral("  Falsch: ") + typed +
-           QStringLiteral("   Richtig: ") + IntToStr(expected);
+           QStringLiteral("   Richtig: ") + formatInt(expected);
 }
 
 Place placeOf(const QRect& tile, const Pattern& pattern) {
@@ -127,7 +127,7 @@ QString tileName(std::int32_t value, Place place) {
         where = QStringLiteral("außerhalb des Fensters");
         break;
     }
-    return QStringLiteral("Zahl %1, %2").arg(IntToStr(value), where);
+    return QStringLiteral("Zahl %1, %2").arg(formatInt(value), where);
 }
 
 QPoint keyStep(const QRect& tile, QPoint by, const QRect& window) {

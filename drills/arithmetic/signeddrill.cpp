@@ -66,16 +66,16 @@ int operatorIndex(const QString& text) {
 Task draw(Mode mode, int schw, int shownOperator) {
     Task task;
     if (withNegatives(mode)) {
-        task.Vz1i = Random(2);
-        task.Vz2i = Random(2);
+        task.Vz1i = randomBelow(2);
+        task.Vz2i = randomBelow(2);
     }
     const int half = schw / 2;
-    task.A = Random(half) + 10 + half;
-    task.B = Random(schw);
+    task.A = randomBelow(half) + 10 + half;
+    task.B = randomBelow(schw);
     if (secondSmaller(mode))
         while (task.B >= task.A)
-            task.B = Random(schw);
-    task.Rzi = mixedOperator(mode) ? Random(2) : shownOperator;
+            task.B = randomBelow(schw);
+    task.Rzi = mixedOperator(mode) ? randomBelow(2) : shownOperator;
     return task;
 }
 
@@ -109,7 +109,7 @@ QString Komma(const QString& text) {
 }
 
 bool judge(const Task& task, const QString& typed) {
-    const double ergk = StrToRealLenient(Komma(typed));
+    const double ergk = parseRealLenient(Komma(typed));
     return std::abs(static_cast<double>(result(task)) - ergk) < 0.00001;
 }
 
@@ -117,7 +117,7 @@ QString errorLine(const Task& task, const QString& typed) {
     const Texts shown = texts(task);
     return shown.vz1 + shown.z1 + shown.rz + shown.vz2 + shown.z2 + shown.kl +
            QStringLiteral("  Falsch: ") + typed + QStringLiteral("   Richtig: ") +
-           IntToStr(result(task));
+           formatInt(result(task));
 }
 
 } // namespace signeddrill

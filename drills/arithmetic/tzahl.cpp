@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/arithmetic/tzahl.h"
 
-#include "runtime/handler.h"
 #include "runtime/numbertext.h"
 #include "toolkit/arrowkeys.h"
+#include "toolkit/handler.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
-TZahl::TZahl(QWidget* parent) : TImage(parent) {
+TZahl::TZahl(QWidget* parent) : PaintSurface(parent) {
     // The number is written in the same family as every text of the window.
     QFont tileFont = font();
     tileFont.setFamily(QStringLiteral("Sans"));
@@ -20,11 +20,11 @@ TZahl::TZahl(QWidget* parent) : TImage(parent) {
     setFocusPolicy(Qt::TabFocus);
     // The tile drags itself; its handlers run like every window's, and come
     // before anything else connected to the tile.
-    onSignal(this, &TImage::mouseDown, this,
+    onSignal(this, &PaintSurface::mouseDown, this,
              [this](Qt::MouseButton button, int x, int y) { MouseDown(button, x, y); });
-    onSignal(this, &TImage::mouseMove, this,
+    onSignal(this, &PaintSurface::mouseMove, this,
              [this](Qt::MouseButtons, int x, int y) { MouseMove(x, y); });
-    onSignal(this, &TImage::mouseUp, this, [this](Qt::MouseButton, int, int) { MouseUp(); });
+    onSignal(this, &PaintSurface::mouseUp, this, [this](Qt::MouseButton, int, int) { MouseUp(); });
 }
 
 void TZahl::Bilden(std::int32_t value, std::uint16_t Nr, bool Neu) {
@@ -37,13 +37,13 @@ void TZahl::Bilden(std::int32_t value, std::uint16_t Nr, bool Neu) {
         setEnabled(true);
         show();
     }
-    TCanvas& canvas = Canvas();
-    canvas.Pen = TCanvas::PenSettings{};
-    canvas.Brush = TCanvas::BrushSettings{};
+    PaintCanvas& canvas = this->canvas();
+    canvas.pen = PaintCanvas::PenSettings{};
+    canvas.brush = PaintCanvas::BrushSettings{};
     // The white card with its frame also wipes the previous number.
-    canvas.Rectangle(0, 0, TileWidth, TileHeight);
-    canvas.Font.Size = 18;
-    canvas.TextOut(8, 10, IntToStr(Wert));
+    canvas.rectangle(0, 0, TileWidth, TileHeight);
+    canvas.font.size = 18;
+    canvas.textOut(8, 10, formatInt(Wert));
     updateName();
 }
 
@@ -76,7 +76,7 @@ void TZahl::MouseUp() {
 
 void TZahl::keyPressEvent(QKeyEvent* event) {
     if (arrowkeys::withCommandModifier(*event)) {
-        TImage::keyPressEvent(event);
+        PaintSurface::keyPressEvent(event);
         return;
     }
     if (const auto by = arrowkeys::moveOf(*event, KeyStep, FastKeyStep)) {
@@ -91,7 +91,7 @@ void TZahl::keyPressEvent(QKeyEvent* event) {
         drop();
         break;
     default:
-        TImage::keyPressEvent(event);
+        PaintSurface::keyPressEvent(event);
         return;
     }
     event->accept();
@@ -124,16 +124,16 @@ void TZahl::focusOutEvent(QFocusEvent* event) {
     if (m_keyHeld && Imove)
         drop();
     m_keyHeld = false;
-    TImage::focusOutEvent(event);
+    PaintSurface::focusOutEvent(event);
 }
 
 void TZahl::moveEvent(QMoveEvent* event) {
     updateName();
-    TImage::moveEvent(event);
+    PaintSurface::moveEvent(event);
 }
 
 void TZahl::paintEvent(QPaintEvent* event) {
-    TImage::paintEvent(event);
+    PaintSurface::paintEvent(event);
     if (!hasFocus())
         return;
     // A broad frame in the desktop's highlight colour marks the tile the keys

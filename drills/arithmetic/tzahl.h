@@ -2,7 +2,7 @@
 #pragma once
 
 #include "drills/arithmetic/cleveraddition.h"
-#include "toolkit/timage.h"
+#include "toolkit/paintsurface.h"
 
 #include <QPoint>
 #include <cstdint>
@@ -17,7 +17,7 @@
 // arrow keys; Enter or Space puts it down. The keys speak through the tile's
 // own mouse signals (press on the first step, a move per step, release on
 // Enter), so whatever a drag does, the keyboard does the same.
-class TZahl : public TImage {
+class TZahl : public PaintSurface {
     Q_OBJECT
 public:
     explicit TZahl(QWidget* parent = nullptr);

@@ -13,7 +13,7 @@ ScoreRow rowOf(const signeddrill::Task& task) {
 
 } // namespace
 
-TForm3::TForm3(QWidget* parent) : TForm(parent) {
+TForm3::TForm3(QWidget* parent) : ModalWindow(parent) {
     setupUi(this);
     onClick(Button1, [this] { Button1Click(); });
     onClick(Button2, [this] { Button2Click(); });
@@ -42,7 +42,7 @@ void TForm3::Leeren() {
 }
 
 void TForm3::Button1Click() {
-    Randomize();
+    seedRandomFromClock();
     Edit1->clear();
     task = signeddrill::draw(mode, session->level(), signeddrill::operatorIndex(rz->text()));
     const signeddrill::Texts shown = signeddrill::texts(task);

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "drills/arithmetic/signeddrill.h"
-#include "toolkit/tform.h"
+#include "toolkit/modalwindow.h"
 #include "ui_TForm3.h"
 
 class Session;
 
 // Signed addition and subtraction. setUpSeries chooses the mode and writes
 // the caption that names it; the task drawn by "&Neu" waits here for "&Prüfen".
-class TForm3 : public TForm, public Ui::TForm3 {
+class TForm3 : public ModalWindow, public Ui::TForm3 {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);

@@ -3,10 +3,10 @@
 
 #include "drills/arithmetic/tzahl.h"
 #include "record/session.h"
-#include "runtime/handler.h"
 #include "runtime/random.h"
+#include "toolkit/handler.h"
 
-TForm6::TForm6(const Session& session, QWidget* parent) : TForm(parent), session(session) {
+TForm6::TForm6(const Session& session, QWidget* parent) : ModalWindow(parent), session(session) {
     setupUi(this);
     onClick(Button1, [this] { Button1Click(); });
     onClick(Button2, [this] { Button2Click(); });
@@ -28,7 +28,7 @@ TForm6::TForm6(const Session& session, QWidget* parent) : TForm(parent), session
 }
 
 void TForm6::dealTask(bool Neu) {
-    Randomize();
+    seedRandomFromClock();
     Z = cleveraddition::drawNumbers(session.level());
     for (std::uint16_t I = 0; I < 5; ++I) {
         if (Neu) {

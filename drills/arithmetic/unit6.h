@@ -2,7 +2,7 @@
 #pragma once
 
 #include "drills/arithmetic/cleveraddition.h"
-#include "toolkit/tform.h"
+#include "toolkit/modalwindow.h"
 #include "ui_TForm6.h"
 
 #include <array>
@@ -13,7 +13,7 @@ class TZahl;
 // Clever addition: five number tiles, two pairs of which add up to multiples
 // of twenty, dragged into the pattern ( _ + _ ) + ( _ + _ ) + _. Only the
 // final sum in Edit6 is judged; the other fields are the pupil's own.
-class TForm6 : public TForm, public Ui::TForm6 {
+class TForm6 : public ModalWindow, public Ui::TForm6 {
     Q_OBJECT
 public:
     explicit TForm6(const Session& session, QWidget* parent = nullptr);

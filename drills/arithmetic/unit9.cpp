@@ -3,11 +3,11 @@
 
 #include "drills/arithmetic/bracketdrill.h"
 #include "record/session.h"
-#include "runtime/handler.h"
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
+#include "toolkit/handler.h"
 
-TForm9::TForm9(const Session& session, QWidget* parent) : TForm(parent), session(session) {
+TForm9::TForm9(const Session& session, QWidget* parent) : ModalWindow(parent), session(session) {
     setupUi(this);
     onClick(Button1, [this] { Button1Click(); });
     onClick(Button2, [this] { Button2Click(); });
@@ -17,7 +17,7 @@ TForm9::TForm9(const Session& session, QWidget* parent) : TForm(parent), session
 }
 
 void TForm9::FormCreate() {
-    Randomize();
+    seedRandomFromClock();
 }
 
 void TForm9::Button1Click() {
@@ -42,14 +42,14 @@ void TForm9::Button1Click() {
         text->setText(outer);
     rz2->setText(bracketdrill::operatorText(task.innerMinus));
     for (QLabel* text : {z4, z7, z1})
-        text->setText(IntToStr(task.W1));
-    z2->setText(IntToStr(task.W2));
-    z5->setText(IntToStr(task.W2));
-    z3->setText(IntToStr(task.W3));
-    z6->setText(IntToStr(task.W3));
+        text->setText(formatInt(task.W1));
+    z2->setText(formatInt(task.W2));
+    z5->setText(formatInt(task.W2));
+    z3->setText(formatInt(task.W3));
+    z6->setText(formatInt(task.W3));
     Erg = bracketdrill::value(task);
 }
 
 void TForm9::Button2Click() {
-    ergebnis->setText(IntToStr(Erg));
+    ergebnis->setText(formatInt(Erg));
 }

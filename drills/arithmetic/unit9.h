@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/tform.h"
+#include "toolkit/modalwindow.h"
 #include "ui_TForm9.h"
 
 #include <cstdint>
@@ -11,7 +11,7 @@ class Session;
 // Resolving a bracket with signed numbers in three written steps. The window
 // shows the task and its copies in the step rows; it judges nothing and counts
 // nothing, "&Prüfen" only shows the value.
-class TForm9 : public TForm, public Ui::TForm9 {
+class TForm9 : public ModalWindow, public Ui::TForm9 {
     Q_OBJECT
 public:
     explicit TForm9(const Session& session, QWidget* parent = nullptr);

@@ -9,16 +9,16 @@
 namespace comparedrill {
 
 int half(int denominator) {
-    return static_cast<int>(RoundHalfEven(denominator / 2.0));
+    return static_cast<int>(roundHalfEven(denominator / 2.0));
 }
 
 Task draw() {
     Task task;
-    task.N1 = Random(9) + 1;
-    task.F1 = Random(9) + 1;
-    task.M1 = Random(2) + half(task.N1 * task.F1);
-    task.N2 = Random(9) + 1;
-    task.M2 = Random(2) + half(task.N2 * task.F1);
+    task.N1 = randomBelow(9) + 1;
+    task.F1 = randomBelow(9) + 1;
+    task.M1 = randomBelow(2) + half(task.N1 * task.F1);
+    task.N2 = randomBelow(9) + 1;
+    task.M2 = randomBelow(2) + half(task.N2 * task.F1);
     return task;
 }
 

@@ -19,9 +19,9 @@ namespace {
 // numerator below it; only the factor's range differs.
 Task draw(int schw, int factorRange) {
     Task task;
-    task.N = Random(schw / 2 - 1) + 1;
-    task.F = Random(factorRange) + 1;
-    task.M = Random(task.N - 1) + 1;
+    task.N = randomBelow(schw / 2 - 1) + 1;
+    task.F = randomBelow(factorRange) + 1;
+    task.M = randomBelow(task.N - 1) + 1;
     return task;
 }
 
@@ -47,35 +47,35 @@ void Kurz(int& A, int& B, int& P) {
 }
 
 QString factorText(int F) {
-    return QStringLiteral("(") + IntToStr(F) + QStringLiteral(")");
+    return QStringLiteral("(") + formatInt(F) + QStringLiteral(")");
 }
 
 bool reducedRight(const QString& numerator, const QString& denominator, const QString& factor,
                   const Task& lowest) {
-    return StrToIntStrict(numerator) == lowest.M && StrToIntStrict(denominator) == lowest.N &&
-           StrToIntStrict(factor) == lowest.F;
+    return parseIntStrict(numerator) == lowest.M && parseIntStrict(denominator) == lowest.N &&
+           parseIntStrict(factor) == lowest.F;
 }
 
 bool extendedRight(const QString& numerator, const QString& denominator, const Task& task) {
-    return StrToIntStrict(numerator) == task.M * task.F &&
-           StrToIntStrict(denominator) == task.N * task.F;
+    return parseIntStrict(numerator) == task.M * task.F &&
+           parseIntStrict(denominator) == task.N * task.F;
 }
 
 QString reducingLine(const QString& shownNumerator, const QString& shownDenominator,
                      const QString& typedNumerator, const QString& typedDenominator,
                      const QString& typedFactor, const Task& lowest) {
     return shownNumerator + u'/' + shownDenominator + u'=' + typedNumerator + u'/' +
-           typedDenominator + QStringLiteral("  Richtig: ") + IntToStr(lowest.M) + u'/' +
-           IntToStr(lowest.N) + QStringLiteral("  Gekürzt(Eingabe): ") + typedFactor +
-           QStringLiteral("  Richtig gekürzt: ") + IntToStr(lowest.F);
+           typedDenominator + QStringLiteral("  Richtig: ") + formatInt(lowest.M) + u'/' +
+           formatInt(lowest.N) + QStringLiteral("  Gekürzt(Eingabe): ") + typedFactor +
+           QStringLiteral("  Richtig gekürzt: ") + formatInt(lowest.F);
 }
 
 QString extendingLine(const QString& shownNumerator, const QString& shownDenominator,
                       const QString& typedNumerator, const QString& typedDenominator,
                       const Task& task) {
     return shownNumerator + u'/' + shownDenominator + u'=' + typedNumerator + u'/' +
-           typedDenominator + QStringLiteral("  Richtig: ") + IntToStr(task.M * task.F) + u'/' +
-           IntToStr(task.N * task.F) + QStringLiteral("   Erweitert: ") + IntToStr(task.F);
+           typedDenominator + QStringLiteral("  Richtig: ") + formatInt(task.M * task.F) + u'/' +
+           formatInt(task.N * task.F) + QStringLiteral("   Erweitert: ") + formatInt(task.F);
 }
 
 } // namespace reduceextend

@@ -39,7 +39,7 @@ QString factorText(int F);
 // Whether the typed reduced fraction and factor match M/N and F, the task
 // already brought to lowest terms. The texts are read strictly, numerator
 // first; the first one that differs decides, and the texts after it are not
-// read. A text that is read and is no integer raises EConvertError.
+// read. A text that is read and is no integer raises ConversionError.
 bool reducedRight(const QString& numerator, const QString& denominator, const QString& factor,
                   const Task& lowest);
 

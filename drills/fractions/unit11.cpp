@@ -3,15 +3,15 @@
 
 #include "drills/fractions/reduceextend.h"
 #include "record/session.h"
-#include "runtime/handler.h"
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
+#include "toolkit/handler.h"
 
 #include <algorithm>
 
 using reduceextend::Mode;
 
-TForm11::TForm11(const Session& session, QWidget* parent) : TForm(parent), session(session) {
+TForm11::TForm11(const Session& session, QWidget* parent) : ModalWindow(parent), session(session) {
     setupUi(this);
     onClick(Button1, [this] { Button1Click(); });
     onClick(Button2, [this] { Button2Click(); });
@@ -27,11 +27,11 @@ TForm11::TForm11(const Session& session, QWidget* parent) : TForm(parent), sessi
 }
 
 void TForm11::FormCreate() {
-    Randomize();
+    seedRandomFromClock();
 }
 
 void TForm11::showEvent(QShowEvent* event) {
-    TForm::showEvent(event);
+    ModalWindow::showEvent(event);
     // Every showing starts with a fresh task; the pupil types its numerator first.
     Edit1->setFocus();
 }
@@ -78,15 +78,15 @@ void TForm11::newTask() {
 
 void TForm11::Aufgk() {
     task = reduceextend::drawReducing(session.level());
-    Label1->setText(IntToStr(static_cast<std::int64_t>(task.M) * task.F));
-    Label2->setText(IntToStr(static_cast<std::int64_t>(task.F) * task.N));
+    Label1->setText(formatInt(static_cast<std::int64_t>(task.M) * task.F));
+    Label2->setText(formatInt(static_cast<std::int64_t>(task.F) * task.N));
     session.countTask(ScoreRow::Kuerzen);
 }
 
 void TForm11::Aufge() {
     task = reduceextend::drawExtending(session.level());
-    Label1->setText(IntToStr(task.M));
-    Label2->setText(IntToStr(task.N));
+    Label1->setText(formatInt(task.M));
+    Label2->setText(formatInt(task.N));
     showFactor();
     session.countTask(ScoreRow::Erweitern);
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "drills/fractions/reduceextend.h"
-#include "toolkit/tform.h"
+#include "toolkit/modalwindow.h"
 #include "ui_TForm11.h"
 
 #include <QRect>
@@ -12,7 +12,7 @@ class Session;
 // Reducing and extending fractions on one layout. The mode is set by the
 // menu's set-up methods, which write the caption from it ("Kürzen" or
 // "Erweitern"); "&Neu" keeps it.
-class TForm11 : public TForm, public Ui::TForm11 {
+class TForm11 : public ModalWindow, public Ui::TForm11 {
     Q_OBJECT
 public:
     explicit TForm11(const Session& session, QWidget* parent = nullptr);

@@ -2,12 +2,12 @@
 #include "drills/fractions/unit12.h"
 
 #include "drills/fractions/comparedrill.h"
-#include "runtime/handler.h"
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
 #include "runtime/verdict.h"
+#include "toolkit/handler.h"
 
-TForm12::TForm12(QWidget* parent) : TForm(parent) {
+TForm12::TForm12(QWidget* parent) : ModalWindow(parent) {
     setupUi(this);
     onClick(Button1, [this] { Button1Click(); });
     onClick(Button2, [this] { Button2Click(); });
@@ -19,7 +19,7 @@ TForm12::TForm12(QWidget* parent) : TForm(parent) {
 }
 
 void TForm12::FormCreate() {
-    Randomize();
+    seedRandomFromClock();
 }
 
 void TForm12::setUpComparison() {
@@ -40,10 +40,10 @@ void TForm12::Clear() {
 
 void TForm12::Aufg() {
     task = comparedrill::draw();
-    Label1->setText(IntToStr(task.M1));
-    Label2->setText(IntToStr(task.F1 * task.N1));
-    Label4->setText(IntToStr(task.M2));
-    Label5->setText(IntToStr(task.F1 * task.N2));
+    Label1->setText(formatInt(task.M1));
+    Label2->setText(formatInt(task.F1 * task.N1));
+    Label4->setText(formatInt(task.M2));
+    Label5->setText(formatInt(task.F1 * task.N2));
 }
 
 void TForm12::Button1Click() {

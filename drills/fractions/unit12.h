@@ -2,12 +2,12 @@
 #pragma once
 
 #include "drills/fractions/comparedrill.h"
-#include "toolkit/tform.h"
+#include "toolkit/modalwindow.h"
 #include "ui_TForm12.h"
 
 // Comparing two fractions near one half: the pupil types "<", ">" or "=".
 // Nothing here is counted or logged.
-class TForm12 : public TForm, public Ui::TForm12 {
+class TForm12 : public ModalWindow, public Ui::TForm12 {
     Q_OBJECT
 public:
     explicit TForm12(QWidget* parent = nullptr);

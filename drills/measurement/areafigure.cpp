@@ -27,11 +27,11 @@ QRect boxPixels(Box box) {
 
 Staircase drawStaircase() {
     Staircase stairs;
-    stairs.s = 1 + Random(10);
-    stairs.t = 2 + Random(4);
-    const int n = Random(8);
+    stairs.s = 1 + randomBelow(10);
+    stairs.t = 2 + randomBelow(4);
+    const int n = randomBelow(8);
     for (int j = 0; j <= n; ++j)
-        stairs.rowLengths.push_back(3 + Random(8));
+        stairs.rowLengths.push_back(3 + randomBelow(8));
     return stairs;
 }
 
@@ -45,10 +45,10 @@ std::vector<Box> staircaseBoxes(const Staircase& stairs) {
 
 Trapezoid drawTrapezoid() {
     Trapezoid shape;
-    shape.a = Random(5);
-    shape.b = 1 + Random(5);
-    shape.c = Random(10);
-    shape.d = 1 + Random(10);
+    shape.a = randomBelow(5);
+    shape.b = 1 + randomBelow(5);
+    shape.c = randomBelow(10);
+    shape.d = 1 + randomBelow(10);
     return shape;
 }
 
@@ -68,11 +68,11 @@ int trapezoidBoxes(const Trapezoid& shape) {
 }
 
 bool isRightArea(double areaCm2, const QString& typed) {
-    return std::abs(areaCm2 - StrToRealLenient(typed)) < 0.00001;
+    return std::abs(areaCm2 - parseRealLenient(typed)) < 0.00001;
 }
 
 QString correction(double areaCm2) {
-    return QStringLiteral("Richtig: ") + FloatToStr(areaCm2) + QStringLiteral(" cm²");
+    return QStringLiteral("Richtig: ") + formatReal(areaCm2) + QStringLiteral(" cm²");
 }
 
 } // namespace areafigure

@@ -62,7 +62,7 @@ struct Staircase {
 };
 
 // Draws a staircase: s in 1 ... 10, t in 2 ... 5, then 1 to 8 rows of 3 to
-// 10 boxes each (Random draws in this order: s, t, number of rows - 1, one
+// 10 boxes each (randomBelow draws in this order: s, t, number of rows - 1, one
 // length per row).
 Staircase drawStaircase();
 

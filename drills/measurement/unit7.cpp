@@ -4,9 +4,9 @@
 #include "drills/measurement/areafigure.h"
 #include "geometry/squaredpaper.h"
 #include "record/session.h"
-#include "runtime/handler.h"
 #include "runtime/random.h"
 #include "runtime/rounding.h"
+#include "toolkit/handler.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ QString hint() {
 
 } // namespace
 
-TForm7::TForm7(const Session& session, QWidget* parent) : TForm(parent), session(session) {
+TForm7::TForm7(const Session& session, QWidget* parent) : ModalWindow(parent), session(session) {
     setupUi(this);
     onClick(Button1, [this] { Button1Click(); });
     onClick(Button2, [this] { Button2Click(); });
@@ -33,35 +33,35 @@ void TForm7::setUpFigure(areafigure::FigureKind kind) {
 }
 
 void TForm7::FormCreate() {
-    Randomize();
+    seedRandomFromClock();
     ergebnis->setText(hint());
     drawPaper();
 }
 
 void TForm7::drawPaper() {
-    const int halfWidth = static_cast<int>(RoundHalfEven(Image1->width() / 2.0));
-    const int halfHeight = static_cast<int>(RoundHalfEven(Image1->height() / 2.0));
+    const int halfWidth = static_cast<int>(roundHalfEven(Image1->width() / 2.0));
+    const int halfHeight = static_cast<int>(roundHalfEven(Image1->height() / 2.0));
     Koordinatenachse(halfWidth, halfHeight, halfWidth, halfHeight);
 }
 
 void TForm7::Koordinatenachse(int Mx, int My, int Lx, int Ly) {
-    TCanvas& canvas = Image1->Canvas();
-    canvas.Pen.Color = Qt::black;
-    canvas.Pen.Style = TCanvas::PenStyle::Solid;
-    canvas.Brush.Color = Qt::white;
-    canvas.Brush.Style = TCanvas::BrushStyle::Solid;
-    canvas.Rectangle(0, 0, Image1->width(), Image1->height());
-    canvas.Pen.Color = squaredpaper::Ink;
+    PaintCanvas& canvas = Image1->canvas();
+    canvas.pen.color = Qt::black;
+    canvas.pen.style = PaintCanvas::PenStyle::Solid;
+    canvas.brush.color = Qt::white;
+    canvas.brush.style = PaintCanvas::BrushStyle::Solid;
+    canvas.rectangle(0, 0, Image1->width(), Image1->height());
+    canvas.pen.color = squaredpaper::Ink;
     for (const QLine& line : squaredpaper::lines(areafigure::paperAround(Mx, My, Lx, Ly)))
-        canvas.Line(line.x1(), line.y1(), line.x2(), line.y2());
+        canvas.line(line.x1(), line.y1(), line.x2(), line.y2());
     // The axes through the centre, over the same extents as the paper's lines;
     // they fall on its middle lines.
     const int left = Mx - Lx + squaredpaper::Margin;
     const int right = Mx + Lx - squaredpaper::Margin;
     const int top = My - Ly + squaredpaper::Margin;
     const int bottom = My + Ly - squaredpaper::Margin;
-    canvas.Line(left, My, right, My);
-    canvas.Line(Mx, top, Mx, bottom);
+    canvas.line(left, My, right, My);
+    canvas.line(Mx, top, Mx, bottom);
 }
 
 void TForm7::Button1Click() {
@@ -74,22 +74,22 @@ void TForm7::Button1Click() {
     session.countTask(ScoreRow::Flaechenberechnungen);
     drawPaper();
 
-    TCanvas& canvas = Image1->Canvas();
-    canvas.Pen.Color = Green;
-    canvas.Brush.Color = Green;
+    PaintCanvas& canvas = Image1->canvas();
+    canvas.pen.color = Green;
+    canvas.brush.color = Green;
     switch (figure) {
     case areafigure::FigureKind::Staircase: {
         const auto boxes = areafigure::staircaseBoxes(areafigure::drawStaircase());
         for (const areafigure::Box& box : boxes) {
             const QRect pixels = areafigure::boxPixels(box);
-            canvas.Rectangle(pixels.left(), pixels.top(), pixels.right() + 1, pixels.bottom() + 1);
+            canvas.rectangle(pixels.left(), pixels.top(), pixels.right() + 1, pixels.bottom() + 1);
         }
         Erg = static_cast<double>(boxes.size());
         break;
     }
     case areafigure::FigureKind::Trapezoid: {
         const areafigure::Trapezoid shape = areafigure::drawTrapezoid();
-        canvas.Polygon(areafigure::trapezoidCorners(shape));
+        canvas.polygon(areafigure::trapezoidCorners(shape));
         Erg = areafigure::trapezoidBoxes(shape);
         break;
     }

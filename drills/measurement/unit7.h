@@ -2,7 +2,7 @@
 #pragma once
 
 #include "drills/measurement/areafigure.h"
-#include "toolkit/tform.h"
+#include "toolkit/modalwindow.h"
 #include "ui_TForm7.h"
 
 class Session;
@@ -11,7 +11,7 @@ class Session;
 // kind and writes the caption that names it. The figure, the typed area and
 // the buttons stay as they are between visits, so a pending figure can still
 // be judged after reopening.
-class TForm7 : public TForm, public Ui::TForm7 {
+class TForm7 : public ModalWindow, public Ui::TForm7 {
     Q_OBJECT
 public:
     explicit TForm7(const Session& session, QWidget* parent = nullptr);

@@ -2,10 +2,10 @@
 #include "drills/measurement/unit8.h"
 
 #include "record/session.h"
-#include "runtime/handler.h"
 #include "runtime/random.h"
+#include "toolkit/handler.h"
 
-TForm8::TForm8(const Session& session, QWidget* parent) : TForm(parent), session(session) {
+TForm8::TForm8(const Session& session, QWidget* parent) : ModalWindow(parent), session(session) {
     setupUi(this);
     onClick(Button1, [this] { Button1Click(); });
     onClick(Button2, [this] { Button2Click(); });
@@ -24,7 +24,7 @@ void TForm8::setUpConversion(unitconversion::Family units) {
 }
 
 void TForm8::FormCreate() {
-    Randomize();
+    seedRandomFromClock();
 }
 
 void TForm8::Button1Click() {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "drills/measurement/unitconversion.h"
-#include "toolkit/tform.h"
+#include "toolkit/modalwindow.h"
 #include "ui_TForm8.h"
 
 class Session;
@@ -10,7 +10,7 @@ class Session;
 // Converting between units of area or of volume; setUpConversion chooses the
 // family and writes the caption that names it. The task lives in the three
 // texts StaticText1 to StaticText3 and in Erg, which stay between visits.
-class TForm8 : public TForm, public Ui::TForm8 {
+class TForm8 : public ModalWindow, public Ui::TForm8 {
     Q_OBJECT
 public:
     explicit TForm8(const Session& session, QWidget* parent = nullptr);

@@ -63,12 +63,12 @@ Decimal exactly(const RealParts& parts) {
 } // namespace
 
 std::optional<Decimal> readDecimal(const QString& text, QChar separator) {
-    const std::optional<RealParts> parts = SplitReal(text, separator);
+    const std::optional<RealParts> parts = splitReal(text, separator);
     return parts ? std::optional<Decimal>(exactly(*parts)) : std::nullopt;
 }
 
 Decimal readAnswer(const QString& text) {
-    return exactly(StrToRealPartsPointThenSystem(text));
+    return exactly(parseRealPartsPointThenSystem(text));
 }
 
 QString format(const Decimal& number, QChar separator) {
@@ -86,7 +86,7 @@ QString format(const Decimal& number, QChar separator) {
 }
 
 QString format(const Decimal& number) {
-    return format(number, SystemDecimalSeparator());
+    return format(number, systemDecimalSeparator());
 }
 
 QString captionOf(Family family) {
@@ -114,9 +114,9 @@ QString targetLabel(Family family, int index) {
 }
 
 Task drawTask(Family family) {
-    long long mantissa = Random(1000) + 1;
+    long long mantissa = randomBelow(1000) + 1;
     long long exponent = 0;
-    switch (Random(3)) {
+    switch (randomBelow(3)) {
     case 1:
         exponent = 1;
         break;
@@ -129,9 +129,9 @@ Task drawTask(Family family) {
     const int units = unitCount(family);
     const int farthest = family == Family::Area ? 3 : 2;
     Task task;
-    task.given = Random(units) + 1;
+    task.given = randomBelow(units) + 1;
     do {
-        task.target = Random(units) + 1;
+        task.target = randomBelow(units) + 1;
     } while (task.target == task.given || std::abs(task.target - task.given) > farthest);
 
     if (task.target < task.given)

@@ -25,7 +25,7 @@ struct Decimal {
     friend bool operator==(const Decimal&, const Decimal&) = default;
 };
 
-// Reads typed text exactly, by the runtime's real grammar (SplitReal).
+// Reads typed text exactly, by the runtime's real grammar (splitReal).
 // Nothing for any other text.
 std::optional<Decimal> readDecimal(const QString& text, QChar separator);
 
@@ -62,7 +62,7 @@ struct Task {
     Decimal expected; // the number in the target unit
 };
 
-// Draws a task (Random draws in this order: base number, its scale, the given
+// Draws a task (randomBelow draws in this order: base number, its scale, the given
 // unit, then the target unit until it differs from the given one and lies at
 // most three (area) or two (volume) steps away). The base value is a whole
 // number 1 ... 1000, ten times one, or a tenth of one. Towards a smaller unit

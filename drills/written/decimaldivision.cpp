@@ -29,7 +29,7 @@ QString joined(const QStringList& row, int first, int last) {
 } // namespace
 
 double K(int w) {
-    if (Random(2) == 0)
+    if (randomBelow(2) == 0)
         return w / 10.0;
     return (w / 10.0) / 10.0;
 }
@@ -38,9 +38,9 @@ Task drawTask() {
     Task task;
     int e = 0;
     do {
-        const int d = 1 + Random(999);
+        const int d = 1 + randomBelow(999);
         task.Er = K(d);
-        e = Random(40);
+        e = randomBelow(40);
         task.Dr = K(e);
         task.Z1 = task.Er * task.Dr;
     } while (e == 0);
@@ -59,15 +59,15 @@ QStringList taskCells(double z1, double dr) {
             }
         }
     };
-    put(FloatToStrPoint(z1));
+    put(formatRealWithPoint(z1));
     cells << QStringLiteral(":");
-    put(FloatToStrPoint(dr));
+    put(formatRealWithPoint(dr));
     cells << QStringLiteral("=");
     return cells;
 }
 
 int shiftCount(double dr) {
-    const QString text = FloatToStrPoint(dr);
+    const QString text = formatRealWithPoint(dr);
     const qsizetype point = text.indexOf(u'.');
     return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
 }
@@ -97,11 +97,11 @@ Check check(const QStringList& row1, const Task& task) {
         d1 *= 10.0;
         dr1 *= 10.0;
     }
-    const QString movedDividend = FloatToStrPoint(d1);
-    const QString movedDivisor = FloatToStrPoint(dr1);
+    const QString movedDividend = formatRealWithPoint(d1);
+    const QString movedDivisor = formatRealWithPoint(dr1);
 
     Check result;
-    result.quotientVerdict = verdictText(complete && q == FloatToStrPoint(task.Er));
+    result.quotientVerdict = verdictText(complete && q == formatRealWithPoint(task.Er));
     result.shiftVerdict = complete && p == movedDividend && s == movedDivisor
                               ? QStringLiteral("Die Kommaverschiebung ist richtig")
                               : QStringLiteral("Die Kommaverschiebung ist falsch");

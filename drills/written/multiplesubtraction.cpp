@@ -18,20 +18,20 @@ QString cell(const QStringList& row, int column) {
 Task drawTask() {
     Task task;
     do {
-        task.A = 9999 + Random(9999);
-        task.B = 2999 + Random(task.A / 3);
-        task.C = 2999 + Random(task.A / 3);
+        task.A = 9999 + randomBelow(9999);
+        task.B = 2999 + randomBelow(task.A / 3);
+        task.C = 2999 + randomBelow(task.A / 3);
     } while (task.B + task.C >= task.A);
     return task;
 }
 
 QString digitErrors(const QStringList& resultRow, int difference) {
-    const QString r = IntToStr(difference);
+    const QString r = formatInt(difference);
     const auto n = r.size();
     QString errors;
     for (qsizetype i = 0; i < n; ++i) {
         if (cell(resultRow, LastColumn - static_cast<int>(i)) != QString(r[n - 1 - i]))
-            errors += QStringLiteral("Fehler ") + IntToStr(i + 1) + QStringLiteral(". Ziffer ");
+            errors += QStringLiteral("Fehler ") + formatInt(i + 1) + QStringLiteral(". Ziffer ");
     }
     return errors;
 }
@@ -42,7 +42,7 @@ double resultValue(const QStringList& resultRow) {
     for (int column = LastColumn; column >= 1; --column) {
         const QString text = cell(resultRow, column);
         if (!text.isEmpty())
-            z += StrToIntStrict(text) * place;
+            z += parseIntStrict(text) * place;
         place *= 10.0;
     }
     return z;

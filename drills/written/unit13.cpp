@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/written/unit13.h"
 
-#include "runtime/handler.h"
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
 #include "runtime/verdict.h"
+#include "toolkit/handler.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr int CellHeight = 20;
 
 } // namespace
 
-TForm13::TForm13(QWidget* parent) : TForm(parent) {
+TForm13::TForm13(QWidget* parent) : ModalWindow(parent) {
     setupUi(this);
     StringGrid1->setDefaultColWidth(CellWidth);
     StringGrid1->setDefaultRowHeight(CellHeight);
@@ -55,16 +55,16 @@ void TForm13::setUpSheet(Sheet work) {
 }
 
 void TForm13::FormCreate() {
-    Randomize();
+    seedRandomFromClock();
 }
 
 // The rule is printed on the sheet, not part of it: clicks go through it to
 // the cell beneath, and it stays above the grid whatever the grid repaints.
 void TForm13::drawRule() {
-    TCanvas& canvas = Image1->Canvas();
-    canvas.Fill(Qt::white);
-    canvas.Brush.Color = Qt::black;
-    canvas.FillRect(5, 2, 148, 4);
+    PaintCanvas& canvas = Image1->canvas();
+    canvas.fill(Qt::white);
+    canvas.brush.color = Qt::black;
+    canvas.fillRect(5, 2, 148, 4);
     Panel2->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Panel2->raise();
@@ -73,19 +73,19 @@ void TForm13::drawRule() {
 void TForm13::clearSheet() {
     for (int r = 0; r < StringGrid1->rowCount(); ++r)
         for (int c = 0; c < StringGrid1->columnCount(); ++c)
-            StringGrid1->setCells(c, r, QString());
+            StringGrid1->setCellText(c, r, QString());
 }
 
 QStringList TForm13::rowTexts(int row) const {
     QStringList texts;
     for (int c = 0; c < StringGrid1->columnCount(); ++c)
-        texts << StringGrid1->Cells(c, row);
+        texts << StringGrid1->cellText(c, row);
     return texts;
 }
 
 void TForm13::BitBtn1Click() {
-    const QString solution = sheet == Sheet::Division ? FloatToStrPoint(division.Er)
-                                                      : IntToStr(subtraction.difference());
+    const QString solution = sheet == Sheet::Division ? formatRealWithPoint(division.Er)
+                                                      : formatInt(subtraction.difference());
     Label7->setText(QStringLiteral("Lösung: ") + solution);
     Panel1->show();
 }
@@ -122,7 +122,7 @@ void TForm13::Aufgabediv() {
     division = decimaldivision::drawTask();
     const QStringList cells = decimaldivision::taskCells(division.Z1, division.Dr);
     for (int c = 0; c < cells.size(); ++c)
-        StringGrid1->setCells(c, 0, cells[c]);
+        StringGrid1->setCellText(c, 0, cells[c]);
     StringGrid1->setFixedRows(1);
 }
 
@@ -138,16 +138,16 @@ void TForm13::checkDivision() {
 
 void TForm13::Swrite(const QString& Te, int Sp, int Zei) {
     for (int i = 0; i < Te.size(); ++i)
-        StringGrid1->setCells(Sp + 1 + i, Zei, QString(Te[i]));
+        StringGrid1->setCellText(Sp + 1 + i, Zei, QString(Te[i]));
 }
 
 void TForm13::Fuellen(int Zeile, int Wert) {
-    const QString digits = IntToStr(Wert);
+    const QString digits = formatInt(Wert);
     if (Zeile > 0)
-        StringGrid1->setCells(0, Zeile, QStringLiteral("-"));
+        StringGrid1->setCellText(0, Zeile, QStringLiteral("-"));
     const int first = multiplesubtraction::LastColumn - static_cast<int>(digits.size()) + 1;
     for (int i = 0; i < digits.size(); ++i)
-        StringGrid1->setCells(first + i, Zeile, QString(digits[i]));
+        StringGrid1->setCellText(first + i, Zeile, QString(digits[i]));
 }
 
 void TForm13::Aufgabesub() {

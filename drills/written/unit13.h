@@ -3,7 +3,7 @@
 
 #include "drills/written/decimaldivision.h"
 #include "drills/written/multiplesubtraction.h"
-#include "toolkit/tform.h"
+#include "toolkit/modalwindow.h"
 #include "ui_TForm13.h"
 
 // The squared sheet: written decimal division and written multiple
@@ -11,7 +11,7 @@
 // the caption that names it. The pupil writes on the sheet one character per
 // cell; "Prüfen" may be pressed as often as the pupil likes, each time judging
 // what the sheet holds now.
-class TForm13 : public TForm, public Ui::TForm13 {
+class TForm13 : public ModalWindow, public Ui::TForm13 {
     Q_OBJECT
 public:
     explicit TForm13(QWidget* parent = nullptr);

@@ -139,9 +139,9 @@ private slots:
                 QCOMPARE(tile->size(), QSize(55, 50));
                 QVERIFY(tile->isVisible());
                 // A white card with a black frame.
-                QCOMPARE(tile->Canvas().Pixel(0, 0), QColor(Qt::black));
-                QCOMPARE(tile->Canvas().Pixel(54, 49), QColor(Qt::black));
-                QCOMPARE(tile->Canvas().Pixel(2, 2), QColor(Qt::white));
+                QCOMPARE(tile->canvas().pixel(0, 0), QColor(Qt::black));
+                QCOMPARE(tile->canvas().pixel(54, 49), QColor(Qt::black));
+                QCOMPARE(tile->canvas().pixel(2, 2), QColor(Qt::white));
                 QCOMPARE(tile->accessibleName(),
                          QStringLiteral("Zahl %1, oben in der Startreihe").arg(tile->Wert));
             }
@@ -406,19 +406,19 @@ private slots:
         QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
             newTask({1, 4, 1, 4, 6, 0, 1, 2, 3, 4});
             QCOMPARE(asList(tileValues()), (QList<int>{14, 6, 14, 6, 6}));
-            const TCanvas& canvas = Form6->Zahla[1]->Canvas();
+            const PaintCanvas& canvas = Form6->Zahla[1]->canvas();
             bool digit = false;
             for (int y = 1; y < 49; ++y) {
                 for (int x = 1; x < 54; ++x) {
-                    const bool black = canvas.Pixel(x, y) != QColor(Qt::white);
+                    const bool black = canvas.pixel(x, y) != QColor(Qt::white);
                     if (x >= 30)
                         QVERIFY2(!black, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
                     digit = digit || black;
                 }
             }
             QVERIFY(digit);
-            QCOMPARE(canvas.Pixel(54, 0), QColor(Qt::black));
-            QCOMPARE(canvas.Pixel(0, 49), QColor(Qt::black));
+            QCOMPARE(canvas.pixel(54, 0), QColor(Qt::black));
+            QCOMPARE(canvas.pixel(0, 49), QColor(Qt::black));
         }));
         QVERIFY(support::chooseDifficulty(50));
     }
@@ -656,7 +656,7 @@ private slots:
             for (const QPoint p : {QPoint(0, 0), QPoint(2, 25), QPoint(27, 49), QPoint(54, 1)})
                 QCOMPARE(framed.pixelColor(p), highlight);
             QCOMPARE(framed.pixelColor(3, 3), QColor(Qt::white));
-            QCOMPARE(tile->Canvas().Pixel(1, 1), QColor(Qt::white));
+            QCOMPARE(tile->canvas().pixel(1, 1), QColor(Qt::white));
         }));
     }
 

@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(signeddrill::Komma(typed), read);
     }
 
-    // The ranges asked of Random(), in order, for each mode.
+    // The ranges asked of randomBelow(), in order, for each mode.
     // The window tests script values, which are taken modulo the range asked
     // for, so a draw from a wrong range would pass there unseen.
     void drawAsksForItsRanges_data() {

@@ -31,7 +31,7 @@ QStringList learnerRecord() {
     QStringList cells;
     for (int row = 1; row <= 7; ++row)
         for (int column = 1; column <= 3; ++column)
-            cells << Form4->ausw->Cells(column, row);
+            cells << Form4->ausw->cellText(column, row);
     return cells + support::errorLines();
 }
 

@@ -13,7 +13,7 @@ namespace {
 template <class Judge> QString outcomeOf(Judge judge) {
     try {
         return judge() ? QStringLiteral("right") : QStringLiteral("wrong");
-    } catch (const EConvertError& e) {
+    } catch (const ConversionError& e) {
         return QStringLiteral("error ") + e.message();
     }
 }

@@ -29,11 +29,11 @@ const QString LineHint =
     QStringLiteral("Ziehe die Maus mit gedrückter linker Maustaste vom Anfangs- bis zum Endpunkt");
 
 QColor pixel(int x, int y) {
-    return Form10->Image1->Canvas().Pixel(x, y);
+    return Form10->Image1->canvas().pixel(x, y);
 }
 
 QImage board() {
-    return Form10->Image1->Bitmap().copy();
+    return Form10->Image1->bitmap().copy();
 }
 
 // How many pixels of the rectangle have the colour.

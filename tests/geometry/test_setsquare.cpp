@@ -4,7 +4,7 @@
 // controls beneath. The board's handlers are tested in test_setsquare_board.
 
 #include "geometry/geodrei.h"
-#include "toolkit/tshape.h"
+#include "toolkit/roundhandle.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -25,7 +25,7 @@ const QColor background(255, 255, 0);
 // below the set square, as on the board window.
 struct Stage {
     std::unique_ptr<QWidget> parent = std::make_unique<QWidget>();
-    TImage* board = nullptr;
+    PaintSurface* board = nullptr;
     TGeo* geo = nullptr;
 
     Stage() {
@@ -34,9 +34,9 @@ struct Stage {
         QPalette palette = parent->palette();
         palette.setColor(QPalette::Window, background);
         parent->setPalette(palette);
-        board = new TImage(parent.get());
+        board = new PaintSurface(parent.get());
         board->setGeometry(0, 0, 700, 700);
-        board->Canvas().Fill(background);
+        board->canvas().fill(background);
         geo = new TGeo(parent.get());
         Geoerzeugen(geo);
         parent->show();
@@ -59,15 +59,15 @@ struct Stage {
 // The ink of a text written alone, upright, with its top left corner at
 // (x, y), in the font the set square writes its numbers in.
 QList<QPoint> textInk(const TGeo& geo, int x, int y, const QString& text) {
-    TImage paper;
+    PaintSurface paper;
     paper.setFont(geo.font());
     paper.resize(geo.size());
-    paper.Canvas().Fill(Qt::white);
-    paper.Canvas().Font.Size = 12;
-    paper.Canvas().Font.Color = Qt::black;
-    paper.Canvas().TextOut(x, y, text);
+    paper.canvas().fill(Qt::white);
+    paper.canvas().font.size = 12;
+    paper.canvas().font.color = Qt::black;
+    paper.canvas().textOut(x, y, text);
     // A two-digit number at 12 points fits well inside 60 x 40 pixels.
-    const QImage written = paper.Bitmap().copy(QRect(x, y, 60, 40));
+    const QImage written = paper.bitmap().copy(QRect(x, y, 60, 40));
     QList<QPoint> ink;
     for (int py = 0; py < written.height(); ++py)
         for (int px = 0; px < written.width(); ++px)
@@ -208,25 +208,25 @@ private slots:
         // would show.
         stage.turnTo(angle == 0.0 ? 90.0 : 0.0);
         stage.turnTo(angle);
-        QCOMPARE(stage.geo->Canvas().Pixel(point.x(), point.y()),
+        QCOMPARE(stage.geo->canvas().pixel(point.x(), point.y()),
                  line ? QColor(Qt::black) : QColor(Qt::white));
         QCOMPARE(stage.seen(point.x(), point.y()), line ? QColor(Qt::black) : background);
     }
 
     void fullTurnDrawsTheSamePicture() {
         Stage stage;
-        const QImage atZero = stage.geo->Bitmap().copy();
+        const QImage atZero = stage.geo->bitmap().copy();
         stage.turnTo(360);
-        QCOMPARE(stage.geo->Bitmap(), atZero);
+        QCOMPARE(stage.geo->bitmap(), atZero);
         stage.turnTo(1);
-        QVERIFY(stage.geo->Bitmap() != atZero);
+        QVERIFY(stage.geo->bitmap() != atZero);
     }
 
     void centreDrawnAtEveryAngle() {
         Stage stage;
         for (int w = 0; w <= 360; w += 5) {
             stage.turnTo(w);
-            QVERIFY2(stage.geo->Canvas().Pixel(X0, Y0) == QColor(Qt::black),
+            QVERIFY2(stage.geo->canvas().pixel(X0, Y0) == QColor(Qt::black),
                      qPrintable(QStringLiteral("angle %1").arg(w)));
         }
     }
@@ -256,7 +256,7 @@ private slots:
             QVERIFY(!ink.isEmpty());
             for (const QPoint& p : ink)
                 QVERIFY2(
-                    stage.geo->Canvas().Pixel(p.x(), p.y()) == QColor(Qt::black),
+                    stage.geo->canvas().pixel(p.x(), p.y()) == QColor(Qt::black),
                     qPrintable(QStringLiteral("%1 at (%2, %3)").arg(text).arg(p.x()).arg(p.y())));
         }
     }
@@ -265,8 +265,8 @@ private slots:
     // beneath it, in that control's coordinates.
     void mousePassesThrough() {
         Stage stage;
-        QSignalSpy down(stage.board, &TImage::mouseDown);
-        QSignalSpy up(stage.board, &TImage::mouseUp);
+        QSignalSpy down(stage.board, &PaintSurface::mouseDown);
+        QSignalSpy up(stage.board, &PaintSurface::mouseUp);
         QWindow* window = stage.parent->windowHandle();
         // (25 + 100, 25 + 300) lies on the long edge's black line.
         QTest::mousePress(window, Qt::LeftButton, {}, QPoint(125, 325));
@@ -295,7 +295,7 @@ private slots:
     void shapeIsARedCircle() {
         QWidget parent;
         parent.resize(100, 100);
-        auto* shape = new TShape(&parent);
+        auto* shape = new RoundHandle(&parent);
         shape->setGeometry(10, 10, 20, 20);
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
@@ -308,13 +308,13 @@ private slots:
     void shapeReportsTheMouseInItsOwnCoordinates() {
         QWidget parent;
         parent.resize(100, 100);
-        auto* shape = new TShape(&parent);
+        auto* shape = new RoundHandle(&parent);
         shape->setGeometry(40, 30, 20, 20);
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
-        QSignalSpy down(shape, &TShape::mouseDown);
-        QSignalSpy move(shape, &TShape::mouseMove);
-        QSignalSpy up(shape, &TShape::mouseUp);
+        QSignalSpy down(shape, &RoundHandle::mouseDown);
+        QSignalSpy move(shape, &RoundHandle::mouseMove);
+        QSignalSpy up(shape, &RoundHandle::mouseUp);
         QWindow* window = parent.windowHandle();
         QTest::mousePress(window, Qt::RightButton, {}, QPoint(45, 37));
         QTest::mouseMove(window, QPoint(70, 80));

@@ -37,7 +37,7 @@ QColor seen(QPoint p) {
 // The board's own pixel beneath a point of the window.
 QColor boardAt(QPoint p) {
     const QPoint b = p - Form10->Image1->pos();
-    return Form10->Image1->Canvas().Pixel(b.x(), b.y());
+    return Form10->Image1->canvas().pixel(b.x(), b.y());
 }
 
 // A point of the set square's own picture in window coordinates.

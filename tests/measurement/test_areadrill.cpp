@@ -9,7 +9,7 @@
 #include "record/unit4.h"
 #include "runtime/random.h"
 #include "shell/forms.h"
-#include "toolkit/timage.h"
+#include "toolkit/paintsurface.h"
 
 #include <QDialog>
 #include <QTest>
@@ -136,10 +136,10 @@ Coverage polygonCoverage(const QPolygon& corners) {
 // Compares every pixel of the drill's image with the paper and the figure;
 // returns a description of the first difference, or nothing.
 QString firstDifference(const Coverage& figure) {
-    TCanvas& canvas = Form7->Image1->Canvas();
+    PaintCanvas& canvas = Form7->Image1->canvas();
     for (int y = 0; y < 491; ++y) {
         for (int x = 0; x < 699; ++x) {
-            const QColor seen = canvas.Pixel(x, y);
+            const QColor seen = canvas.pixel(x, y);
             const bool green = seen == Green;
             if (figure.must(x, y) && !green)
                 return QStringLiteral("(%1, %2) should be green").arg(x).arg(y);
@@ -180,30 +180,30 @@ private slots:
     }
     void canvasPolygonCoversItsArea() {
         QFETCH(QPolygon, corners);
-        TImage image;
+        PaintSurface image;
         image.resize(80, 60);
-        TCanvas& canvas = image.Canvas();
-        canvas.Fill(Qt::white);
-        canvas.Pen.Color = Green;
-        canvas.Brush.Color = Green;
-        canvas.Polygon(corners);
+        PaintCanvas& canvas = image.canvas();
+        canvas.fill(Qt::white);
+        canvas.pen.color = Green;
+        canvas.brush.color = Green;
+        canvas.polygon(corners);
         const Coverage figure = polygonCoverage(corners);
         for (int y = 0; y < 60; ++y)
             for (int x = 0; x < 80; ++x) {
-                const bool green = canvas.Pixel(x, y) == Green;
+                const bool green = canvas.pixel(x, y) == Green;
                 QVERIFY2(!figure.must(x, y) || green,
                          qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
                 QVERIFY2(figure.may(x, y) || !green,
                          qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
             }
 
-        canvas.Fill(Qt::white);
-        canvas.Brush.Style = TCanvas::BrushStyle::Clear;
-        canvas.Polygon(corners);
+        canvas.fill(Qt::white);
+        canvas.brush.style = PaintCanvas::BrushStyle::Clear;
+        canvas.polygon(corners);
         for (const QPoint corner : corners)
-            QCOMPARE(canvas.Pixel(corner.x(), corner.y()), Green);
+            QCOMPARE(canvas.pixel(corner.x(), corner.y()), Green);
         const QPoint centre = corners.boundingRect().center();
-        QCOMPARE(canvas.Pixel(centre.x(), centre.y()), QColor(Qt::white));
+        QCOMPARE(canvas.pixel(centre.x(), centre.y()), QColor(Qt::white));
     }
 
     // The window's caption comes from its figure kind; the window tests open

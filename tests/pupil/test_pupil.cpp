@@ -18,8 +18,8 @@
 #include "record/unit5.h"
 #include "shell/forms.h"
 #include "shell/unit1.h"
-#include "toolkit/timage.h"
-#include "toolkit/tstringgrid.h"
+#include "toolkit/fixedcellgrid.h"
+#include "toolkit/paintsurface.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -71,7 +71,7 @@ Snapshot snapshot() {
     Snapshot s;
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 7; ++j)
-            s.counts[i][j] = Form4->ausw->Cells(i, j).toInt();
+            s.counts[i][j] = Form4->ausw->cellText(i, j).toInt();
     s.lines = drillLines();
     return s;
 }
@@ -137,10 +137,10 @@ public:
             break;
         }
         case 2: { // type into a grid cell
-            const auto grids = visible<TStringGrid>(window);
+            const auto grids = visible<FixedCellGrid>(window);
             if (grids.isEmpty())
                 break;
-            TStringGrid* grid = grids[pick(grids.size())];
+            FixedCellGrid* grid = grids[pick(grids.size())];
             if (grid->rowCount() == 0 || grid->columnCount() == 0)
                 break;
             grid->setFocus();
@@ -182,7 +182,7 @@ public:
         case 6: { // drag on a canvas, a tile, a handle
             QList<QWidget*> targets;
             for (QWidget* w : visible<QWidget>(window))
-                if (qobject_cast<TImage*>(w) || w->inherits("TShape"))
+                if (qobject_cast<PaintSurface*>(w) || w->inherits("RoundHandle"))
                     targets << w;
             if (targets.isEmpty())
                 break;

@@ -7,8 +7,8 @@
 #include "record/unit4.h"
 #include "record/unit5.h"
 #include "runtime/conversion.h"
-#include "runtime/handler.h"
 #include "shell/forms.h"
+#include "toolkit/handler.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -45,20 +45,20 @@ private slots:
         QCOMPARE(Form4->ausw->rowCount(), 8);
         const QRegularExpression count(QStringLiteral("^(0|[1-9][0-9]*)$"));
         for (int j = 0; j < 8; ++j)
-            QCOMPARE(Form4->ausw->Cells(0, j), rows[j]);
+            QCOMPARE(Form4->ausw->cellText(0, j), rows[j]);
         for (int i = 0; i < 6; ++i)
-            QCOMPARE(Form4->ausw->Cells(i, 0), columns[i]);
+            QCOMPARE(Form4->ausw->cellText(i, 0), columns[i]);
         for (int j = 1; j <= 7; ++j) {
             // A count is plain decimal text: digits only, no sign, blank or
             // leading zero.
             for (int i = 1; i <= 3; ++i)
-                QVERIFY2(count.match(Form4->ausw->Cells(i, j)).hasMatch(),
+                QVERIFY2(count.match(Form4->ausw->cellText(i, j)).hasMatch(),
                          qPrintable(QStringLiteral("cell %1,%2: \"%3\"")
                                         .arg(i)
                                         .arg(j)
-                                        .arg(Form4->ausw->Cells(i, j))));
-            QCOMPARE(Form4->ausw->Cells(4, j), QString());
-            QCOMPARE(Form4->ausw->Cells(5, j), QString());
+                                        .arg(Form4->ausw->cellText(i, j))));
+            QCOMPARE(Form4->ausw->cellText(4, j), QString());
+            QCOMPARE(Form4->ausw->cellText(5, j), QString());
         }
         // The pupil cannot edit the counts.
         QVERIFY(!(Form4->ausw->item(1, 1)->flags() & Qt::ItemIsEditable));
@@ -70,7 +70,7 @@ private slots:
     void headingsAreFixedCells() {
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QVERIFY(support::openFromMenu("Gesamtauswertung", [](QDialog*) {
-            TStringGrid* grid = Form4->ausw;
+            FixedCellGrid* grid = Form4->ausw;
             QCOMPARE(QApplication::focusWidget(), grid);
             const QColor face = grid->palette().color(QPalette::Button);
             const QColor highlight = grid->palette().color(QPalette::Highlight);
@@ -78,7 +78,7 @@ private slots:
             QVERIFY(face != base && face != highlight);
             // A pixel of a cell's background, clear of its text and grid lines.
             const auto background = [grid](int column, int row) {
-                const QRect cell = grid->CellRect(column, row);
+                const QRect cell = grid->cellRect(column, row);
                 return grid->grab().toImage().pixelColor(cell.right() - 2, cell.top() + 2);
             };
             const auto highlighted = [&] {
@@ -111,7 +111,7 @@ private slots:
             // Clicking a heading selects nothing and leaves the current cell.
             grid->clearSelection();
             for (const QPoint cell : {QPoint(0, 4), QPoint(2, 0), QPoint(0, 0)}) {
-                const QPoint centre = grid->CellRect(cell.x(), cell.y()).center();
+                const QPoint centre = grid->cellRect(cell.x(), cell.y()).center();
                 QWidget* under = grid->childAt(centre);
                 QVERIFY(under);
                 QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(grid, centre));
@@ -135,8 +135,8 @@ private slots:
         Form4->Erh(2, 5);
         QCOMPARE(support::score(2, 5), before + 2);
         // A cell without a number is not silently restarted.
-        QVERIFY_THROWS_EXCEPTION(EConvertError, Form4->Erh(4, 1));
-        QCOMPARE(Form4->ausw->Cells(4, 1), QString());
+        QVERIFY_THROWS_EXCEPTION(ConversionError, Form4->Erh(4, 1));
+        QCOMPARE(Form4->ausw->cellText(4, 1), QString());
     }
 
     void okStoresTheLevel() {
@@ -238,7 +238,7 @@ private slots:
             const QString message = support::expectMessageBox([&] {
                 runHandler(dialog, [&] {
                     step = 1;
-                    StrToIntStrict(QStringLiteral("zwölf"));
+                    parseIntStrict(QStringLiteral("zwölf"));
                     step = 2;
                 });
             });

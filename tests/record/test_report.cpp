@@ -354,7 +354,7 @@ QStringList recordSnapshot() {
     QStringList texts;
     for (int r = 0; r < Form4->ausw->rowCount(); ++r)
         for (int c = 0; c < Form4->ausw->columnCount(); ++c)
-            texts << Form4->ausw->Cells(c, r);
+            texts << Form4->ausw->cellText(c, r);
     texts << QString::number(Form2->Schw) << Form5->Memo1->toPlainText();
     return texts;
 }
@@ -648,7 +648,7 @@ private slots:
         QFETCH(int, row);
         QVERIFY(support::openFromMenu("Gesamtauswertung", [&](QDialog*) {
             ReportCommands* commands = commandsOf(Form4);
-            const QPoint inGrid = Form4->ausw->CellRect(column, row).center();
+            const QPoint inGrid = Form4->ausw->cellRect(column, row).center();
             QWidget* heading = Form4->ausw->childAt(inGrid);
             QVERIFY(heading);
             QVERIFY(heading != Form4->ausw->viewport());
@@ -745,7 +745,7 @@ private slots:
         for (int row = 1; row <= 7; ++row) {
             QStringList cells;
             for (int column = 0; column <= 3; ++column)
-                cells << Form4->ausw->Cells(column, row);
+                cells << Form4->ausw->cellText(column, row);
             QVERIFY2(text.contains(cells.join(u' ')), qPrintable(cells.join(u' ')));
         }
         int next = 0;

@@ -74,13 +74,14 @@ private slots:
     void lineAndFailedCount() {
         QFETCH(int, row);
         QFETCH(bool, lineFirst);
-        const QString kept = Form4->ausw->Cells(3, row);
-        Form4->ausw->setCells(3, row, QStringLiteral("viele"));
+        const QString kept = Form4->ausw->cellText(3, row);
+        Form4->ausw->setCellText(3, row, QStringLiteral("viele"));
         const QString line = QStringLiteral("Zeile von Zeile %1").arg(row);
         QLabel verdict;
-        QVERIFY_THROWS_EXCEPTION(EConvertError, LearnerSession->judge(&verdict, ScoreRow(row),
-                                                                      false, [&] { return line; }));
-        Form4->ausw->setCells(3, row, kept);
+        QVERIFY_THROWS_EXCEPTION(
+            ConversionError,
+            LearnerSession->judge(&verdict, ScoreRow(row), false, [&] { return line; }));
+        Form4->ausw->setCellText(3, row, kept);
         QCOMPARE(verdict.text(), QStringLiteral("Das Ergebnis ist falsch"));
         QCOMPARE(Form5->Memo1->toPlainText().endsWith(line), lineFirst);
     }

@@ -51,13 +51,13 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(int, value);
         if (valid) {
-            QCOMPARE(StrToIntStrict(text), value);
+            QCOMPARE(parseIntStrict(text), value);
             return;
         }
         try {
-            StrToIntStrict(text);
+            parseIntStrict(text);
             QFAIL("no conversion error");
-        } catch (const EConvertError& e) {
+        } catch (const ConversionError& e) {
             QVERIFY2(e.message().contains(QStringLiteral("„") + text + QStringLiteral("“")),
                      qPrintable(e.message()));
         }
@@ -97,7 +97,7 @@ private slots:
     void lenientReal() {
         QFETCH(QString, text);
         QFETCH(double, value);
-        QCOMPARE(StrToRealLenient(text), value);
+        QCOMPARE(parseRealLenient(text), value);
     }
 
     void pointThenSystem_data() {
@@ -126,10 +126,10 @@ private slots:
         QFETCH(double, value);
         QLocale::setDefault(german ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
         if (valid) {
-            QCOMPARE(StrToRealPointThenSystem(text), value);
+            QCOMPARE(parseRealPointThenSystem(text), value);
             return;
         }
-        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToRealPointThenSystem(text));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, parseRealPointThenSystem(text));
     }
 
     void numberText_data() {
@@ -154,15 +154,15 @@ private slots:
     void numberText() {
         QFETCH(double, value);
         QFETCH(QString, point);
-        QCOMPARE(FloatToStrPoint(value), point);
+        QCOMPARE(formatRealWithPoint(value), point);
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QString comma = point;
         comma.replace(u'.', u',');
-        QCOMPARE(FloatToStr(value), comma);
-        QCOMPARE(FloatToStrPoint(value), point);
+        QCOMPARE(formatReal(value), comma);
+        QCOMPARE(formatRealWithPoint(value), point);
     }
 
-    void roundHalfEven_data() {
+    void roundingHalvesToEven_data() {
         // clang-format off
         QTest::addColumn<double>("value");
         QTest::addColumn<qint64>("rounded");
@@ -177,19 +177,19 @@ private slots:
         QTest::newRow("277.5") << 277.5 << qint64(278);
         // clang-format on
     }
-    void roundHalfEven() {
+    void roundingHalvesToEven() {
         QFETCH(double, value);
         QFETCH(qint64, rounded);
-        QCOMPARE(RoundHalfEven(value), rounded);
+        QCOMPARE(roundHalfEven(value), rounded);
     }
 
     void randomRangeAndScript() {
         randomscript::clear();
-        QCOMPARE(Random(0), 0);
-        QCOMPARE(Random(-3), 0);
+        QCOMPARE(randomBelow(0), 0);
+        QCOMPARE(randomBelow(-3), 0);
         bool seen[7] = {};
         for (int i = 0; i < 2000; ++i) {
-            const int v = Random(7);
+            const int v = randomBelow(7);
             QVERIFY(v >= 0 && v < 7);
             seen[v] = true;
         }
@@ -197,10 +197,10 @@ private slots:
             QVERIFY(s);
         randomscript::clear();
         randomscript::push({3, 12, -1});
-        Randomize();
-        QCOMPARE(Random(10), 3);
-        QCOMPARE(Random(10), 2); // taken modulo the range
-        QCOMPARE(Random(10), 9);
+        seedRandomFromClock();
+        QCOMPARE(randomBelow(10), 3);
+        QCOMPARE(randomBelow(10), 2); // taken modulo the range
+        QCOMPARE(randomBelow(10), 9);
         QCOMPARE(randomscript::remaining(), 0);
         QCOMPARE(randomscript::requested(), (std::vector<int>{10, 10, 10}));
     }

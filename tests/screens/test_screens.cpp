@@ -444,14 +444,14 @@ private slots:
             }
             auto* label = verdict.isEmpty() ? nullptr : dialog->findChild<QLabel*>(verdict);
             const QString before = label ? label->text() : QString();
-            const QImage board = Form10->Image1->Bitmap().copy();
+            const QImage board = Form10->Image1->bitmap().copy();
             pupilClick(checkButton);
             QVERIFY(!QTest::currentTestFailed());
             if (label)
                 QTRY_VERIFY2(label->text() != before && !label->text().isEmpty(),
                              qPrintable(label->text()));
             else
-                QVERIFY2(Form10->Image1->Bitmap() != board, "Prüfen drew no solution");
+                QVERIFY2(Form10->Image1->bitmap() != board, "Prüfen drew no solution");
             auto* closeButton = dialog->findChild<QAbstractButton*>(closer);
             QVERIFY(closeButton);
             pupilClick(closeButton);
@@ -484,7 +484,7 @@ private slots:
             bool green = false;
             for (int y = onBoard.y() - 8; y < onBoard.y() + 12; ++y)
                 for (int x = onBoard.x() - 4; x < onBoard.x() + 10; ++x)
-                    green = green || Form10->Image1->Canvas().Pixel(x, y) == QColor(0, 128, 0);
+                    green = green || Form10->Image1->canvas().pixel(x, y) == QColor(0, 128, 0);
             QVERIFY(green);
         }));
     }

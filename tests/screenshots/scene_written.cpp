@@ -17,7 +17,7 @@ using sheettyping::typeRow;
 
 screenshots::Scene division("13-dividieren", [](const QString& folder) {
     support::openFromMenu("MenuItem3", [&](QDialog* dialog) {
-        TStringGrid* sheet = Form13->StringGrid1;
+        FixedCellGrid* sheet = Form13->StringGrid1;
         support::script({122, 0, 7, 0}); // 8,61 : 0,7
         screenshots::click(Form13->BitBtn3);
         screenshots::save(dialog, folder, QStringLiteral("13-dividieren-1-aufgabe.png"));
@@ -37,7 +37,7 @@ screenshots::Scene division("13-dividieren", [](const QString& folder) {
 
 screenshots::Scene subtraction("13-subtrahieren", [](const QString& folder) {
     support::openFromMenu("MenuItem16", [&](QDialog* dialog) {
-        TStringGrid* sheet = Form13->StringGrid1;
+        FixedCellGrid* sheet = Form13->StringGrid1;
         support::script({2346, 2001, 3641}); // 12345 - 5000 - 6640
         screenshots::click(Form13->BitBtn3);
         screenshots::save(dialog, folder, QStringLiteral("13-subtrahieren-1-aufgabe.png"));

@@ -52,7 +52,7 @@ private slots:
                 QVERIFY(grid.contains(headers.first()->rect()));
             }
             QAccessibleInterface* wrong = counts->cellAt(0, 2);
-            QCOMPARE(wrong->text(QAccessible::Name), Form4->ausw->Cells(3, 1));
+            QCOMPARE(wrong->text(QAccessible::Name), Form4->ausw->cellText(3, 1));
             QCOMPARE(
                 wrong->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name),
                 QStringLiteral("Falsch"));
@@ -78,7 +78,7 @@ private slots:
         QFETCH(int, taskRows);
         QVERIFY(support::openFromMenu(command.constData(), [&](QDialog*) {
             QVERIFY(support::click(Form13->BitBtn3));
-            QCOMPARE(Form13->StringGrid1->FixedRows(), taskRows);
+            QCOMPARE(Form13->StringGrid1->fixedRows(), taskRows);
             QAccessibleInterface* sheet =
                 QAccessible::queryAccessibleInterface(Form13->StringGrid1);
             QAccessibleTableInterface* cells = sheet->tableInterface();
@@ -107,7 +107,7 @@ private slots:
             }
             QStringList seen;
             for (int c = 0; c < firstRow.size(); ++c)
-                seen << Form13->StringGrid1->Cells(c, 0);
+                seen << Form13->StringGrid1->cellText(c, 0);
             QCOMPARE(firstRow, seen);
             QVERIFY(!firstRow.join(QString()).isEmpty());
             // The first row the pupil writes in lies right under the task.

@@ -153,7 +153,7 @@ private slots:
             QVERIFY(support::click(Form13->BitBtn3));
             QStringList row;
             for (int c = 0; c < Form13->StringGrid1->columnCount(); ++c)
-                row << Form13->StringGrid1->Cells(c, 0);
+                row << Form13->StringGrid1->cellText(c, 0);
             while (!row.isEmpty() && row.last().isEmpty())
                 row.removeLast();
             QCOMPARE(row, (QStringList{"2,", "1", "6", "6", ":", "0,", "6", "="}));

@@ -191,7 +191,7 @@ bool chooseDifficulty(int level) {
 }
 
 int score(int column, int row) {
-    return Form4->ausw->Cells(column, row).toInt();
+    return Form4->ausw->cellText(column, row).toInt();
 }
 
 QStringList errorLines() {

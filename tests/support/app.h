@@ -95,7 +95,7 @@ Record afterTask(const Record& before, Verdict verdict);
 // How QCOMPARE shows a record when it differs.
 char* toString(const Record& record);
 
-// Queues scripted draws for the next Random() calls (clears earlier ones).
+// Queues scripted draws for the next randomBelow() calls (clears earlier ones).
 void script(std::initializer_list<int> draws);
 void script(const std::vector<int>& draws);
 void script(const QList<int>& draws);

@@ -4,7 +4,7 @@
 // Writing on the squared sheet as a pupil does: click the cell, type into
 // its editor, press Enter to keep the text.
 
-#include "toolkit/tstringgrid.h"
+#include "toolkit/fixedcellgrid.h"
 
 #include <QApplication>
 #include <QString>
@@ -18,14 +18,14 @@ namespace sheettyping {
 // that is already current the first key opens the editor (F2 for an empty
 // text, which Delete then writes). A fixed cell does not take the click, so
 // the pupil does not type: it keeps its text.
-inline void typeIntoCell(TStringGrid* grid, int column, int row, const QString& text) {
+inline void typeIntoCell(FixedCellGrid* grid, int column, int row, const QString& text) {
     const QModelIndex index = grid->model()->index(row, column);
     grid->scrollTo(index);
     grid->setFocus(Qt::MouseFocusReason);
     // A click on the current cell would start the click-to-edit timer; the
     // pupil simply types there.
     if (grid->currentIndex() != index) {
-        const QPoint centre = grid->CellRect(column, row).center();
+        const QPoint centre = grid->cellRect(column, row).center();
         QWidget* under = grid->childAt(centre);
         if (!under)
             return;
@@ -56,7 +56,7 @@ inline void typeIntoCell(TStringGrid* grid, int column, int row, const QString& 
 }
 
 // Writes the texts into consecutive cells of a row, starting at a column.
-inline void typeRow(TStringGrid* grid, int row, int firstColumn, const QStringList& texts) {
+inline void typeRow(FixedCellGrid* grid, int row, int firstColumn, const QStringList& texts) {
     for (qsizetype i = 0; i < texts.size(); ++i)
         typeIntoCell(grid, firstColumn + static_cast<int>(i), row, texts[i]);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas's pixel conventions, which the drawings of the drills rely on.
 
-#include "toolkit/timage.h"
+#include "toolkit/paintsurface.h"
 
 #include <QSet>
 #include <QTest>
@@ -10,20 +10,20 @@
 class TestCanvas : public QObject {
     Q_OBJECT
 
-    static QString row(TImage& image, int y, int from, int to) {
+    static QString row(PaintSurface& image, int y, int from, int to) {
         QString s;
         for (int x = from; x <= to; ++x)
-            s += image.Canvas().Pixel(x, y) == QColor(Qt::black) ? u'#' : u'.';
+            s += image.canvas().pixel(x, y) == QColor(Qt::black) ? u'#' : u'.';
         return s;
     }
 
 private slots:
     void lineLeavesOutItsLastPixel() {
-        TImage image;
+        PaintSurface image;
         image.resize(20, 10);
-        image.Canvas().Line(2, 3, 8, 3);
+        image.canvas().line(2, 3, 8, 3);
         QCOMPARE(row(image, 3, 0, 10), QStringLiteral("..######..."));
-        image.Canvas().Line(5, 5, 5, 5);
+        image.canvas().line(5, 5, 5, 5);
         QCOMPARE(row(image, 5, 0, 10), QStringLiteral("..........."));
     }
 
@@ -44,17 +44,17 @@ private slots:
     }
     void lineInEveryDirection() {
         QFETCH(QPoint, step);
-        TImage image;
+        PaintSurface image;
         image.resize(21, 21);
         const QPoint a(10, 10);
         const QPoint b = a + 6 * step;
-        image.Canvas().Line(a.x(), a.y(), b.x(), b.y());
+        image.canvas().line(a.x(), a.y(), b.x(), b.y());
         for (int y = 0; y < 21; ++y)
             for (int x = 0; x < 21; ++x) {
                 bool onLine = false;
                 for (int k = 0; k < 6; ++k)
                     onLine = onLine || QPoint(x, y) == a + k * step;
-                QVERIFY2(image.Canvas().Pixel(x, y) ==
+                QVERIFY2(image.canvas().pixel(x, y) ==
                              (onLine ? QColor(Qt::black) : QColor(Qt::white)),
                          qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
             }
@@ -75,16 +75,16 @@ private slots:
         QFETCH(QPoint, a);
         QFETCH(QPoint, b);
         const auto painted = [](QPoint from, QPoint to, bool asPolygon) {
-            TImage image;
+            PaintSurface image;
             image.resize(30, 30);
             if (asPolygon)
-                image.Canvas().Polygon(QPolygon({from, to}));
+                image.canvas().polygon(QPolygon({from, to}));
             else
-                image.Canvas().Line(from.x(), from.y(), to.x(), to.y());
+                image.canvas().line(from.x(), from.y(), to.x(), to.y());
             QSet<QPair<int, int>> pixels;
             for (int y = 0; y < 30; ++y)
                 for (int x = 0; x < 30; ++x)
-                    if (image.Canvas().Pixel(x, y) == QColor(Qt::black))
+                    if (image.canvas().pixel(x, y) == QColor(Qt::black))
                         pixels.insert({x, y});
             return pixels;
         };
@@ -101,53 +101,53 @@ private slots:
     }
 
     void rectangleCoversUpToButNotIncludingItsSecondCorner() {
-        TImage image;
+        PaintSurface image;
         image.resize(20, 10);
-        TCanvas& canvas = image.Canvas();
-        canvas.Brush.Color = QColor(0, 128, 0);
-        canvas.Rectangle(2, 2, 7, 6);
+        PaintCanvas& canvas = image.canvas();
+        canvas.brush.color = QColor(0, 128, 0);
+        canvas.rectangle(2, 2, 7, 6);
         QCOMPARE(row(image, 2, 0, 8), QStringLiteral("..#####.."));
-        QCOMPARE(canvas.Pixel(2, 5), QColor(Qt::black));
-        QCOMPARE(canvas.Pixel(6, 5), QColor(Qt::black));
-        QCOMPARE(canvas.Pixel(7, 5), QColor(Qt::white));
-        QCOMPARE(canvas.Pixel(2, 6), QColor(Qt::white));
-        QCOMPARE(canvas.Pixel(4, 4), QColor(0, 128, 0));
+        QCOMPARE(canvas.pixel(2, 5), QColor(Qt::black));
+        QCOMPARE(canvas.pixel(6, 5), QColor(Qt::black));
+        QCOMPARE(canvas.pixel(7, 5), QColor(Qt::white));
+        QCOMPARE(canvas.pixel(2, 6), QColor(Qt::white));
+        QCOMPARE(canvas.pixel(4, 4), QColor(0, 128, 0));
     }
 
     void dottedLineHasGaps() {
-        TImage image;
+        PaintSurface image;
         image.resize(40, 10);
-        image.Canvas().Pen.Style = TCanvas::PenStyle::Dot;
-        image.Canvas().Line(0, 4, 30, 4);
+        image.canvas().pen.style = PaintCanvas::PenStyle::Dot;
+        image.canvas().line(0, 4, 30, 4);
         const QString pixels = row(image, 4, 0, 29);
         QVERIFY(pixels.contains(u'#'));
         QVERIFY(pixels.contains(u'.'));
     }
 
     void wholeCircleWhenStartAndEndCoincide() {
-        TImage image;
+        PaintSurface image;
         image.resize(120, 120);
-        image.Canvas().Arc(10, 10, 110, 110, 100, 60, 100, 60);
+        image.canvas().arc(10, 10, 110, 110, 100, 60, 100, 60);
         // left, right, top and bottom of the circle are all drawn
         int black = 0;
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 120; ++x)
-                black += image.Canvas().Pixel(x, y) == QColor(Qt::black);
+                black += image.canvas().pixel(x, y) == QColor(Qt::black);
         QVERIFY2(black > 250, qPrintable(QString::number(black)));
-        QCOMPARE(image.Canvas().Pixel(60, 60), QColor(Qt::white));
+        QCOMPARE(image.canvas().pixel(60, 60), QColor(Qt::white));
     }
 
     void arcRunsAnticlockwiseOnScreen() {
-        TImage image;
+        PaintSurface image;
         image.resize(120, 120);
         // from the right (east) anticlockwise to the top (north): the
         // upper-right quarter only
-        image.Canvas().Arc(10, 10, 110, 110, 110, 60, 60, 10);
+        image.canvas().arc(10, 10, 110, 110, 110, 60, 60, 10);
         auto blackIn = [&](int x0, int y0, int x1, int y1) {
             int n = 0;
             for (int y = y0; y < y1; ++y)
                 for (int x = x0; x < x1; ++x)
-                    n += image.Canvas().Pixel(x, y) == QColor(Qt::black);
+                    n += image.canvas().pixel(x, y) == QColor(Qt::black);
             return n;
         };
         QVERIFY(blackIn(62, 0, 120, 58) > 50);
@@ -162,10 +162,10 @@ private slots:
         QPalette palette;
         palette.setColor(QPalette::Window, Qt::red);
         parent.setPalette(palette);
-        TImage image(&parent);
+        PaintSurface image(&parent);
         image.resize(50, 50);
-        image.Canvas().Fill(Qt::white);
-        image.Canvas().Line(0, 10, 50, 10);
+        image.canvas().fill(Qt::white);
+        image.canvas().line(0, 10, 50, 10);
         image.setTransparentColor(Qt::white);
         const QImage shown = parent.grab().toImage();
         QCOMPARE(QColor(shown.pixel(5, 5)), QColor(Qt::red));

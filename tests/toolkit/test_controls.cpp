@@ -4,9 +4,9 @@
 // Qt code (a loop over a window's labels, Qt's own item views) does; a
 // window's Enter and Escape press the buttons its layout gives those roles.
 
-#include "toolkit/tform.h"
-#include "toolkit/tlabel.h"
-#include "toolkit/tstringgrid.h"
+#include "toolkit/autosizelabel.h"
+#include "toolkit/fixedcellgrid.h"
+#include "toolkit/modalwindow.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -17,7 +17,7 @@ namespace {
 
 // A window with an edit, a default button, a cancel button and a third one,
 // each counting its clicks.
-class KeyWindow : public TForm {
+class KeyWindow : public ModalWindow {
 public:
     KeyWindow() {
         resize(300, 200);
@@ -52,8 +52,8 @@ private:
 class TestControls : public QObject {
     Q_OBJECT
 
-    static TLabel* selfSizingLabel(QWidget* parent) {
-        auto* label = new TLabel(parent);
+    static AutoSizeLabel* selfSizingLabel(QWidget* parent) {
+        auto* label = new AutoSizeLabel(parent);
         label->setGeometry(12, 7, 1, 1);
         label->setProperty("autoSize", true);
         return label;
@@ -86,7 +86,7 @@ private slots:
             panel->setGeometry(20, 20, 300, 100);
             parent = panel;
         }
-        TLabel* label = selfSizingLabel(parent);
+        AutoSizeLabel* label = selfSizingLabel(parent);
         if (windowShown) {
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -111,7 +111,7 @@ private slots:
 
     void labelFollowsItsFont() {
         QWidget window;
-        TLabel* label = selfSizingLabel(&window);
+        AutoSizeLabel* label = selfSizingLabel(&window);
         label->setText(QStringLiteral("Erweitern"));
         const int before = label->width();
         QFont bigger = label->font();
@@ -124,7 +124,7 @@ private slots:
     // Without the property a label keeps the size its layout gave it.
     void plainLabelKeepsItsSize() {
         QWidget window;
-        auto* label = new TLabel(&window);
+        auto* label = new AutoSizeLabel(&window);
         label->setGeometry(12, 7, 30, 20);
         static_cast<QLabel*>(label)->setText(QStringLiteral("Das Ergebnis ist falsch"));
         QCOMPARE(label->geometry(), QRect(12, 7, 30, 20));
@@ -147,7 +147,7 @@ private slots:
         QFETCH(int, columns);
         QWidget window;
         window.resize(400, 300);
-        auto* grid = new TStringGrid(&window);
+        auto* grid = new FixedCellGrid(&window);
         grid->setGeometry(0, 0, 400, 300);
         grid->setDefaultColWidth(40);
         grid->setDefaultRowHeight(20);
@@ -166,21 +166,21 @@ private slots:
                 QVERIFY2(cell, qPrintable(where));
                 const bool fixed = r == 0 || c == 0;
                 QCOMPARE(bool(cell->flags() & Qt::ItemIsSelectable), !fixed);
-                grid->setCells(c, r, where);
-                QCOMPARE(grid->Cells(c, r), where);
+                grid->setCellText(c, r, where);
+                QCOMPARE(grid->cellText(c, r), where);
                 QCOMPARE(grid->isRowHidden(r), r == 0);
                 QCOMPARE(grid->isColumnHidden(c), c == 0);
             }
         }
         // The last fixed cell of each edge is shown beside its row or above
         // its column, as large as a normal cell.
-        const QRect lastRow = grid->CellRect(1, rows - 1);
-        const QRect lastColumn = grid->CellRect(columns - 1, 1);
+        const QRect lastRow = grid->cellRect(1, rows - 1);
+        const QRect lastColumn = grid->cellRect(columns - 1, 1);
         QVERIFY(!lastRow.isEmpty());
-        QCOMPARE(grid->CellRect(0, rows - 1).size(), lastRow.size());
-        QCOMPARE(grid->CellRect(0, rows - 1).top(), lastRow.top());
-        QCOMPARE(grid->CellRect(columns - 1, 0).size(), lastColumn.size());
-        QCOMPARE(grid->CellRect(columns - 1, 0).left(), lastColumn.left());
+        QCOMPARE(grid->cellRect(0, rows - 1).size(), lastRow.size());
+        QCOMPARE(grid->cellRect(0, rows - 1).top(), lastRow.top());
+        QCOMPARE(grid->cellRect(columns - 1, 0).size(), lastColumn.size());
+        QCOMPARE(grid->cellRect(columns - 1, 0).left(), lastColumn.left());
     }
 
     // Enter, from the main keyboard or the keypad, presses the default

@@ -4,7 +4,7 @@
 // nothing reported on screen that is not.
 
 #include "tests/support/widgets.h"
-#include "toolkit/tstringgrid.h"
+#include "toolkit/fixedcellgrid.h"
 
 #include <QAccessible>
 #include <QScrollBar>
@@ -18,7 +18,7 @@ namespace {
 struct GridWindow {
     explicit GridWindow(int fixedRows, int fixedCols, bool headings, bool editing = false) {
         window.resize(260, 160);
-        grid = new TStringGrid(&window);
+        grid = new FixedCellGrid(&window);
         grid->setGeometry(10, 10, 200, 120);
         grid->setDefaultColWidth(40);
         grid->setDefaultRowHeight(20);
@@ -30,7 +30,7 @@ struct GridWindow {
         grid->setEditing(editing);
         for (int r = 0; r < 8; ++r)
             for (int c = 0; c < 6; ++c)
-                grid->setCells(c, r, QStringLiteral("%1/%2").arg(c).arg(r));
+                grid->setCellText(c, r, QStringLiteral("%1/%2").arg(c).arg(r));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
@@ -52,12 +52,12 @@ struct GridWindow {
 
     // Where the eye finds cell (column, row), on the screen.
     QRect seen(int column, int row) const {
-        const QRect shown = grid->CellRect(column, row);
+        const QRect shown = grid->cellRect(column, row);
         return shown.isEmpty() ? QRect() : shown.translated(support::onScreen(grid).topLeft());
     }
 
     QWidget window;
-    TStringGrid* grid = nullptr;
+    FixedCellGrid* grid = nullptr;
 };
 
 } // namespace
@@ -206,9 +206,9 @@ private slots:
         // A cell the pupil writes in says where it is while it is empty.
         QAccessibleInterface* writable = cells->cellAt(1, 2);
         QVERIFY(writable->state().editable);
-        w.grid->setCells(2, 1, QString());
+        w.grid->setCellText(2, 1, QString());
         QCOMPARE(writable->text(QAccessible::Name), QStringLiteral("Zeile 2, Spalte 3"));
-        w.grid->setCells(2, 1, QStringLiteral("7"));
+        w.grid->setCellText(2, 1, QStringLiteral("7"));
         QCOMPARE(writable->text(QAccessible::Name), QStringLiteral("7"));
     }
 

@@ -5,7 +5,7 @@
 // for the accessibility tree.
 
 #include "tests/support/widgets.h"
-#include "toolkit/tform.h"
+#include "toolkit/modalwindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,7 +19,7 @@ namespace {
 
 // A window with three buttons (the middle one hidden) and an edit, made as
 // large as asked.
-class Window : public TForm {
+class Window : public ModalWindow {
 public:
     explicit Window(QSize size) {
         resize(size);

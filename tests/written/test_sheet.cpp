@@ -32,7 +32,7 @@ const QString SubtractionHint = QStringLiteral(
 const std::vector<int> Task8_61by0_7 = {122, 0, 7, 0}; // 12.3 * 0.7
 const std::vector<int> Task705 = {2346, 2001, 3641};   // 12345 - 5000 - 6640
 
-TStringGrid* sheet() {
+FixedCellGrid* sheet() {
     return Form13->StringGrid1;
 }
 
@@ -40,7 +40,7 @@ TStringGrid* sheet() {
 QStringList cells(int row, int first, int last) {
     QStringList texts;
     for (int c = first; c <= last; ++c)
-        texts << sheet()->Cells(c, row);
+        texts << sheet()->cellText(c, row);
     return texts;
 }
 
@@ -75,8 +75,8 @@ private slots:
             QCOMPARE(Form13->windowTitle(), QStringLiteral("Division mit Dezimalzahlen"));
             QCOMPARE(sheet()->columnCount(), 20);
             QCOMPARE(sheet()->rowCount(), 15);
-            QCOMPARE(sheet()->FixedRows(), 1);
-            QCOMPARE(sheet()->FixedCols(), 0);
+            QCOMPARE(sheet()->fixedRows(), 1);
+            QCOMPARE(sheet()->fixedCols(), 0);
             QCOMPARE(sheet()->columnWidth(7), 20);
             for (int r = 0; r < 15; ++r)
                 QVERIFY(rowEmpty(r));
@@ -126,7 +126,7 @@ private slots:
             typeIntoCell(sheet(), 1, 0, QStringLiteral("7"));
             QCOMPARE(written(0), taskRow);
             typeIntoCell(sheet(), 1, 1, QStringLiteral("7"));
-            QCOMPARE(sheet()->Cells(1, 1), QStringLiteral("7"));
+            QCOMPARE(sheet()->cellText(1, 1), QStringLiteral("7"));
         }));
     }
 
@@ -145,11 +145,11 @@ private slots:
             QVERIFY2(ink > 20, "the task is not on show");
 
             typeIntoCell(sheet(), 4, 14, QStringLiteral("5"));
-            QCOMPARE(sheet()->Cells(4, 14), QStringLiteral("5"));
+            QCOMPARE(sheet()->cellText(4, 14), QStringLiteral("5"));
             QVERIFY2(sheet()->verticalScrollBar()->value() >= 100,
                      qPrintable(QString::number(sheet()->verticalScrollBar()->value())));
             QCOMPARE(sheet()->grab(taskCells).toImage(), before);
-            const QRect last = sheet()->CellRect(4, 14);
+            const QRect last = sheet()->cellRect(4, 14);
             QCOMPARE(last.size(), sheet()->visualRect(sheet()->model()->index(14, 4)).size());
             QVERIFY(last.top() >= taskCells.bottom());
 
@@ -310,7 +310,7 @@ private slots:
             QTest::keyClicks(editor, QStringLiteral("12,3"));
             QTest::keyClick(editor, Qt::Key_P, Qt::AltModifier);
             QTRY_COMPARE(Form13->Label1->text(), Right);
-            QCOMPARE(sheet()->Cells(6, 1), QStringLiteral("12,3"));
+            QCOMPARE(sheet()->cellText(6, 1), QStringLiteral("12,3"));
 
             QTest::mouseClick(sheet()->viewport(), Qt::LeftButton, Qt::NoModifier,
                               sheet()->visualRect(sheet()->model()->index(2, 3)).center());
@@ -330,8 +330,9 @@ private slots:
             QTest::keyClick(editor, Qt::Key_E, Qt::AltModifier);
             QTRY_VERIFY(!dialog->isVisible());
         }));
-        QVERIFY(support::openFromMenu(
-            "MenuItem3", [](QDialog*) { QCOMPARE(sheet()->Cells(0, 1), QStringLiteral("86,1")); }));
+        QVERIFY(support::openFromMenu("MenuItem3", [](QDialog*) {
+            QCOMPARE(sheet()->cellText(0, 1), QStringLiteral("86,1"));
+        }));
     }
 
     // Closing keeps the sheet; the menu sets only caption, size and buttons.
@@ -395,14 +396,14 @@ private slots:
                                                    "b", "n", "i", "s", ""}));
             for (int r = 5; r < 10; ++r)
                 QVERIFY(rowEmpty(r));
-            QCOMPARE(sheet()->FixedRows(), 3);
+            QCOMPARE(sheet()->fixedRows(), 3);
             QCOMPARE(Form13->Label1->text(), SubtractionHint);
             QVERIFY(Form13->Label2->text().isEmpty());
             // the task rows are printed; the carry row is the pupil's
             typeIntoCell(sheet(), 5, 2, QStringLiteral("1"));
             QCOMPARE(cells(2, 0, 5), second);
             typeIntoCell(sheet(), 4, 3, QStringLiteral("1"));
-            QCOMPARE(sheet()->Cells(4, 3), QStringLiteral("1"));
+            QCOMPARE(sheet()->cellText(4, 3), QStringLiteral("1"));
         }));
     }
 
@@ -523,7 +524,7 @@ private slots:
             QCOMPARE(written(0), (QStringList{"8,", "6", "1", ":", "0,", "7", "="}));
             for (int r = 1; r < 15; ++r)
                 QVERIFY(rowEmpty(r));
-            QCOMPARE(sheet()->FixedRows(), 1);
+            QCOMPARE(sheet()->fixedRows(), 1);
             QCOMPARE(Form13->Label1->text(), DivisionHint);
             typeRow(sheet(), 1, 0, {"8", "6,", "1", ":", "7", "=", "12,3"});
             QVERIFY(support::click(Form13->BitBtn2));
@@ -539,13 +540,13 @@ private slots:
     // reaches the cell beneath.
     void ruleOverTheSheet() {
         QVERIFY(support::openFromMenu("MenuItem16", [&](QDialog* dialog) {
-            TCanvas& canvas = Form13->Image1->Canvas();
-            QCOMPARE(canvas.Pixel(5, 2), QColor(Qt::black));
-            QCOMPARE(canvas.Pixel(147, 3), QColor(Qt::black));
-            QCOMPARE(canvas.Pixel(4, 2), QColor(Qt::white));
-            QCOMPARE(canvas.Pixel(148, 3), QColor(Qt::white));
-            QCOMPARE(canvas.Pixel(60, 1), QColor(Qt::white));
-            QCOMPARE(canvas.Pixel(60, 4), QColor(Qt::white));
+            PaintCanvas& canvas = Form13->Image1->canvas();
+            QCOMPARE(canvas.pixel(5, 2), QColor(Qt::black));
+            QCOMPARE(canvas.pixel(147, 3), QColor(Qt::black));
+            QCOMPARE(canvas.pixel(4, 2), QColor(Qt::white));
+            QCOMPARE(canvas.pixel(148, 3), QColor(Qt::white));
+            QCOMPARE(canvas.pixel(60, 1), QColor(Qt::white));
+            QCOMPARE(canvas.pixel(60, 4), QColor(Qt::white));
 
             sheet()->scrollToTop();
             const QImage shown = dialog->grab().toImage();

@@ -68,8 +68,8 @@ private slots:
         randomscript::clear();
         randomscript::push(draws);
         const decimaldivision::Task task = decimaldivision::drawTask();
-        QCOMPARE(FloatToStrPoint(task.Er), quotient);
-        QCOMPARE(FloatToStrPoint(task.Dr), divisor);
+        QCOMPARE(formatRealWithPoint(task.Er), quotient);
+        QCOMPARE(formatRealWithPoint(task.Dr), divisor);
         QCOMPARE(task.Z1, task.Er * task.Dr);
         QCOMPARE(randomscript::requested(), ranges);
     }
@@ -267,7 +267,7 @@ private slots:
         try {
             multiplesubtraction::resultValue(row);
             QFAIL("no conversion error");
-        } catch (const EConvertError& e) {
+        } catch (const ConversionError& e) {
             QVERIFY2(e.message().contains(QStringLiteral("„") + offending + QStringLiteral("“")),
                      qPrintable(e.message()));
         }

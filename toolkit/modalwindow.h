@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "runtime/handler.h"
+#include "toolkit/handler.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -20,13 +20,10 @@ class QScrollArea;
 // presses the button marked as cancel button (property "cancel") and nothing
 // else; Enter presses the layout's default button, if there is one. No push
 // button becomes default just because it has the focus.
-class TForm : public QDialog {
+class ModalWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm(QWidget* parent = nullptr);
-
-    // Shows the window modally and returns its modal result once it closes.
-    int ShowModal();
+    explicit ModalWindow(QWidget* parent = nullptr);
 
     // Every way of closing the window ends here: a button's modal result, a
     // Close-kind button, the title-bar close box, Escape on a cancel button.
@@ -62,8 +59,10 @@ protected:
         onSignal(sender, signal, this, body);
     }
 
-    // Runs on every closing of the window, before it is hidden.
-    virtual void FormClose() {}
+    // Runs on every closing of the window, before it is hidden. Not
+    // closeEvent: a button's modal result ends the showing through done(),
+    // which hides the window without a close event.
+    virtual void aboutToClose() {}
 
     // For a window whose layout places the corner of its frame at a screen
     // position; every other window opens centred on the screen.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/tform.h"
+#include "toolkit/modalwindow.h"
 
-#include "runtime/handler.h"
+#include "toolkit/dialogbutton.h"
+#include "toolkit/handler.h"
 #include "toolkit/placement.h"
-#include "toolkit/tbitbtn.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,18 +29,14 @@ void applyPixelFont(QWidget* widget) {
 
 } // namespace
 
-TForm::TForm(QWidget* parent) : QDialog(parent) {}
+ModalWindow::ModalWindow(QWidget* parent) : QDialog(parent) {}
 
-int TForm::ShowModal() {
-    return exec();
-}
-
-void TForm::done(int result) {
-    runHandler(this, [&] { FormClose(); });
+void ModalWindow::done(int result) {
+    runHandler(this, [&] { aboutToClose(); });
     QDialog::done(result);
 }
 
-void TForm::finishLayout() {
+void ModalWindow::finishLayout() {
     applyPixelFont(this);
     for (QWidget* child : findChildren<QWidget*>())
         applyPixelFont(child);
@@ -49,12 +45,12 @@ void TForm::finishLayout() {
         if (!button->isDefault())
             button->setAutoDefault(false);
     }
-    for (TBitBtn* button : findChildren<TBitBtn*>()) {
+    for (DialogButton* button : findChildren<DialogButton*>()) {
         button->applyKind();
         connect(button, &QPushButton::clicked, this, [this, button] {
             if (button->modalResult() != 0)
                 done(button->modalResult());
-            else if (button->kind() == TBitBtn::Kind::Close)
+            else if (button->kind() == DialogButton::Kind::Close)
                 close();
         });
     }
@@ -67,7 +63,7 @@ void TForm::finishLayout() {
 // nothing when that button is hidden or disabled. Escape is different here: it
 // presses the button the layout marks as cancel button, and in a window
 // without one it does nothing, where QDialog would close any window.
-void TForm::keyPressEvent(QKeyEvent* event) {
+void ModalWindow::keyPressEvent(QKeyEvent* event) {
     if (!event->matches(QKeySequence::Cancel)) {
         QDialog::keyPressEvent(event);
         return;
@@ -81,7 +77,7 @@ void TForm::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void TForm::setVisible(bool visible) {
+void ModalWindow::setVisible(bool visible) {
     // Placed anew at every showing, so the window opens at the same place each
     // time, wherever the pupil dragged it before. Once placed, QDialog no
     // longer guesses a place of its own.
@@ -90,11 +86,11 @@ void TForm::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
-QWidget* TForm::clientArea() {
+QWidget* ModalWindow::clientArea() {
     return scroller ? scroller->widget() : this;
 }
 
-void TForm::fitToScreen() {
+void ModalWindow::fitToScreen() {
     const auto around = placement::surroundingsOf(this);
     if (!around)
         return;
@@ -166,7 +162,7 @@ private:
 
 } // namespace
 
-void TForm::scrollControls() {
+void ModalWindow::scrollControls() {
     if (scroller)
         return;
     // Qt takes the focus from a control whose parent changes; the control the
@@ -189,7 +185,7 @@ void TForm::scrollControls() {
         focused->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm::unscrollControls() {
+void ModalWindow::unscrollControls() {
     if (!scroller)
         return;
     QWidget* focused = focusWidget();
@@ -200,13 +196,13 @@ void TForm::unscrollControls() {
         focused->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm::resizeEvent(QResizeEvent* event) {
+void ModalWindow::resizeEvent(QResizeEvent* event) {
     if (scroller)
         scroller->setGeometry(rect());
     QDialog::resizeEvent(event);
 }
 
-void TForm::preferOnSharedAccelerator(std::initializer_list<QAbstractButton*> buttons) {
+void ModalWindow::preferOnSharedAccelerator(std::initializer_list<QAbstractButton*> buttons) {
     preferredButtons.append(buttons);
     // Qt hands an accelerator to one of the controls that share it, in turn;
     // every button of the window must therefore pass it on.
@@ -214,7 +210,7 @@ void TForm::preferOnSharedAccelerator(std::initializer_list<QAbstractButton*> bu
         button->installEventFilter(this);
 }
 
-bool TForm::eventFilter(QObject* watched, QEvent* event) {
+bool ModalWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Shortcut) {
         const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
         for (QAbstractButton* button : std::as_const(preferredButtons)) {

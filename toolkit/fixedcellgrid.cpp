@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/tstringgrid.h"
+#include "toolkit/fixedcellgrid.h"
 
-#include "toolkit/tstringgridaccessible.h"
+#include "toolkit/fixedcellgridaccessible.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -38,7 +38,7 @@ void place(QTableView* view, const QRect& area) {
 
 } // namespace
 
-TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
+FixedCellGrid::FixedCellGrid(QWidget* parent) : QTableWidget(parent) {
     installStringGridAccessibility();
     setUpCells(this);
     // The headers are never seen: they only keep the room at the top and the
@@ -68,11 +68,11 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     // taken them in.
     for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
                         &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
-        connect(model(), change, this, &TStringGrid::refreshCells);
+        connect(model(), change, this, &FixedCellGrid::refreshCells);
     refreshCells();
 }
 
-QTableView* TStringGrid::makeFixedView() {
+QTableView* FixedCellGrid::makeFixedView() {
     auto* view = new QTableView(this);
     view->setModel(model());
     setUpCells(view);
@@ -89,27 +89,27 @@ QTableView* TStringGrid::makeFixedView() {
     return view;
 }
 
-void TStringGrid::setFixedRows(int rows) {
+void FixedCellGrid::setFixedRows(int rows) {
     m_fixedRows = qMax(0, rows);
     refreshCells();
 }
 
-void TStringGrid::setFixedCols(int cols) {
+void FixedCellGrid::setFixedCols(int cols) {
     m_fixedCols = qMax(0, cols);
     refreshCells();
 }
 
-void TStringGrid::setFixedCellsAreHeadings(bool on) {
+void FixedCellGrid::setFixedCellsAreHeadings(bool on) {
     m_headings = on;
 }
 
-void TStringGrid::setEditing(bool on) {
+void FixedCellGrid::setEditing(bool on) {
     m_editing = on;
     setEditTriggers(on ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
     refreshCells();
 }
 
-void TStringGrid::setColWidth(int column, int width) {
+void FixedCellGrid::setColWidth(int column, int width) {
     if (column < 0 || column >= columnCount())
         return;
     for (QTableView* view : {static_cast<QTableView*>(this), m_top, m_left, m_corner})
@@ -117,7 +117,7 @@ void TStringGrid::setColWidth(int column, int width) {
     placeFixedViews();
 }
 
-void TStringGrid::setDefaultColWidth(int width) {
+void FixedCellGrid::setDefaultColWidth(int width) {
     for (QTableView* view : {static_cast<QTableView*>(this), m_top, m_left, m_corner}) {
         view->horizontalHeader()->setDefaultSectionSize(width);
         for (int c = 0; c < columnCount(); ++c)
@@ -126,7 +126,7 @@ void TStringGrid::setDefaultColWidth(int width) {
     placeFixedViews();
 }
 
-void TStringGrid::setDefaultRowHeight(int height) {
+void FixedCellGrid::setDefaultRowHeight(int height) {
     for (QTableView* view : {static_cast<QTableView*>(this), m_top, m_left, m_corner}) {
         view->verticalHeader()->setDefaultSectionSize(height);
         for (int r = 0; r < rowCount(); ++r)
@@ -135,25 +135,25 @@ void TStringGrid::setDefaultRowHeight(int height) {
     placeFixedViews();
 }
 
-QString TStringGrid::Cells(int column, int row) const {
+QString FixedCellGrid::cellText(int column, int row) const {
     const QTableWidgetItem* cell = item(row, column);
     return cell ? cell->text() : QString();
 }
 
-void TStringGrid::setCells(int column, int row, const QString& text) {
+void FixedCellGrid::setCellText(int column, int row, const QString& text) {
     if (column < 0 || row < 0 || column >= columnCount() || row >= rowCount())
         return;
     if (QTableWidgetItem* cell = item(row, column))
         cell->setText(text);
 }
 
-const QTableView* TStringGrid::viewOf(int column, int row) const {
+const QTableView* FixedCellGrid::viewOf(int column, int row) const {
     if (row < m_fixedRows)
         return column < m_fixedCols ? m_corner : m_top;
     return column < m_fixedCols ? m_left : this;
 }
 
-QRect TStringGrid::CellRect(int column, int row) const {
+QRect FixedCellGrid::cellRect(int column, int row) const {
     if (column < 0 || row < 0 || column >= columnCount() || row >= rowCount())
         return {};
     const QTableView* view = viewOf(column, row);
@@ -166,7 +166,7 @@ QRect TStringGrid::CellRect(int column, int row) const {
     return shown.translated(view->viewport()->mapTo(this, QPoint(0, 0)));
 }
 
-void TStringGrid::finishEditing() {
+void FixedCellGrid::finishEditing() {
     if (state() != EditingState)
         return;
     if (QWidget* editor = indexWidget(currentIndex())) {
@@ -179,7 +179,7 @@ void TStringGrid::finishEditing() {
 // fixed ones are read-only, cannot be selected and are drawn like buttons.
 // The grid hides its fixed rows and columns; each fixed-cell view hides what
 // another view shows.
-void TStringGrid::refreshCells() {
+void FixedCellGrid::refreshCells() {
     const QBrush fixedBrush = palette().brush(QPalette::Button);
     for (int r = 0; r < rowCount(); ++r) {
         for (int c = 0; c < columnCount(); ++c) {
@@ -211,7 +211,7 @@ void TStringGrid::refreshCells() {
 
 // The room for the fixed cells is the height of the fixed rows and the width of
 // the fixed columns, kept by the table's two headers.
-void TStringGrid::placeFixedViews() {
+void FixedCellGrid::placeFixedViews() {
     int height = 0;
     for (int r = 0; r < qMin(m_fixedRows, rowCount()); ++r)
         height += m_corner->rowHeight(r);
@@ -229,7 +229,7 @@ void TStringGrid::placeFixedViews() {
 // the focus, and marks it. A table that is only read opens with no cell
 // marked; the first arrow key makes the first normal cell current. A grid the
 // pupil writes in opens ready for typing in its first normal cell.
-void TStringGrid::focusInEvent(QFocusEvent* event) {
+void FixedCellGrid::focusInEvent(QFocusEvent* event) {
     if (m_editing || currentIndex().isValid()) {
         QTableWidget::focusInEvent(event);
         return;
@@ -239,7 +239,7 @@ void TStringGrid::focusInEvent(QFocusEvent* event) {
     viewport()->update();
 }
 
-void TStringGrid::updateGeometries() {
+void FixedCellGrid::updateGeometries() {
     QTableWidget::updateGeometries();
     if (!m_corner)
         return;
@@ -252,7 +252,7 @@ void TStringGrid::updateGeometries() {
 
 // The fixed cells take no clicks; the wheel over them scrolls the grid, and a
 // context menu asked for over them is the grid's.
-bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
+bool FixedCellGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_top->viewport() && watched != m_left->viewport() &&
         watched != m_corner->viewport())
         return QTableWidget::eventFilter(watched, event);

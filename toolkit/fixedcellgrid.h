@@ -19,13 +19,13 @@
 // itself hides its fixed rows and columns, so neither the keyboard nor the
 // mouse nor a selection can reach them there. The views follow the grid's
 // scrolling and column widths.
-class TStringGrid : public QTableWidget {
+class FixedCellGrid : public QTableWidget {
     Q_OBJECT
 public:
-    explicit TStringGrid(QWidget* parent = nullptr);
+    explicit FixedCellGrid(QWidget* parent = nullptr);
 
-    int FixedRows() const { return m_fixedRows; }
-    int FixedCols() const { return m_fixedCols; }
+    int fixedRows() const { return m_fixedRows; }
+    int fixedCols() const { return m_fixedCols; }
     void setFixedRows(int rows);
     void setFixedCols(int cols);
 
@@ -33,7 +33,7 @@ public:
     // and the rows beside them (a table of counts), rather than content that
     // only stays in place (the task rows of a sheet). Screen readers announce
     // headings with every cell they name.
-    bool FixedCellsAreHeadings() const { return m_headings; }
+    bool fixedCellsAreHeadings() const { return m_headings; }
     void setFixedCellsAreHeadings(bool on);
 
     // Whether the pupil may edit the normal (not fixed) cells.
@@ -44,13 +44,13 @@ public:
     void setDefaultRowHeight(int height);
 
     // The text of cell (column, row); empty outside the grid.
-    QString Cells(int column, int row) const;
+    QString cellText(int column, int row) const;
     // Sets the text of cell (column, row); ignored outside the grid.
-    void setCells(int column, int row, const QString& text);
+    void setCellText(int column, int row, const QString& text);
 
     // Where cell (column, row) is shown now, in the grid's own coordinates,
     // fixed cells included; empty when the cell is scrolled out of view.
-    QRect CellRect(int column, int row) const;
+    QRect cellRect(int column, int row) const;
 
     // Ends the editing of a cell, if the pupil is typing in one: the typed
     // text goes into the cell and the editor closes, as with Enter. A button's

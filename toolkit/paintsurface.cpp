@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/timage.h"
+#include "toolkit/paintsurface.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,12 +14,12 @@
 
 namespace {
 
-QPen makePen(const TCanvas::PenSettings& pen) {
-    QPen qpen(pen.Color);
+QPen makePen(const PaintCanvas::PenSettings& pen) {
+    QPen qpen(pen.color);
     qpen.setWidth(1);
     qpen.setCapStyle(Qt::FlatCap);
     qpen.setJoinStyle(Qt::MiterJoin);
-    if (pen.Style == TCanvas::PenStyle::Dot)
+    if (pen.style == PaintCanvas::PenStyle::Dot)
         qpen.setDashPattern({2.0, 2.0});
     return qpen;
 }
@@ -44,7 +44,7 @@ int nearestOffset(int delta, int step, int steps) {
 //
 // A dotted pen paints two pixels and leaves out two; `dotCounter` carries the
 // pattern on from one segment to the next.
-void paintSegment(QPainter& painter, QPoint from, QPoint to, const TCanvas::PenSettings& pen,
+void paintSegment(QPainter& painter, QPoint from, QPoint to, const PaintCanvas::PenSettings& pen,
                   int& dotCounter) {
     const int dx = to.x() - from.x();
     const int dy = to.y() - from.y();
@@ -56,11 +56,11 @@ void paintSegment(QPainter& painter, QPoint from, QPoint to, const TCanvas::PenS
     QRect band;
     const auto fill = [&] {
         if (!band.isNull())
-            painter.fillRect(band, pen.Color);
+            painter.fillRect(band, pen.color);
         band = QRect();
     };
     for (int step = 0; step < steps; ++step, ++dotCounter) {
-        if (pen.Style == TCanvas::PenStyle::Dot && dotCounter % 4 >= 2) {
+        if (pen.style == PaintCanvas::PenStyle::Dot && dotCounter % 4 >= 2) {
             fill();
             continue;
         }
@@ -87,73 +87,73 @@ void preparePainter(QPainter& painter) {
 
 } // namespace
 
-void TCanvas::LineTo(int x, int y) {
+void PaintCanvas::lineTo(int x, int y) {
     if (QPoint(x, y) != m_penPos) {
-        QPainter painter(&m_owner.Bitmap());
+        QPainter painter(&m_owner.bitmap());
         int dotCounter = 0;
-        paintSegment(painter, m_penPos, QPoint(x, y), Pen, dotCounter);
-        m_owner.Changed();
+        paintSegment(painter, m_penPos, QPoint(x, y), pen, dotCounter);
+        m_owner.drawingChanged();
     }
     m_penPos = QPoint(x, y);
 }
 
-void TCanvas::Line(int x1, int y1, int x2, int y2) {
-    MoveTo(x1, y1);
-    LineTo(x2, y2);
+void PaintCanvas::line(int x1, int y1, int x2, int y2) {
+    moveTo(x1, y1);
+    lineTo(x2, y2);
 }
 
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+void PaintCanvas::rectangle(int x1, int y1, int x2, int y2) {
     if (x2 < x1)
         std::swap(x1, x2);
     if (y2 < y1)
         std::swap(y1, y2);
     if (x2 - x1 < 1 || y2 - y1 < 1)
         return;
-    QPainter painter(&m_owner.Bitmap());
+    QPainter painter(&m_owner.bitmap());
     preparePainter(painter);
-    if (Brush.Style == BrushStyle::Solid)
-        painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), Brush.Color);
-    if (Pen.Style == PenStyle::Solid) {
+    if (brush.style == BrushStyle::Solid)
+        painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), brush.color);
+    if (pen.style == PenStyle::Solid) {
         // Four one-pixel bands: exact at any screen scale.
-        painter.fillRect(QRect(x1, y1, x2 - x1, 1), Pen.Color);
-        painter.fillRect(QRect(x1, y2 - 1, x2 - x1, 1), Pen.Color);
-        painter.fillRect(QRect(x1, y1, 1, y2 - y1), Pen.Color);
-        painter.fillRect(QRect(x2 - 1, y1, 1, y2 - y1), Pen.Color);
-        m_owner.Changed();
+        painter.fillRect(QRect(x1, y1, x2 - x1, 1), pen.color);
+        painter.fillRect(QRect(x1, y2 - 1, x2 - x1, 1), pen.color);
+        painter.fillRect(QRect(x1, y1, 1, y2 - y1), pen.color);
+        painter.fillRect(QRect(x2 - 1, y1, 1, y2 - y1), pen.color);
+        m_owner.drawingChanged();
         return;
     }
-    QPen pen = makePen(Pen);
-    pen.setCapStyle(Qt::SquareCap);
-    painter.setPen(pen);
+    QPen outline = makePen(pen);
+    outline.setCapStyle(Qt::SquareCap);
+    painter.setPen(outline);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-    m_owner.Changed();
+    m_owner.drawingChanged();
 }
 
-void TCanvas::FillRect(int x1, int y1, int x2, int y2) {
+void PaintCanvas::fillRect(int x1, int y1, int x2, int y2) {
     if (x2 < x1)
         std::swap(x1, x2);
     if (y2 < y1)
         std::swap(y1, y2);
-    QPainter painter(&m_owner.Bitmap());
+    QPainter painter(&m_owner.bitmap());
     preparePainter(painter);
-    painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), Brush.Color);
-    m_owner.Changed();
+    painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), brush.color);
+    m_owner.drawingChanged();
 }
 
-void TCanvas::Polygon(const QPolygon& points) {
+void PaintCanvas::polygon(const QPolygon& points) {
     if (points.isEmpty())
         return;
-    QPainter painter(&m_owner.Bitmap());
+    QPainter painter(&m_owner.bitmap());
     preparePainter(painter);
-    if (Brush.Style == BrushStyle::Solid) {
+    if (brush.style == BrushStyle::Solid) {
         // Qt fills the pixels whose centres lie inside; shifted by half a
         // pixel, that is every pixel whose own point lies inside, the same
         // grid on which the outline below and all lines are drawn.
         painter.save();
         painter.translate(0.5, 0.5);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(Brush.Color);
+        painter.setBrush(brush.color);
         painter.drawPolygon(points);
         painter.restore();
     }
@@ -165,18 +165,18 @@ void TCanvas::Polygon(const QPolygon& points) {
         const QPoint from = points[i];
         const QPoint to = points[(i + 1) % points.size()];
         if (from != to) {
-            paintSegment(painter, from, to, Pen, dotCounter);
+            paintSegment(painter, from, to, pen, dotCounter);
             continue;
         }
-        const bool gap = Pen.Style == PenStyle::Dot && dotCounter % 4 >= 2;
+        const bool gap = pen.style == PenStyle::Dot && dotCounter % 4 >= 2;
         ++dotCounter;
         if (!gap)
-            painter.fillRect(QRect(from, QSize(1, 1)), Pen.Color);
+            painter.fillRect(QRect(from, QSize(1, 1)), pen.color);
     }
-    m_owner.Changed();
+    m_owner.drawingChanged();
 }
 
-void TCanvas::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) {
+void PaintCanvas::arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) {
     const QRectF box(QPointF(x1, y1), QPointF(x2, y2));
     const QPointF centre = box.center();
     // Screen y grows downwards; Qt's arc angles grow anticlockwise on screen.
@@ -185,9 +185,9 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey
     double span = std::fmod(end - start + 720.0, 360.0);
     if (span <= 0.0)
         span = 360.0;
-    QPainter painter(&m_owner.Bitmap());
+    QPainter painter(&m_owner.bitmap());
     preparePainter(painter);
-    painter.setPen(makePen(Pen));
+    painter.setPen(makePen(pen));
     painter.setBrush(Qt::NoBrush);
     // On a screen scaled by 2 or more a logical pen is several device pixels
     // wide and Qt centres it on the logical grid line, half a logical pixel off
@@ -195,30 +195,30 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey
     if (painter.device()->devicePixelRatioF() > 1.0)
         painter.translate(0.5, 0.5);
     painter.drawArc(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), qRound(start * 16), qRound(span * 16));
-    m_owner.Changed();
+    m_owner.drawingChanged();
 }
 
-void TCanvas::TextOut(int x, int y, const QString& text) {
-    QPainter painter(&m_owner.Bitmap());
+void PaintCanvas::textOut(int x, int y, const QString& text) {
+    QPainter painter(&m_owner.bitmap());
     preparePainter(painter);
-    QFont font = m_owner.font();
-    if (Font.Size > 0)
-        font.setPointSize(Font.Size);
-    font.setStyleStrategy(QFont::NoAntialias);
-    painter.setFont(font);
-    painter.setPen(Font.Color);
-    const QFontMetrics metrics(font);
+    QFont textFont = m_owner.font();
+    if (font.size > 0)
+        textFont.setPointSize(font.size);
+    textFont.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(textFont);
+    painter.setPen(font.color);
+    const QFontMetrics metrics(textFont);
     painter.drawText(QPoint(x, y + metrics.ascent()), text);
-    m_owner.Changed();
+    m_owner.drawingChanged();
 }
 
-void TCanvas::Fill(const QColor& color) {
-    m_owner.Bitmap().fill(color);
-    m_owner.Changed();
+void PaintCanvas::fill(const QColor& color) {
+    m_owner.bitmap().fill(color);
+    m_owner.drawingChanged();
 }
 
-QColor TCanvas::Pixel(int x, int y) const {
-    const QImage& image = m_owner.Bitmap();
+QColor PaintCanvas::pixel(int x, int y) const {
+    const QImage& image = m_owner.bitmap();
     const qreal ratio = image.devicePixelRatio();
     const QPoint device(qFloor(x * ratio), qFloor(y * ratio));
     if (!image.rect().contains(device))
@@ -226,13 +226,13 @@ QColor TCanvas::Pixel(int x, int y) const {
     return image.pixelColor(device);
 }
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
+PaintSurface::PaintSurface(QWidget* parent) : QWidget(parent) {}
 
-qreal TImage::pixelRatio() const {
+qreal PaintSurface::pixelRatio() const {
     return qMax<qreal>(1.0, devicePixelRatioF());
 }
 
-QImage& TImage::Bitmap() {
+QImage& PaintSurface::bitmap() {
     const qreal ratio = pixelRatio();
     const QSize wanted = (QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1));
     if (m_bitmap.isNull() || m_bitmap.devicePixelRatio() != ratio ||
@@ -256,7 +256,7 @@ QImage& TImage::Bitmap() {
     return m_bitmap;
 }
 
-void TImage::ReleaseBitmap() {
+void PaintSurface::releaseBitmap() {
     m_released = std::exchange(m_bitmap, QImage());
     // The shown copy keeps its buffer too: a picture redrawn from scratch is
     // cut out into the same memory again.
@@ -264,13 +264,13 @@ void TImage::ReleaseBitmap() {
     update();
 }
 
-void TImage::setTransparentColor(const QColor& color) {
+void PaintSurface::setTransparentColor(const QColor& color) {
     m_transparent = true;
     m_transparentColor = color;
-    Changed();
+    drawingChanged();
 }
 
-void TImage::Changed() {
+void PaintSurface::drawingChanged() {
     m_shownValid = false;
     update();
 }
@@ -314,7 +314,7 @@ bool cutOutRow(const QRgb* from, QRgb* to, qsizetype width, QRgb key) {
 // conversion; the drawings are opaque, and an opaque pixel is the same in both
 // forms. A row with a pixel that is not opaque takes the round trip through
 // the straight form that such a pixel always took, so it shows as before.
-void TImage::cutOutTransparentColor() {
+void PaintSurface::cutOutTransparentColor() {
     if (m_shown.size() != m_bitmap.size() || m_shown.format() != m_bitmap.format())
         m_shown = QImage(m_bitmap.size(), m_bitmap.format());
     m_shown.setDevicePixelRatio(m_bitmap.devicePixelRatio());
@@ -331,7 +331,7 @@ void TImage::cutOutTransparentColor() {
     m_shownValid = true;
 }
 
-void TImage::paintEvent(QPaintEvent* event) {
+void PaintSurface::paintEvent(QPaintEvent* event) {
     if (m_bitmap.isNull())
         return;
     if (m_transparent && !m_shownValid)
@@ -359,17 +359,17 @@ void TImage::paintEvent(QPaintEvent* event) {
 
 // The window connects its handlers to these signals, each run inside
 // runHandler there, as a button's click is.
-void TImage::mousePressEvent(QMouseEvent* event) {
+void PaintSurface::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     emit mouseDown(event->button(), p.x(), p.y());
 }
 
-void TImage::mouseMoveEvent(QMouseEvent* event) {
+void PaintSurface::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     emit mouseMove(event->buttons(), p.x(), p.y());
 }
 
-void TImage::mouseReleaseEvent(QMouseEvent* event) {
+void PaintSurface::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     emit mouseUp(event->button(), p.x(), p.y());
 }

@@ -9,11 +9,11 @@
 // releases are reported in the control's own coordinates, like the image
 // control's, so a handle can be dragged by the offset from where it was
 // grabbed.
-class TShape : public QWidget {
+class RoundHandle : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
 public:
-    explicit TShape(QWidget* parent = nullptr);
+    explicit RoundHandle(QWidget* parent = nullptr);
 
     QColor brushColor() const { return m_brushColor; }
     void setBrushColor(const QColor& color);

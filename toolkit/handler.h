@@ -11,7 +11,7 @@
 
 // Shows a failed handler's message in a German message box parented to the
 // window in which it happened.
-void ReportHandlerError(QWidget* window, const QString& message) noexcept;
+void reportHandlerError(QWidget* window, const QString& message) noexcept;
 
 // Every event handler body runs inside this. Qt's GUI libraries are built
 // without exception support, so nothing may unwind through a Qt frame: the
@@ -20,14 +20,14 @@ void ReportHandlerError(QWidget* window, const QString& message) noexcept;
 template <class Body> void runHandler(QWidget* window, Body&& body) noexcept {
     try {
         body();
-    } catch (const EConvertError& e) {
-        ReportHandlerError(window, e.message());
+    } catch (const ConversionError& e) {
+        reportHandlerError(window, e.message());
     } catch (const std::bad_alloc&) {
-        ReportHandlerError(window, QStringLiteral("Nicht genügend Arbeitsspeicher."));
+        reportHandlerError(window, QStringLiteral("Nicht genügend Arbeitsspeicher."));
     } catch (const std::exception& e) {
-        ReportHandlerError(window, QString::fromUtf8(e.what()));
+        reportHandlerError(window, QString::fromUtf8(e.what()));
     } catch (...) {
-        ReportHandlerError(window, QStringLiteral("Unbekannter Fehler."));
+        reportHandlerError(window, QStringLiteral("Unbekannter Fehler."));
     }
 }
 

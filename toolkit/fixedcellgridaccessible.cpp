@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/tstringgridaccessible.h"
+#include "toolkit/fixedcellgridaccessible.h"
 
-#include "toolkit/tstringgrid.h"
+#include "toolkit/fixedcellgrid.h"
 
 #include <QAccessibleWidget>
 #include <QHash>
@@ -17,7 +17,7 @@ class GridAccessible;
 // stays right while the grid scrolls, changes its fixed rows or is retyped.
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    CellAccessible(TStringGrid* grid, int row, int column)
+    CellAccessible(FixedCellGrid* grid, int row, int column)
         : m_grid(grid), m_row(row), m_column(column) {}
 
     int row() const { return m_row; }
@@ -61,10 +61,10 @@ public:
 
 private:
     QModelIndex index() const { return m_grid->model()->index(m_row, m_column); }
-    bool isFixed() const { return m_row < m_grid->FixedRows() || m_column < m_grid->FixedCols(); }
+    bool isFixed() const { return m_row < m_grid->fixedRows() || m_column < m_grid->fixedCols(); }
     GridAccessible* owner() const;
 
-    QPointer<TStringGrid> m_grid;
+    QPointer<FixedCellGrid> m_grid;
     int m_row;
     int m_column;
 };
@@ -79,13 +79,13 @@ private:
 // header sections are covered by the fixed-cell views and are no child here.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit GridAccessible(TStringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    explicit GridAccessible(FixedCellGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
     ~GridAccessible() override {
         for (QAccessible::Id id : std::as_const(m_cells))
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    TStringGrid* grid() const { return static_cast<TStringGrid*>(widget()); }
+    FixedCellGrid* grid() const { return static_cast<FixedCellGrid*>(widget()); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableInterface)
@@ -107,10 +107,10 @@ public:
 
     // How many of the grid's first rows and columns are headings.
     int headingRows() const {
-        return grid()->FixedCellsAreHeadings() ? qMin(grid()->FixedRows(), grid()->rowCount()) : 0;
+        return grid()->fixedCellsAreHeadings() ? qMin(grid()->fixedRows(), grid()->rowCount()) : 0;
     }
     int headingColumns() const {
-        return grid()->FixedCellsAreHeadings() ? qMin(grid()->FixedCols(), grid()->columnCount())
+        return grid()->fixedCellsAreHeadings() ? qMin(grid()->fixedCols(), grid()->columnCount())
                                                : 0;
     }
 
@@ -133,7 +133,7 @@ public:
         const QPoint point = grid()->mapFromGlobal(QPoint(x, y));
         for (int r = 0; r < grid()->rowCount(); ++r)
             for (int c = 0; c < grid()->columnCount(); ++c)
-                if (grid()->CellRect(c, r).contains(point))
+                if (grid()->cellRect(c, r).contains(point))
                     return cell(r, c);
         return nullptr;
     }
@@ -156,13 +156,13 @@ public:
     QString columnDescription(int column) const override {
         QStringList names;
         for (int r = 0; r < headingRows(); ++r)
-            names << grid()->Cells(column + headingColumns(), r);
+            names << grid()->cellText(column + headingColumns(), r);
         return names.join(u' ');
     }
     QString rowDescription(int row) const override {
         QStringList names;
         for (int c = 0; c < headingColumns(); ++c)
-            names << grid()->Cells(c, row + headingRows());
+            names << grid()->cellText(c, row + headingRows());
         return names.join(u' ');
     }
 
@@ -273,7 +273,7 @@ GridAccessible* CellAccessible::owner() const {
 QString CellAccessible::text(QAccessible::Text type) const {
     if (type != QAccessible::Name || !isValid())
         return {};
-    const QString written = m_grid->Cells(m_column, m_row);
+    const QString written = m_grid->cellText(m_column, m_row);
     if (!written.isEmpty() || !(index().flags() & Qt::ItemIsEditable))
         return written;
     return QStringLiteral("Zeile %1, Spalte %2").arg(rowIndex() + 1).arg(columnIndex() + 1);
@@ -285,7 +285,7 @@ QString CellAccessible::text(QAccessible::Text type) const {
 QRect CellAccessible::rect() const {
     if (!isValid() || !m_grid->isVisible())
         return {};
-    const QRect shown = m_grid->CellRect(m_column, m_row);
+    const QRect shown = m_grid->cellRect(m_column, m_row);
     if (shown.isEmpty())
         return {};
     return shown.translated(m_grid->mapToGlobal(QPoint(0, 0)));
@@ -359,9 +359,9 @@ int CellAccessible::rowIndex() const {
 }
 
 QAccessibleInterface* gridFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String("TStringGrid"))
+    if (className != QLatin1String("FixedCellGrid"))
         return nullptr;
-    auto* grid = qobject_cast<TStringGrid*>(object);
+    auto* grid = qobject_cast<FixedCellGrid*>(object);
     return grid ? new GridAccessible(grid) : nullptr;
 }
 

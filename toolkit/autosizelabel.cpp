@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/tlabel.h"
+#include "toolkit/autosizelabel.h"
 
 #include <QEvent>
 #include <QLayout>
@@ -39,7 +39,7 @@ private:
         if (!parentWidget())
             return;
         for (QObject* child : parentWidget()->children()) {
-            if (auto* label = qobject_cast<TLabel*>(child))
+            if (auto* label = qobject_cast<AutoSizeLabel*>(child))
                 label->fitToText();
         }
     }
@@ -47,23 +47,23 @@ private:
 
 } // namespace
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QLabel(parent) {
     watchParent();
 }
 
-void TLabel::fitToText() {
+void AutoSizeLabel::fitToText() {
     if (property("autoSize").toBool() && size() != sizeHint())
         resize(sizeHint());
 }
 
 // A parent laid out by a layout of its own sizes its labels through it.
-void TLabel::watchParent() {
+void AutoSizeLabel::watchParent() {
     QWidget* parent = parentWidget();
     if (parent && !parent->layout())
         new LabelFitter(parent);
 }
 
-bool TLabel::event(QEvent* event) {
+bool AutoSizeLabel::event(QEvent* event) {
     const bool handled = QLabel::event(event);
     switch (event->type()) {
     case QEvent::ParentChange:

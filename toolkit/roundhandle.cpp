@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/tshape.h"
+#include "toolkit/roundhandle.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-TShape::TShape(QWidget* parent) : QWidget(parent) {}
+RoundHandle::RoundHandle(QWidget* parent) : QWidget(parent) {}
 
-void TShape::setBrushColor(const QColor& color) {
+void RoundHandle::setBrushColor(const QColor& color) {
     m_brushColor = color;
     update();
 }
 
-void TShape::paintEvent(QPaintEvent*) {
+void RoundHandle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 1));
@@ -24,17 +24,17 @@ void TShape::paintEvent(QPaintEvent*) {
 
 // The window connects its handlers to these signals, each run inside
 // runHandler there, as a button's click is.
-void TShape::mousePressEvent(QMouseEvent* event) {
+void RoundHandle::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     emit mouseDown(event->button(), p.x(), p.y());
 }
 
-void TShape::mouseMoveEvent(QMouseEvent* event) {
+void RoundHandle::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     emit mouseMove(event->buttons(), p.x(), p.y());
 }
 
-void TShape::mouseReleaseEvent(QMouseEvent* event) {
+void RoundHandle::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     emit mouseUp(event->button(), p.x(), p.y());
 }

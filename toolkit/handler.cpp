@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runtime/handler.h"
+#include "toolkit/handler.h"
 
 #include <QMessageBox>
 #include <QWidget>
 
-void ReportHandlerError(QWidget* window, const QString& message) noexcept {
+void reportHandlerError(QWidget* window, const QString& message) noexcept {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), message, QMessageBox::Ok,
                     window);
     box.setObjectName(QStringLiteral("conversionErrorBox"));

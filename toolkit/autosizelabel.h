@@ -7,10 +7,10 @@
 // itself to its text, keeping its top left corner, like the self-sizing labels
 // the layouts ask for: whenever its text or font changes, whichever pointer
 // QLabel::setText is called through, and when it is shown.
-class TLabel : public QLabel {
+class AutoSizeLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit TLabel(QWidget* parent = nullptr);
+    explicit AutoSizeLabel(QWidget* parent = nullptr);
 
     // Resizes a self-sizing label to its size hint; other labels keep their size.
     void fitToText();

@@ -6,15 +6,15 @@
 // A push button of a standard kind (OK, Cancel, Close, Abort) with the kind's
 // glyph and an optional modal result. The layout sets the dynamic properties
 // "kind" ("OK", "Cancel", "Close", "Abort"), "modalResult" (1 OK, 2 Cancel,
-// 3 Abort) and "cancel" (the button Escape presses). TForm wires the click:
+// 3 Abort) and "cancel" (the button Escape presses). ModalWindow wires the click:
 // a modal result ends the modal showing with it, a Close-kind button without
 // one closes the window like the title-bar close box.
-class TBitBtn : public QPushButton {
+class DialogButton : public QPushButton {
     Q_OBJECT
 public:
     enum class Kind { Custom, OK, Cancel, Close, Abort };
 
-    explicit TBitBtn(QWidget* parent = nullptr);
+    explicit DialogButton(QWidget* parent = nullptr);
 
     Kind kind() const;
     int modalResult() const { return property("modalResult").toInt(); }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/tbitbtn.h"
+#include "toolkit/dialogbutton.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -13,7 +13,7 @@ namespace {
 // The glyphs of the standard kinds are drawn here rather than looked up in
 // the desktop's icon theme: they look the same on every desktop, and the
 // theme lookup would cost a noticeable part of start-up.
-QPixmap drawGlyph(TBitBtn::Kind kind, int size) {
+QPixmap drawGlyph(DialogButton::Kind kind, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -24,7 +24,7 @@ QPixmap drawGlyph(TBitBtn::Kind kind, int size) {
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setWidthF(2.4);
     switch (kind) {
-    case TBitBtn::Kind::OK: {
+    case DialogButton::Kind::OK: {
         pen.setColor(QColor(0, 128, 0));
         p.setPen(pen);
         QPainterPath tick;
@@ -34,20 +34,20 @@ QPixmap drawGlyph(TBitBtn::Kind kind, int size) {
         p.drawPath(tick);
         break;
     }
-    case TBitBtn::Kind::Cancel:
+    case DialogButton::Kind::Cancel:
         pen.setColor(QColor(200, 30, 30));
         p.setPen(pen);
         p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
         p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
         break;
-    case TBitBtn::Kind::Close:
+    case DialogButton::Kind::Close:
         pen.setColor(QColor(60, 60, 60));
         pen.setWidthF(1.8);
         p.setPen(pen);
         p.drawLine(QPointF(4, 4), QPointF(12, 12));
         p.drawLine(QPointF(12, 4), QPointF(4, 12));
         break;
-    case TBitBtn::Kind::Abort:
+    case DialogButton::Kind::Abort:
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(200, 30, 30));
         p.drawEllipse(QRectF(1, 1, 14, 14));
@@ -57,19 +57,19 @@ QPixmap drawGlyph(TBitBtn::Kind kind, int size) {
         p.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
         p.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
         break;
-    case TBitBtn::Kind::Custom:
+    case DialogButton::Kind::Custom:
         break;
     }
     return pixmap;
 }
 
-QHash<TBitBtn::Kind, QIcon>* sharedGlyphs = nullptr;
+QHash<DialogButton::Kind, QIcon>* sharedGlyphs = nullptr;
 
 } // namespace
 
-TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {}
+DialogButton::DialogButton(QWidget* parent) : QPushButton(parent) {}
 
-TBitBtn::Kind TBitBtn::kind() const {
+DialogButton::Kind DialogButton::kind() const {
     const QString name = property("kind").toString();
     if (name == QLatin1String("OK"))
         return Kind::OK;
@@ -82,7 +82,7 @@ TBitBtn::Kind TBitBtn::kind() const {
     return Kind::Custom;
 }
 
-void TBitBtn::applyKind() {
+void DialogButton::applyKind() {
     const Kind own = kind();
     if (own == Kind::Custom)
         return;
