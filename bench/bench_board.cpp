@@ -5,7 +5,7 @@
 // repaint of the shown window that the pupil waits for.
 
 #include "geometry/boardtasks.h"
-#include "geometry/unit10.h"
+#include "geometry/geometryboardwindow.h"
 #include "runtime/random.h"
 
 #include <QApplication>
@@ -55,7 +55,7 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at) {
     QApplication::sendEvent(target, &event);
 }
 
-void strokeOn(TForm10& board) {
+void strokeOn(GeometryBoardWindow& board) {
     sendMouse(board.Image1, QEvent::MouseButtonPress, QPoint(120, 480));
     sendMouse(board.Image1, QEvent::MouseButtonRelease, QPoint(610, 95));
 }
@@ -66,22 +66,22 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TForm10 board;
+    GeometryBoardWindow board;
     board.show();
     seedRandomFromClock();
 
     using boardtasks::Task;
     struct Measured {
         Task task;
-        void (TForm10::*check)();
+        void (GeometryBoardWindow::*check)();
     };
     const Measured tasks[] = {
-        {Task::Axis, &TForm10::Button5Click},
-        {Task::Point, &TForm10::Button5Click},
-        {Task::FindLine, &TForm10::Button5Click},
-        {Task::FindPoint, &TForm10::Button5Click},
-        {Task::Angles, &TForm10::RadioButton4MouseDown},
-        {Task::Cuboid, &TForm10::Button2Click},
+        {Task::Axis, &GeometryBoardWindow::Button5Click},
+        {Task::Point, &GeometryBoardWindow::Button5Click},
+        {Task::FindLine, &GeometryBoardWindow::Button5Click},
+        {Task::FindPoint, &GeometryBoardWindow::Button5Click},
+        {Task::Angles, &GeometryBoardWindow::RadioButton4MouseDown},
+        {Task::Cuboid, &GeometryBoardWindow::Button2Click},
         {Task::Lines, nullptr},
     };
     std::printf("%-28s %10s %14s\n", "us per operation", "drawing", "with repaint");

@@ -5,7 +5,7 @@
 // Both go through the board window's own handlers.
 
 #include "geometry/geodrei.h"
-#include "geometry/unit10.h"
+#include "geometry/geometryboardwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -67,7 +67,7 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint local, Qt::MouseButton
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
 
-    TForm10 board;
+    GeometryBoardWindow board;
     board.setUp(boardtasks::Task::Axis);
     board.show();
     board.Button6->click();

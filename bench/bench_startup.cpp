@@ -16,8 +16,8 @@
 // X server such as Xvfb).
 
 #include "shell/forms.h"
+#include "shell/mainwindow.h"
 #include "shell/startup.h"
-#include "shell/unit1.h"
 
 #include <QApplication>
 #include <QEvent>

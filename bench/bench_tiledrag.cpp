@@ -3,8 +3,8 @@
 // repositions it, then the window repaints what changed, as it does between
 // two mouse events. Prints the mean and the slowest step.
 
-#include "drills/arithmetic/tzahl.h"
-#include "drills/arithmetic/unit6.h"
+#include "drills/arithmetic/cleveradditionwindow.h"
+#include "drills/arithmetic/numbertile.h"
 #include "shell/forms.h"
 #include "shell/startup.h"
 
@@ -18,7 +18,7 @@
 
 namespace {
 
-void send(TZahl* tile, QEvent::Type type, QPoint at, Qt::MouseButton button,
+void send(NumberTile* tile, QEvent::Type type, QPoint at, Qt::MouseButton button,
           Qt::MouseButtons held) {
     QMouseEvent event(type, at, tile->mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(tile, &event);
@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
     Form6->show();
     QApplication::processEvents();
 
-    TZahl* tile = Form6->Zahla[0];
+    NumberTile* tile = Form6->Zahla[0];
     const QPoint grab(20, 20);
     send(tile, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
 

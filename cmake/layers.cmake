@@ -7,7 +7,7 @@
 # A layer sees the headers of its own folder and of the layers it links, and
 # nothing else: its include directory holds only a link to its own folder. An
 # include that runs upward is not found and the build fails. A window's
-# generated ui_TFormN.h is seen by its own layer, and by those above that
+# generated ui_<window>.h is seen by its own layer, and by those above that
 # build the window (the shell and the tests), through zifferion_<layer>_windows.
 function(zifferion_layer layer)
   add_library(zifferion_${layer} STATIC)

@@ -4,7 +4,7 @@
 // it off whenever the board closes.
 
 #include "geometry/geodrei.h"
-#include "geometry/unit10.h"
+#include "geometry/geometryboardwindow.h"
 #include "runtime/rounding.h"
 
 namespace {
@@ -21,7 +21,7 @@ const QPoint HandleOnSquare(290, 300);
 
 } // namespace
 
-void TForm10::Button6Click() {
+void GeometryBoardWindow::Button6Click() {
     const bool wasOff = Button6->text() == SwitchOn;
     if (wasOff) {
         Shape1->move(HandleStart);
@@ -42,7 +42,7 @@ void TForm10::Button6Click() {
     Button6->setText(wasOff ? SwitchOff : SwitchOn);
 }
 
-void TForm10::FloatSpinEdit1Change() {
+void GeometryBoardWindow::FloatSpinEdit1Change() {
     // While the set square is off there is nothing to turn; a new one starts
     // at 0 whatever the spin edit shows.
     if (!Geo)
@@ -51,7 +51,7 @@ void TForm10::FloatSpinEdit1Change() {
     Geo->Geobild();
 }
 
-void TForm10::Shape1MouseDown(Qt::MouseButton Button, int X, int Y) {
+void GeometryBoardWindow::Shape1MouseDown(Qt::MouseButton Button, int X, int Y) {
     if (Button != Qt::LeftButton)
         return;
     Smove = true;
@@ -61,7 +61,7 @@ void TForm10::Shape1MouseDown(Qt::MouseButton Button, int X, int Y) {
 // The handle reports the mouse in its own pixels, so the offset from the grab
 // position is how far the handle has to follow. There are no bounds: the
 // pupil may push the set square partly out of the window.
-void TForm10::Shape1MouseMove(Qt::MouseButtons, int X, int Y) {
+void GeometryBoardWindow::Shape1MouseMove(Qt::MouseButtons, int X, int Y) {
     if (!Smove)
         return;
     Shape1->move(Shape1->pos() + QPoint(X, Y) - Mausclpos);
@@ -69,11 +69,11 @@ void TForm10::Shape1MouseMove(Qt::MouseButtons, int X, int Y) {
         Geo->move(Shape1->pos() - HandleOnSquare);
 }
 
-void TForm10::Shape1MouseUp(Qt::MouseButton, int, int) {
+void GeometryBoardWindow::Shape1MouseUp(Qt::MouseButton, int, int) {
     Smove = false;
 }
 
-void TForm10::aboutToClose() {
+void GeometryBoardWindow::aboutToClose() {
     // A drag cut short by the window closing must not go on when it reopens.
     Smove = false;
     if (Button6->text() == SwitchOff) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/session.h"
 
-#include "record/unit2.h"
-#include "record/unit4.h"
-#include "record/unit5.h"
+#include "record/difficultydialog.h"
+#include "record/errorlistwindow.h"
+#include "record/scoretablewindow.h"
 #include "runtime/verdict.h"
 
 #include <QLabel>
@@ -24,7 +24,7 @@ const QStringList& Session::columnHeadings() {
     return headings;
 }
 
-Session::Session(TForm2& difficulty, TForm4& scores, TForm5& errors)
+Session::Session(DifficultyDialog& difficulty, ScoreTableWindow& scores, ErrorListWindow& errors)
     : difficulty(difficulty), scores(scores), errors(errors) {}
 
 int Session::level() const {

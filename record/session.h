@@ -6,9 +6,9 @@
 #include <functional>
 
 class QLabel;
-class TForm2;
-class TForm4;
-class TForm5;
+class DifficultyDialog;
+class ScoreTableWindow;
+class ErrorListWindow;
 
 // The rows of the score table, one per counting drill, in the table's order.
 enum class ScoreRow {
@@ -41,7 +41,7 @@ public:
     static const QStringList& rowHeadings();
     static const QStringList& columnHeadings();
 
-    Session(TForm2& difficulty, TForm4& scores, TForm5& errors);
+    Session(DifficultyDialog& difficulty, ScoreTableWindow& scores, ErrorListWindow& errors);
 
     // The difficulty level, read whenever a drill makes a task.
     int level() const;
@@ -65,7 +65,7 @@ public:
 private:
     void count(ScoreRow row, ScoreColumn column) const;
 
-    TForm2& difficulty;
-    TForm4& scores;
-    TForm5& errors;
+    DifficultyDialog& difficulty;
+    ScoreTableWindow& scores;
+    ErrorListWindow& errors;
 };

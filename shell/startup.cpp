@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/startup.h"
 
-#include "drills/arithmetic/unit3.h"
-#include "drills/arithmetic/unit6.h"
-#include "drills/arithmetic/unit9.h"
-#include "drills/fractions/unit11.h"
-#include "drills/fractions/unit12.h"
-#include "drills/measurement/unit7.h"
-#include "drills/measurement/unit8.h"
-#include "drills/written/unit13.h"
-#include "geometry/unit10.h"
+#include "drills/arithmetic/bracketwindow.h"
+#include "drills/arithmetic/cleveradditionwindow.h"
+#include "drills/arithmetic/signedarithmeticwindow.h"
+#include "drills/fractions/comparefractionswindow.h"
+#include "drills/fractions/reduceextendwindow.h"
+#include "drills/measurement/areawindow.h"
+#include "drills/measurement/unitconversionwindow.h"
+#include "drills/written/writtensheetwindow.h"
+#include "geometry/geometryboardwindow.h"
+#include "record/difficultydialog.h"
+#include "record/errorlistwindow.h"
+#include "record/scoretablewindow.h"
 #include "record/session.h"
-#include "record/unit2.h"
-#include "record/unit4.h"
-#include "record/unit5.h"
 #include "shell/forms.h"
-#include "shell/unit1.h"
+#include "shell/mainwindow.h"
 #include "toolkit/placement.h"
 
 #include <QApplication>
@@ -87,7 +87,7 @@ void StartProgram(QApplication& app) {
     RegisterAppIcon(app);
     LoadGermanQtTexts(app);
     if (!Form1)
-        Form1 = new TForm1;
+        Form1 = new MainWindow;
     placement::place(Form1);
     Form1->show();
     // The main window shows nothing but its menu, so its first frame needs
@@ -98,7 +98,7 @@ void StartProgram(QApplication& app) {
 
 void CreateForms() {
     if (!Form1)
-        Form1 = new TForm1;
+        Form1 = new MainWindow;
     CreateRemainingForms();
 }
 
@@ -109,22 +109,22 @@ void CreateRemainingForms() {
     if (creating || Form13)
         return;
     creating = true;
-    Form2 = new TForm2;
-    Form3 = new TForm3;
-    Form4 = new TForm4;
-    Form5 = new TForm5;
+    Form2 = new DifficultyDialog;
+    Form3 = new SignedArithmeticWindow;
+    Form4 = new ScoreTableWindow;
+    Form5 = new ErrorListWindow;
     LearnerSession = new Session(*Form2, *Form4, *Form5);
     Form3->useSession(*LearnerSession);
     Form4->offerReport(*LearnerSession);
     Form5->offerReport(*LearnerSession);
-    Form6 = new TForm6(*LearnerSession);
-    Form7 = new TForm7(*LearnerSession);
-    Form8 = new TForm8(*LearnerSession);
-    Form9 = new TForm9(*LearnerSession);
-    Form10 = new TForm10;
-    Form11 = new TForm11(*LearnerSession);
-    Form12 = new TForm12;
-    Form13 = new TForm13;
+    Form6 = new CleverAdditionWindow(*LearnerSession);
+    Form7 = new AreaWindow(*LearnerSession);
+    Form8 = new UnitConversionWindow(*LearnerSession);
+    Form9 = new BracketWindow(*LearnerSession);
+    Form10 = new GeometryBoardWindow;
+    Form11 = new ReduceExtendWindow(*LearnerSession);
+    Form12 = new CompareFractionsWindow;
+    Form13 = new WrittenSheetWindow;
     creating = false;
 }
 

@@ -5,9 +5,9 @@
 #include "tests/support/app.h"
 
 #include "drills/arithmetic/bracketdrill.h"
-#include "drills/arithmetic/unit9.h"
-#include "record/unit4.h"
-#include "record/unit5.h"
+#include "drills/arithmetic/bracketwindow.h"
+#include "record/errorlistwindow.h"
+#include "record/scoretablewindow.h"
 #include "runtime/random.h"
 #include "shell/forms.h"
 
@@ -60,7 +60,7 @@ private slots:
     // Before any task the window shows only its brackets and equals signs,
     // and the solution of "no task" is 0.
     void solutionBeforeTheFirstTask() {
-        QVERIFY(support::openFromMenu("klammern", [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionBrackets, [&](QDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Mit Klammern rechnen"));
             QCOMPARE(row1(), QStringLiteral("|||(|||||||)"));
             QCOMPARE(row2(), QStringLiteral("=||||(|||||)"));
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(support::chooseDifficulty(level));
         const QList<int> counts = allScores();
         const int lines = support::errorLines().size();
-        QVERIFY(support::openFromMenu("klammern", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionBrackets, [&](QDialog*) {
             support::typeInto(Form9->Edit1, QStringLiteral("+"));
             support::typeInto(Form9->Edit2, QStringLiteral("12"));
             support::typeInto(Form9->Edit3, QStringLiteral("7"));
@@ -214,7 +214,7 @@ private slots:
     // and solution.
     void reopeningKeepsTheTask() {
         QString task;
-        QVERIFY(support::openFromMenu("klammern", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionBrackets, [&](QDialog*) {
             support::script({1, 0, 1, 1, 1, 12, 5, 7});
             QVERIFY(support::click(Form9->Button1));
             QVERIFY(support::click(Form9->Button2));
@@ -226,7 +226,7 @@ private slots:
             QCOMPARE(Form9->ergebnis->text(), QStringLiteral("-24"));
             task = row1() + row2() + row3();
         }));
-        QVERIFY(support::openFromMenu("klammern", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionBrackets, [&](QDialog*) {
             QCOMPARE(row1() + row2() + row3(), task);
             QCOMPARE(Form9->Edit1->text(), QStringLiteral("+"));
             QCOMPARE(Form9->Edit2->text(), QStringLiteral("zwölf"));

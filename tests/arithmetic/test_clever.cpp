@@ -6,10 +6,10 @@
 #include "tests/support/app.h"
 
 #include "drills/arithmetic/cleveraddition.h"
-#include "drills/arithmetic/tzahl.h"
-#include "drills/arithmetic/unit6.h"
-#include "record/unit4.h"
-#include "record/unit5.h"
+#include "drills/arithmetic/cleveradditionwindow.h"
+#include "drills/arithmetic/numbertile.h"
+#include "record/errorlistwindow.h"
+#include "record/scoretablewindow.h"
 #include "runtime/random.h"
 #include "shell/forms.h"
 
@@ -65,7 +65,7 @@ bool isCleverTask(const Numbers& v, int level) {
 
 bool tilesAtHome() {
     for (int i = 0; i < 5; ++i)
-        if (Form6->Zahla[i]->pos() != TZahl::homePosition(i))
+        if (Form6->Zahla[i]->pos() != NumberTile::homePosition(i))
             return false;
     return true;
 }
@@ -83,7 +83,7 @@ void newTask(const std::vector<int>& draws) {
 // Presses a mouse button at the grab point of the tile, moves the pointer by
 // the steps (window pixels) and releases it, following the pointer as the
 // mouse does: every event is given in the tile's coordinates of that moment.
-void drag(TZahl* tile, Qt::MouseButton button, QPoint grab, const QList<QPoint>& steps) {
+void drag(NumberTile* tile, Qt::MouseButton button, QPoint grab, const QList<QPoint>& steps) {
     QPoint pointer = tile->mapToParent(grab);
     QTest::mousePress(tile, button, Qt::NoModifier, grab);
     for (const QPoint& step : steps) {
@@ -99,9 +99,9 @@ void carryByKeys(QPoint offset, Qt::Key dropKey = Qt::Key_Return) {
     const auto steps = [](int distance, Qt::Key forward, Qt::Key backward) {
         const Qt::Key k = distance < 0 ? backward : forward;
         const int length = std::abs(distance);
-        for (int i = 0; i < length / TZahl::FastKeyStep; ++i)
+        for (int i = 0; i < length / NumberTile::FastKeyStep; ++i)
             support::key(k, Qt::ShiftModifier);
-        for (int i = 0; i < length % TZahl::FastKeyStep / TZahl::KeyStep; ++i)
+        for (int i = 0; i < length % NumberTile::FastKeyStep / NumberTile::KeyStep; ++i)
             support::key(k);
     };
     steps(offset.x(), Qt::Key_Right, Qt::Key_Left);
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(support::score(1, 3), 1);
         QCOMPARE(support::score(2, 3), 0);
         QCOMPARE(support::score(3, 3), 0);
-        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Geschicktes Rechnen"));
             QVERIFY(tilesAtHome());
             QVERIFY2(isCleverTask(tileValues(), 50), qPrintable(QString::number(tileValues()[4])));
@@ -135,7 +135,7 @@ private slots:
             QVERIFY(!Form6->Button1->isVisible());
             QCOMPARE(Form6->ergebnis->text(), QString());
             QCOMPARE(dialog->focusWidget(), Form6->Edit1);
-            for (TZahl* tile : Form6->Zahla) {
+            for (NumberTile* tile : Form6->Zahla) {
                 QCOMPARE(tile->size(), QSize(55, 50));
                 QVERIFY(tile->isVisible());
                 // A white card with a black frame.
@@ -313,7 +313,7 @@ private slots:
         QFETCH(bool, right);
         QFETCH(QString, line);
         QVERIFY(support::chooseDifficulty(100));
-        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             newTask(exampleTask);
             QCOMPARE(asList(tileValues()), (QList<int>{33, 27, 52, 48, 17}));
             const int total = support::score(1, 3);
@@ -351,7 +351,7 @@ private slots:
     void newTaskAtEveryLevel() {
         QFETCH(int, level);
         QVERIFY(support::chooseDifficulty(level));
-        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             for (int round = 0; round < 10; ++round) {
                 if (Form6->Button2->isVisible())
                     QVERIFY(support::click(Form6->Button2));
@@ -384,7 +384,7 @@ private slots:
             draws.push_back(i % 4);
         draws.push_back(0);
         QVERIFY(support::chooseDifficulty(20));
-        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             newTask(draws);
             QCOMPARE(asList(tileValues()), (QList<int>{13, 7, 11, 9, 19}));
             support::typeInto(Form6->Edit6, QStringLiteral("59"));
@@ -398,12 +398,12 @@ private slots:
     // three-digit number that stood on the tile before.
     void newNumberWipesTheOldOne() {
         QVERIFY(support::chooseDifficulty(1000));
-        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             newTask({99, 4, 99, 4, 999, 0, 1, 2, 3, 4});
             QCOMPARE(asList(tileValues()), (QList<int>{994, 986, 994, 986, 999}));
         }));
         QVERIFY(support::chooseDifficulty(20));
-        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             newTask({1, 4, 1, 4, 6, 0, 1, 2, 3, 4});
             QCOMPARE(asList(tileValues()), (QList<int>{14, 6, 14, 6, 6}));
             const PaintCanvas& canvas = Form6->Zahla[1]->canvas();
@@ -445,17 +445,17 @@ private slots:
         QFETCH(int, tile);
         QFETCH(QPoint, grab);
         QFETCH(QList<QPoint>, steps);
-        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             newTask({});
             QPoint offset;
             for (const QPoint& step : steps)
                 offset += step;
             const Numbers before = tileValues();
             drag(Form6->Zahla[tile], Qt::LeftButton, grab, steps);
-            QCOMPARE(Form6->Zahla[tile]->pos(), TZahl::homePosition(tile) + offset);
+            QCOMPARE(Form6->Zahla[tile]->pos(), NumberTile::homePosition(tile) + offset);
             for (int other = 0; other < 5; ++other)
                 if (other != tile)
-                    QCOMPARE(Form6->Zahla[other]->pos(), TZahl::homePosition(other));
+                    QCOMPARE(Form6->Zahla[other]->pos(), NumberTile::homePosition(other));
             QCOMPARE(asList(tileValues()), asList(before));
         }));
     }
@@ -487,7 +487,7 @@ private slots:
             QStringLiteral("Zahl 17, hinter den Klammern"),
         };
         QVERIFY(support::chooseDifficulty(100));
-        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             newTask(exampleTask);
             Form6->Edit1->setFocus(Qt::OtherFocusReason);
@@ -518,7 +518,7 @@ private slots:
                 QVERIFY(support::click(Form6->Button2));
             }
             for (int i = 0; i < 5; ++i) {
-                QCOMPARE(Form6->Zahla[i]->pos(), TZahl::homePosition(i) + offsets[i]);
+                QCOMPARE(Form6->Zahla[i]->pos(), NumberTile::homePosition(i) + offsets[i]);
                 QCOMPARE(Form6->Zahla[i]->accessibleName(), places[i]);
             }
             QCOMPARE(asList(tileValues()), (QList<int>{33, 27, 52, 48, 17}));
@@ -560,9 +560,9 @@ private slots:
         QFETCH(int, tile);
         QFETCH(QPoint, offset);
         QFETCH(QString, place);
-        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             newTask({});
-            TZahl* zahl = Form6->Zahla[tile];
+            NumberTile* zahl = Form6->Zahla[tile];
             drag(zahl, Qt::LeftButton, QPoint(10, 10), {offset});
             QCOMPARE(zahl->accessibleName(),
                      QStringLiteral("Zahl %1, %2").arg(zahl->Wert).arg(place));
@@ -577,10 +577,10 @@ private slots:
     // outside comes back with them. Leaving a tile with Tab puts it down.
     void keysKeepTheTileInTheWindow() {
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
-        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             newTask({});
-            TZahl* tile = Form6->Zahla[0];
+            NumberTile* tile = Form6->Zahla[0];
             tile->setFocus(Qt::TabFocusReason);
             for (int i = 0; i < 4; ++i)
                 support::key(Qt::Key_Up, Qt::ShiftModifier);
@@ -610,12 +610,12 @@ private slots:
             // Space on a tile that is not carried is a click in place.
             Form6->Zahla[4]->setFocus(Qt::TabFocusReason);
             support::key(Qt::Key_Space);
-            QCOMPARE(Form6->Zahla[4]->pos(), TZahl::homePosition(4));
+            QCOMPARE(Form6->Zahla[4]->pos(), NumberTile::homePosition(4));
             QVERIFY(!Form6->Zahla[4]->Imove);
             support::key(Qt::Key_Down, Qt::ShiftModifier);
             support::key(Qt::Key_Right, Qt::ShiftModifier);
             support::key(Qt::Key_Enter, Qt::KeypadModifier);
-            QCOMPARE(Form6->Zahla[4]->pos(), TZahl::homePosition(4) + QPoint(25, 25));
+            QCOMPARE(Form6->Zahla[4]->pos(), NumberTile::homePosition(4) + QPoint(25, 25));
         }));
     }
 
@@ -643,9 +643,9 @@ private slots:
     // the card's own picture stays as drawn.
     void focusFrame() {
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
-        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            TZahl* tile = Form6->Zahla[2];
+            NumberTile* tile = Form6->Zahla[2];
             const QColor highlight = tile->palette().color(QPalette::Active, QPalette::Highlight);
             Form6->Edit1->setFocus(Qt::OtherFocusReason);
             QImage plain = tile->grab().toImage();
@@ -663,15 +663,15 @@ private slots:
     // The right button does not pick a tile up, not even right after a drag
     // with the left one.
     void rightDragDoesNotMove() {
-        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             newTask({});
             drag(Form6->Zahla[1], Qt::RightButton, QPoint(20, 20),
                  {QPoint(50, 60), QPoint(10, 10)});
-            QCOMPARE(Form6->Zahla[1]->pos(), TZahl::homePosition(1));
+            QCOMPARE(Form6->Zahla[1]->pos(), NumberTile::homePosition(1));
             drag(Form6->Zahla[2], Qt::LeftButton, QPoint(20, 20), {QPoint(15, 70)});
-            QCOMPARE(Form6->Zahla[2]->pos(), TZahl::homePosition(2) + QPoint(15, 70));
+            QCOMPARE(Form6->Zahla[2]->pos(), NumberTile::homePosition(2) + QPoint(15, 70));
             drag(Form6->Zahla[2], Qt::RightButton, QPoint(20, 20), {QPoint(50, 60)});
-            QCOMPARE(Form6->Zahla[2]->pos(), TZahl::homePosition(2) + QPoint(15, 70));
+            QCOMPARE(Form6->Zahla[2]->pos(), NumberTile::homePosition(2) + QPoint(15, 70));
         }));
     }
 
@@ -680,7 +680,7 @@ private slots:
     void reopeningKeepsEverything() {
         Numbers values{};
         QPoint moved;
-        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             newTask({});
             drag(Form6->Zahla[0], Qt::LeftButton, QPoint(10, 10), {QPoint(40, 70)});
             moved = Form6->Zahla[0]->pos();
@@ -692,7 +692,7 @@ private slots:
             QVERIFY(!Form6->isVisible());
         }));
         const int total = support::score(1, 3);
-        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             QCOMPARE(asList(tileValues()), asList(values));
             QCOMPARE(Form6->Zahla[0]->pos(), moved);
             QCOMPARE(Form6->Edit1->text(), QStringLiteral("60"));

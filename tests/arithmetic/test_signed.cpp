@@ -3,11 +3,11 @@
 
 #include "tests/support/app.h"
 
+#include "drills/arithmetic/signedarithmeticwindow.h"
 #include "drills/arithmetic/signeddrill.h"
-#include "drills/arithmetic/unit3.h"
-#include "record/unit2.h"
-#include "record/unit4.h"
-#include "record/unit5.h"
+#include "record/difficultydialog.h"
+#include "record/errorlistwindow.h"
+#include "record/scoretablewindow.h"
 #include "runtime/random.h"
 #include "shell/forms.h"
 
@@ -98,48 +98,48 @@ private slots:
     // the task and its score row for a scripted draw.
     void modes_data() {
         // clang-format off
-        QTest::addColumn<QString>("command");
+        QTest::addColumn<support::MenuCommand>("command");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<std::vector<int>>("draws");
         QTest::addColumn<QString>("task");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("answer");
         // level 50: A = draw + 35, B = draw
-        QTest::newRow("Addieren") << "addieren1" << "Addieren" << std::vector<int>{0, 12}
+        QTest::newRow("Addieren") << &Ui::MainWindow::actionAddition << "Addieren" << std::vector<int>{0, 12}
                                   << "  35+  12" << 1 << "47";
         QTest::newRow("Subtrahieren redraws B >= A")
-            << "subtrahieren1" << "Subtrahieren" << std::vector<int>{0, 40, 35, 7} << "  35-   7" << 2
+            << &Ui::MainWindow::actionSubtraction << "Subtrahieren" << std::vector<int>{0, 40, 35, 7} << "  35-   7" << 2
             << "28";
-        QTest::newRow("Gemischt minus") << "gemischt1" << "Addieren und Subtrahieren"
+        QTest::newRow("Gemischt minus") << &Ui::MainWindow::actionAddAndSubtract << "Addieren und Subtrahieren"
                                         << std::vector<int>{3, 49, 20, 1} << "  38-  20" << 2 << "18";
-        QTest::newRow("Gemischt plus") << "gemischt1" << "Addieren und Subtrahieren"
+        QTest::newRow("Gemischt plus") << &Ui::MainWindow::actionAddAndSubtract << "Addieren und Subtrahieren"
                                        << std::vector<int>{3, 20, 0} << "  38+  20" << 1 << "58";
-        QTest::newRow("negativ Addieren") << "addieren2" << "Addieren mit negativen Zahlen"
+        QTest::newRow("negativ Addieren") << &Ui::MainWindow::actionSignedAddition << "Addieren mit negativen Zahlen"
                                           << std::vector<int>{1, 1, 0, 7} << "-  35+( -   7)" << 1
                                           << "-42";
         QTest::newRow("negativ Subtrahieren, B above A")
-            << "subtrahieren2" << "Subtrahieren mit negativen Zahlen" << std::vector<int>{1, 1, 0, 49}
+            << &Ui::MainWindow::actionSignedSubtraction << "Subtrahieren mit negativen Zahlen" << std::vector<int>{1, 1, 0, 49}
             << "-  35-( -  49)" << 2 << "14";
         QTest::newRow("negativ Gemischt")
-            << "gemischt2" << "Addieren und Subtrahieren mit negativen Zahlen"
+            << &Ui::MainWindow::actionSignedAddAndSubtract << "Addieren und Subtrahieren mit negativen Zahlen"
             << std::vector<int>{0, 1, 24, 7, 1} << "  59-( -   7)" << 2 << "66";
         // The answer is read with its comma as a point, whatever the desktop's
         // separator, and counts as right within 0.00001 of the result.
-        QTest::newRow("decimal comma") << "addieren1" << "Addieren" << std::vector<int>{0, 12}
+        QTest::newRow("decimal comma") << &Ui::MainWindow::actionAddition << "Addieren" << std::vector<int>{0, 12}
                                        << "  35+  12" << 1 << "47,0";
         QTest::newRow("just within 0.00001 above")
-            << "addieren1" << "Addieren" << std::vector<int>{0, 12} << "  35+  12" << 1
+            << &Ui::MainWindow::actionAddition << "Addieren" << std::vector<int>{0, 12} << "  35+  12" << 1
             << "47,000009";
         QTest::newRow("just within 0.00001 below, negative")
-            << "addieren2" << "Addieren mit negativen Zahlen" << std::vector<int>{1, 1, 0, 7}
+            << &Ui::MainWindow::actionSignedAddition << "Addieren mit negativen Zahlen" << std::vector<int>{1, 1, 0, 7}
             << "-  35+( -   7)" << 1 << "-41.999991";
         QTest::newRow("zero result, empty answer")
-            << "addieren2" << "Addieren mit negativen Zahlen" << std::vector<int>{1, 0, 5, 40} << "-  40+  40"
+            << &Ui::MainWindow::actionSignedAddition << "Addieren mit negativen Zahlen" << std::vector<int>{1, 0, 5, 40} << "-  40+  40"
             << 1 << "";
         // clang-format on
     }
     void modes() {
-        QFETCH(QString, command);
+        QFETCH(support::MenuCommand, command);
         QFETCH(QString, caption);
         QFETCH(std::vector<int>, draws);
         QFETCH(QString, task);
@@ -148,7 +148,7 @@ private slots:
         const int total = support::score(1, row);
         const int right = support::score(2, row);
         const int lines = support::errorLines().size();
-        QVERIFY(support::openFromMenu(command.toLatin1(), [&](QDialog*) {
+        QVERIFY(support::openFromMenu(command, [&](QDialog*) {
             QCOMPARE(Form3->windowTitle(), caption);
             QCOMPARE(shownTask(), Form3->rz->text()); // prepared: only the operator, if any
             support::script(draws);
@@ -171,44 +171,47 @@ private slots:
     // Wrong answers: the verdict, one error-list line to the blank, and the count.
     void wrongAnswers_data() {
         // clang-format off
-        QTest::addColumn<QString>("command");
+        QTest::addColumn<support::MenuCommand>("command");
         QTest::addColumn<std::vector<int>>("draws");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("line");
         QTest::newRow("-35 + (-7) answered 30")
-            << "addieren2" << std::vector<int>{1, 1, 0, 7} << "30"
+            << &Ui::MainWindow::actionSignedAddition << std::vector<int>{1, 1, 0, 7} << "30"
             << "-  35+( -   7)  Falsch: 30   Richtig: -42";
         QTest::newRow("35 + 12 answered 40")
-            << "addieren1" << std::vector<int>{0, 12} << "40" << "  35+  12  Falsch: 40   Richtig: 47";
+            << &Ui::MainWindow::actionAddition << std::vector<int>{0, 12} << "40" << "  35+  12  Falsch: 40   Richtig: 47";
         QTest::newRow("trailing blank reads as 0")
-            << "addieren1" << std::vector<int>{0, 12} << "47 " << "  35+  12  Falsch: 47    Richtig: 47";
+            << &Ui::MainWindow::actionAddition << std::vector<int>{0, 12} << "47 " << "  35+  12  Falsch: 47    Richtig: 47";
         QTest::newRow("letters")
-            << "subtrahieren1" << std::vector<int>{0, 7} << "achtundzwanzig"
+            << &Ui::MainWindow::actionSubtraction << std::vector<int>{0, 7} << "achtundzwanzig"
             << "  35-   7  Falsch: achtundzwanzig   Richtig: 28";
-        QTest::newRow("umlauts and superscripts") << "subtrahieren1" << std::vector<int>{0, 7} << "28²ä"
+        QTest::newRow("umlauts and superscripts") << &Ui::MainWindow::actionSubtraction << std::vector<int>{0, 7} << "28²ä"
                                                   << "  35-   7  Falsch: 28²ä   Richtig: 28";
         QTest::newRow("decimal comma, logged as typed")
-            << "addieren1" << std::vector<int>{0, 12} << "46,5"
+            << &Ui::MainWindow::actionAddition << std::vector<int>{0, 12} << "46,5"
             << "  35+  12  Falsch: 46,5   Richtig: 47";
         QTest::newRow("just outside 0.00001 above")
-            << "addieren1" << std::vector<int>{0, 12} << "47,00002"
+            << &Ui::MainWindow::actionAddition << std::vector<int>{0, 12} << "47,00002"
             << "  35+  12  Falsch: 47,00002   Richtig: 47";
         QTest::newRow("just outside 0.00001 below")
-            << "subtrahieren2" << std::vector<int>{1, 1, 0, 7} << "-28.00002"
+            << &Ui::MainWindow::actionSignedSubtraction << std::vector<int>{1, 1, 0, 7} << "-28.00002"
             << "-  35-( -   7)  Falsch: -28.00002   Richtig: -28";
         QTest::newRow("empty, result not 0")
-            << "subtrahieren2" << std::vector<int>{1, 1, 0, 7} << "" << "-  35-( -   7)  Falsch:    Richtig: -28";
+            << &Ui::MainWindow::actionSignedSubtraction << std::vector<int>{1, 1, 0, 7} << "" << "-  35-( -   7)  Falsch:    Richtig: -28";
         // clang-format on
     }
     void wrongAnswers() {
-        QFETCH(QString, command);
+        QFETCH(support::MenuCommand, command);
         QFETCH(std::vector<int>, draws);
         QFETCH(QString, typed);
         QFETCH(QString, line);
-        const int row = command.startsWith(QLatin1String("sub")) ? 2 : 1;
+        const int row = command == &Ui::MainWindow::actionSubtraction ||
+                                command == &Ui::MainWindow::actionSignedSubtraction
+                            ? 2
+                            : 1;
         const int wrong = support::score(3, row);
         const int lines = support::errorLines().size();
-        QVERIFY(support::openFromMenu(command.toLatin1(), [&](QDialog*) {
+        QVERIFY(support::openFromMenu(command, [&](QDialog*) {
             support::script(draws);
             QVERIFY(support::click(Form3->Button1));
             support::typeInto(Form3->Edit1, typed);
@@ -234,7 +237,8 @@ private slots:
         QFETCH(int, level);
         QVERIFY(support::chooseDifficulty(level));
         const int half = level / 2;
-        for (const char* command : {"gemischt1", "gemischt2"}) {
+        for (const support::MenuCommand command :
+             {&Ui::MainWindow::actionAddAndSubtract, &Ui::MainWindow::actionSignedAddAndSubtract}) {
             QVERIFY(support::openFromMenu(command, [&](QDialog*) {
                 const bool negatives = Form3->windowTitle().contains(QLatin1String("negativ"));
                 int minA = 1 << 30, maxA = -1, maxB = -1;
@@ -267,7 +271,7 @@ private slots:
     void mixedOperatorCountsItsOwnRow() {
         const int plus = support::score(1, 1);
         const int minus = support::score(1, 2);
-        QVERIFY(support::openFromMenu("gemischt1", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAddAndSubtract, [&](QDialog*) {
             support::script({0, 1, 1});
             QVERIFY(support::click(Form3->Button1));
             QCOMPARE(Form3->rz->text(), QStringLiteral("-"));
@@ -282,7 +286,7 @@ private slots:
 
     // Closing keeps the task and the typed text; the next command clears it.
     void reopeningClearsOnlyThroughTheMenu() {
-        QVERIFY(support::openFromMenu("addieren1", [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAddition, [&](QDialog* dialog) {
             support::script({0, 12});
             QVERIFY(support::click(Form3->Button1));
             support::typeInto(Form3->Edit1, QStringLiteral("4"));
@@ -291,7 +295,7 @@ private slots:
             QCOMPARE(Form3->z1->text(), QStringLiteral("  35"));
             QCOMPARE(Form3->Edit1->text(), QStringLiteral("4"));
         }));
-        QVERIFY(support::openFromMenu("subtrahieren1", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionSubtraction, [&](QDialog*) {
             QCOMPARE(Form3->z1->text(), QString());
             QCOMPARE(Form3->Edit1->text(), QString());
             QCOMPARE(Form3->rz->text(), QStringLiteral("-"));

@@ -5,8 +5,8 @@
 
 #include "tests/support/app.h"
 
-#include "drills/fractions/unit12.h"
-#include "record/unit4.h"
+#include "drills/fractions/comparefractionswindow.h"
+#include "record/scoretablewindow.h"
 #include "runtime/random.h"
 #include "shell/forms.h"
 
@@ -44,7 +44,7 @@ private slots:
 
     // Opened for the first time, the window waits for the sign.
     void signHasFocusOnFirstOpening() {
-        QVERIFY(support::openFromMenu("Vergleichen", [](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCompare, [](QDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Vergleichen"));
             QCOMPARE(Form12->focusWidget(), Form12->Edit1);
         }));
@@ -98,7 +98,7 @@ private slots:
         QFETCH(bool, isRight);
         const QStringList before = learnerRecord();
         script(draws);
-        QVERIFY(support::openFromMenu("Vergleichen", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCompare, [&](QDialog*) {
             QVERIFY(!Form12->Button1->isVisible());
             QVERIFY(Form12->Button2->isVisible());
             QCOMPARE(shownFractions(), shown);
@@ -120,7 +120,7 @@ private slots:
     void drawRanges() {
         const std::vector<int> ranges = {9, 9, 2, 9, 2};
         script({});
-        QVERIFY(support::openFromMenu("Vergleichen", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCompare, [&](QDialog*) {
             QCOMPARE(randomscript::requested(), ranges);
             QVERIFY(support::click(Form12->Button2));
             script({});
@@ -132,7 +132,7 @@ private slots:
     // "Neu" clears the last sign and verdict and shows the next pair.
     void newTask() {
         script({1, 0, 0, 3, 0});
-        QVERIFY(support::openFromMenu("Vergleichen", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCompare, [&](QDialog*) {
             support::typeInto(Form12->Edit1, QStringLiteral("<"));
             QVERIFY(support::click(Form12->Button2));
             QCOMPARE(Form12->ergebnis->text(), wrong);

@@ -5,8 +5,8 @@
 
 #include "tests/support/app.h"
 
-#include "drills/fractions/unit11.h"
-#include "record/unit2.h"
+#include "drills/fractions/reduceextendwindow.h"
+#include "record/difficultydialog.h"
 #include "runtime/random.h"
 #include "shell/forms.h"
 
@@ -103,7 +103,7 @@ private slots:
         QFETCH(QString, line);
         const Record before = record(rowReduce);
         script(draws);
-        QVERIFY(support::openFromMenu("Kuerzen", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionReduce, [&](QDialog*) {
             QCOMPARE(Form11->windowTitle(), QStringLiteral("Kürzen"));
             verifyWaiting(true);
             QTEST(Form11->Label1->text(), "shownNumerator");
@@ -157,7 +157,7 @@ private slots:
         QFETCH(QString, line);
         const Record before = record(rowExtend);
         script(draws);
-        QVERIFY(support::openFromMenu("Erweitern", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionExtend, [&](QDialog*) {
             QCOMPARE(Form11->windowTitle(), QStringLiteral("Erweitern"));
             verifyWaiting(false);
             QTEST(Form11->Label1->text(), "shownNumerator");
@@ -178,31 +178,31 @@ private slots:
     // the pupil goes on with "Neu". A reduction has still been carried out.
     void emptyEdits_data() {
         // clang-format off
-        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<support::MenuCommand>("command");
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QString>("numerator");
         QTest::addColumn<QString>("denominator");
         QTest::addColumn<QList<int>>("task"); // M, N, F afterwards
         QTest::newRow("reducing, no numerator")
-            << QByteArray("Kuerzen") << QList<int>{7, 2, 3} << "" << "2" << QList<int>{1, 2, 12};
+            << &Ui::MainWindow::actionReduce << QList<int>{7, 2, 3} << "" << "2" << QList<int>{1, 2, 12};
         QTest::newRow("reducing, no denominator")
-            << QByteArray("Kuerzen") << QList<int>{2, 5, 1} << "2" << "" << QList<int>{2, 3, 6};
+            << &Ui::MainWindow::actionReduce << QList<int>{2, 5, 1} << "2" << "" << QList<int>{2, 3, 6};
         QTest::newRow("extending, no numerator")
-            << QByteArray("Erweitern") << QList<int>{4, 2, 1} << "" << "15" << QList<int>{2, 5, 3};
+            << &Ui::MainWindow::actionExtend << QList<int>{4, 2, 1} << "" << "15" << QList<int>{2, 5, 3};
         QTest::newRow("extending, nothing typed")
-            << QByteArray("Erweitern") << QList<int>{4, 2, 1} << "" << "" << QList<int>{2, 5, 3};
+            << &Ui::MainWindow::actionExtend << QList<int>{4, 2, 1} << "" << "" << QList<int>{2, 5, 3};
         // clang-format on
     }
     void emptyEdits() {
-        QFETCH(QByteArray, command);
+        QFETCH(support::MenuCommand, command);
         QFETCH(QList<int>, draws);
         QFETCH(QString, numerator);
         QFETCH(QString, denominator);
         QFETCH(QList<int>, task);
-        const int row = command == "Kuerzen" ? rowReduce : rowExtend;
+        const int row = command == &Ui::MainWindow::actionReduce ? rowReduce : rowExtend;
         const Record before = record(row);
         script(draws);
-        QVERIFY(support::openFromMenu(command.constData(), [&](QDialog*) {
+        QVERIFY(support::openFromMenu(command, [&](QDialog*) {
             support::typeInto(Form11->Edit1, numerator);
             support::typeInto(Form11->Edit2, denominator);
             support::typeInto(Form11->Edit3, QStringLiteral("6"));
@@ -218,7 +218,7 @@ private slots:
     // a message box; no verdict and no count follow, the typed text stays.
     void badText_data() {
         // clang-format off
-        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<support::MenuCommand>("command");
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QString>("numerator");
         QTest::addColumn<QString>("denominator");
@@ -227,28 +227,28 @@ private slots:
         const QList<int> task12by18 = {2, 5, 1}; // 2/3 by 6
         const QList<int> task2by5 = {4, 2, 1};   // 2/5 by 3
         QTest::newRow("reducing, right fraction, no factor")
-            << QByteArray("Kuerzen") << task12by18 << "2" << "3" << "" << "";
+            << &Ui::MainWindow::actionReduce << task12by18 << "2" << "3" << "" << "";
         QTest::newRow("reducing, numerator in words")
-            << QByteArray("Kuerzen") << task12by18 << "zwei" << "3" << "6" << "zwei";
+            << &Ui::MainWindow::actionReduce << task12by18 << "zwei" << "3" << "6" << "zwei";
         QTest::newRow("reducing, blank after the denominator")
-            << QByteArray("Kuerzen") << task12by18 << "2" << "3 " << "6" << "3 ";
+            << &Ui::MainWindow::actionReduce << task12by18 << "2" << "3 " << "6" << "3 ";
         QTest::newRow("extending, decimal numerator")
-            << QByteArray("Erweitern") << task2by5 << "6,0" << "15" << "" << "6,0";
+            << &Ui::MainWindow::actionExtend << task2by5 << "6,0" << "15" << "" << "6,0";
         QTest::newRow("extending, right numerator, bad denominator")
-            << QByteArray("Erweitern") << task2by5 << "6" << "15ä" << "" << "15ä";
+            << &Ui::MainWindow::actionExtend << task2by5 << "6" << "15ä" << "" << "15ä";
         // clang-format on
     }
     void badText() {
-        QFETCH(QByteArray, command);
+        QFETCH(support::MenuCommand, command);
         QFETCH(QList<int>, draws);
         QFETCH(QString, numerator);
         QFETCH(QString, denominator);
         QFETCH(QString, factor);
         QFETCH(QString, offending);
-        const int row = command == "Kuerzen" ? rowReduce : rowExtend;
+        const int row = command == &Ui::MainWindow::actionReduce ? rowReduce : rowExtend;
         const Record before = record(row);
         script(draws);
-        QVERIFY(support::openFromMenu(command.constData(), [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(command, [&](QDialog* dialog) {
             support::typeInto(Form11->Edit1, numerator);
             support::typeInto(Form11->Edit2, denominator);
             if (Form11->Edit3->isVisible())
@@ -269,21 +269,21 @@ private slots:
     // "Neu" clears the last answer and sets the next task of the same mode.
     void newTaskKeepsMode_data() {
         // clang-format off
-        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<support::MenuCommand>("command");
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QString>("shownNumerator");
         QTest::addColumn<QString>("shownDenominator");
-        QTest::newRow("reducing") << QByteArray("Kuerzen") << QList<int>{7, 2, 3} << "12" << "24";
-        QTest::newRow("extending") << QByteArray("Erweitern") << QList<int>{3, 4, 2} << "3" << "4";
+        QTest::newRow("reducing") << &Ui::MainWindow::actionReduce << QList<int>{7, 2, 3} << "12" << "24";
+        QTest::newRow("extending") << &Ui::MainWindow::actionExtend << QList<int>{3, 4, 2} << "3" << "4";
         // clang-format on
     }
     void newTaskKeepsMode() {
-        QFETCH(QByteArray, command);
+        QFETCH(support::MenuCommand, command);
         QFETCH(QList<int>, draws);
-        const bool reducing = command == "Kuerzen";
+        const bool reducing = command == &Ui::MainWindow::actionReduce;
         const int row = reducing ? rowReduce : rowExtend;
         const Record before = record(row);
-        QVERIFY(support::openFromMenu(command.constData(), [&](QDialog*) {
+        QVERIFY(support::openFromMenu(command, [&](QDialog*) {
             support::typeInto(Form11->Edit1, QStringLiteral("1"));
             support::typeInto(Form11->Edit2, QStringLiteral("1000"));
             support::typeInto(Form11->Edit3, QStringLiteral("1"));
@@ -309,10 +309,12 @@ private slots:
 
     // Whatever the pupil last typed into, a new showing starts at the numerator.
     void numeratorHasFocusOnOpening() {
-        QVERIFY(support::openFromMenu(
-            "Kuerzen", [](QDialog*) { support::typeInto(Form11->Edit3, QStringLiteral("2")); }));
-        QVERIFY(support::openFromMenu(
-            "Erweitern", [](QDialog*) { QCOMPARE(Form11->focusWidget(), Form11->Edit1); }));
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionReduce, [](QDialog*) {
+            support::typeInto(Form11->Edit3, QStringLiteral("2"));
+        }));
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionExtend, [](QDialog*) {
+            QCOMPARE(Form11->focusWidget(), Form11->Edit1);
+        }));
     }
 
     // The ranges of N, F and M at the lowest and highest level, pushed to
@@ -323,7 +325,7 @@ private slots:
     void ranges_data() {
         // clang-format off
         QTest::addColumn<int>("level");
-        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<support::MenuCommand>("command");
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QList<int>>("requested");
         QTest::addColumn<QString>("shownNumerator");
@@ -332,32 +334,32 @@ private slots:
         const QList<int> lowest = {0, 0, 0};
         const QList<int> highest = {-1, -1, -1};
         QTest::newRow("20, reducing, lowest")
-            << 20 << QByteArray("Kuerzen") << lowest << QList<int>{9, 14, 0} << "1" << "1" << "";
-        QTest::newRow("20, reducing, highest") << 20 << QByteArray("Kuerzen") << highest
+            << 20 << &Ui::MainWindow::actionReduce << lowest << QList<int>{9, 14, 0} << "1" << "1" << "";
+        QTest::newRow("20, reducing, highest") << 20 << &Ui::MainWindow::actionReduce << highest
                                                << QList<int>{9, 14, 8} << "112" << "126" << "";
-        QTest::newRow("20, extending, highest") << 20 << QByteArray("Erweitern") << highest
+        QTest::newRow("20, extending, highest") << 20 << &Ui::MainWindow::actionExtend << highest
                                                 << QList<int>{9, 20, 8} << "8" << "9" << "(20)";
-        QTest::newRow("1000, reducing, highest") << 1000 << QByteArray("Kuerzen") << highest
+        QTest::newRow("1000, reducing, highest") << 1000 << &Ui::MainWindow::actionReduce << highest
                                                  << QList<int>{499, 14, 498} << "6972" << "6986"
                                                  << "";
-        QTest::newRow("1000, extending, lowest") << 1000 << QByteArray("Erweitern") << lowest
+        QTest::newRow("1000, extending, lowest") << 1000 << &Ui::MainWindow::actionExtend << lowest
                                                  << QList<int>{499, 1000, 0} << "1" << "1"
                                                  << "(1)";
-        QTest::newRow("1000, extending, highest") << 1000 << QByteArray("Erweitern") << highest
+        QTest::newRow("1000, extending, highest") << 1000 << &Ui::MainWindow::actionExtend << highest
                                                   << QList<int>{499, 1000, 498} << "498" << "499"
                                                   << "(1000)";
         // clang-format on
     }
     void ranges() {
         QFETCH(int, level);
-        QFETCH(QByteArray, command);
+        QFETCH(support::MenuCommand, command);
         QFETCH(QList<int>, draws);
         QFETCH(QList<int>, requested);
         QFETCH(QString, shownFactor);
         QVERIFY(support::chooseDifficulty(level));
         QCOMPARE(Form2->Schw, level);
         script(draws);
-        QVERIFY(support::openFromMenu(command.constData(), [&](QDialog*) {
+        QVERIFY(support::openFromMenu(command, [&](QDialog*) {
             const std::vector<int>& asked = randomscript::requested();
             QCOMPARE(QList<int>(asked.begin(), asked.end()), requested);
             QTEST(Form11->Label1->text(), "shownNumerator");

@@ -5,7 +5,7 @@
 #include "tests/support/app.h"
 
 #include "geometry/boardcursor.h"
-#include "geometry/unit10.h"
+#include "geometry/geometryboardwindow.h"
 #include "shell/forms.h"
 
 #include <QApplication>
@@ -214,45 +214,45 @@ private slots:
 
     void toolsPerTask_data() {
         // clang-format off
-        QTest::addColumn<QString>("command");
+        QTest::addColumn<support::MenuCommand>("command");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shown"); // of Button2..5, Panel1, RadioButton1..3
         QTest::addColumn<QString>("task");
-        QTest::newRow("cuboid") << "RZeichnen"
+        QTest::newRow("cuboid") << &Ui::MainWindow::actionCuboidDrawing
                                 << "Räumliches Zeichnen"
                                 << "Button2 Button3 Button4"
                                 << "Zeichne vom vorgegebenen Punkt A ein Quader mit Breite = 3 "
                                    "cm,Tiefe = 2 cm, Höhe = 1 cm";
-        QTest::newRow("lines") << "geraden"
+        QTest::newRow("lines") << &Ui::MainWindow::actionLineDrawing
                                << "Geraden zeichnen"
                                << "Button3 Button4"
                                << "Zeichne eine zur Gerade g senkrechte Gerade durch den Punkt A";
         const QString radio = QStringLiteral("Button5 RadioButton1 RadioButton2 RadioButton3");
-        QTest::newRow("axis") << "MenuItem9"
+        QTest::newRow("axis") << &Ui::MainWindow::actionAxisReflection
                               << "Achsenspiegelung" << radio
                               << "Spiegele das vorgegebene Dreieck an der Gerade";
-        QTest::newRow("point") << "MenuItem10"
+        QTest::newRow("point") << &Ui::MainWindow::actionPointReflection
                                << "Punktspiegelung" << radio
                                << "Spiegele das vorgegebene Dreieck am Punkt Z";
         QTest::newRow("line search")
-            << "MenuItem12"
+            << &Ui::MainWindow::actionFindMirrorLine
             << "Spiegelgerade suchen" << radio << "Suche zu den Dreiecken die Spiegelgerade";
         QTest::newRow("point search")
-            << "MenuItem14"
+            << &Ui::MainWindow::actionFindMirrorPoint
             << "Suche den Spiegelpunkt" << radio << "Suche zu den Dreiecken den Spiegelpunkt";
-        QTest::newRow("angles") << "MenuItem11"
+        QTest::newRow("angles") << &Ui::MainWindow::actionAngleTypes
                                 << "Winkelarten"
                                 << "Button5 Panel1 RadioButton1 RadioButton2 RadioButton3"
                                 << "Klicke die richtige Winkelart an";
         // clang-format on
     }
     void toolsPerTask() {
-        QFETCH(QString, command);
+        QFETCH(support::MenuCommand, command);
         QFETCH(QString, caption);
         QFETCH(QString, shown);
         QFETCH(QString, task);
         support::script({0, 0, 0, 0, 0, 0, 0, 0});
-        QVERIFY(support::openFromMenu(qPrintable(command), [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(command, [&](QDialog* dialog) {
             QCOMPARE(dialog, static_cast<QDialog*>(Form10));
             QCOMPARE(Form10->windowTitle(), caption);
             QStringList visible;
@@ -278,7 +278,7 @@ private slots:
 
     void squaredPaperAndLargestCuboid() {
         support::script({5, 2, 4});
-        QVERIFY(support::openFromMenu("RZeichnen", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCuboidDrawing, [&](QDialog*) {
             QCOMPARE(Form10->Label1->text(),
                      QStringLiteral("Zeichne vom vorgegebenen Punkt A ein Quader mit Breite = 8 "
                                     "cm,Tiefe = 6 cm, Höhe = 5 cm"));
@@ -333,15 +333,15 @@ private slots:
 
     void lineButtons_data() {
         // clang-format off
-        QTest::addColumn<QString>("command");
-        QTest::newRow("lines") << "geraden";
-        QTest::newRow("cuboid") << "RZeichnen";
+        QTest::addColumn<support::MenuCommand>("command");
+        QTest::newRow("lines") << &Ui::MainWindow::actionLineDrawing;
+        QTest::newRow("cuboid") << &Ui::MainWindow::actionCuboidDrawing;
         // clang-format on
     }
     void lineButtons() {
-        QFETCH(QString, command);
+        QFETCH(support::MenuCommand, command);
         support::script({0, 0, 0, 0, 0, 0, 0});
-        QVERIFY(support::openFromMenu(qPrintable(command), [&](QDialog*) {
+        QVERIFY(support::openFromMenu(command, [&](QDialog*) {
             // a click right after a new task: a line of no length and an "X"
             QImage before = board();
             stroke({700, 450}, {700, 450});
@@ -376,7 +376,7 @@ private slots:
 
     void reflectionTools() {
         support::script(triangleDraws);
-        QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog*) {
             QVERIFY(Form10->RadioButton1->isChecked());
             // "Punkt" marks where the mouse went down, not where it came up
             const QImage before = board();
@@ -417,7 +417,7 @@ private slots:
     void sharedAccelerators() {
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         support::script(triangleDraws);
-        QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog* dialog) {
             // Alt and a letter reach the window the pupil is looking at: the
             // active one, which a busy machine may make it a moment later.
             QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -436,7 +436,7 @@ private slots:
                      QStringLiteral("Klicke mit der linken Maustaste auf den Punkt"));
         }));
         support::script({0, 0, 0});
-        QVERIFY(support::openFromMenu("geraden", [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionLineDrawing, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             QVERIFY(Form10->Button4->isVisible());
             QTest::keyClick(dialog, Qt::Key_G, Qt::AltModifier);
@@ -455,7 +455,7 @@ private slots:
 
     void axisReflection() {
         support::script(triangleDraws);
-        QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog*) {
             QCOMPARE(Form10->task.triangle.a, QPoint(150, 200));
             QCOMPARE(Form10->task.mirrorLine[0], QPoint(900, 300));
             QCOMPARE(Form10->task.mirrorLine[1], QPoint(-100, 300));
@@ -478,7 +478,7 @@ private slots:
 
     void pointReflection() {
         support::script(triangleDraws);
-        QVERIFY(support::openFromMenu("MenuItem10", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionPointReflection, [&](QDialog*) {
             QVERIFY(count(QRect(397, 292, 6, 10), Black) > 0); // "x Z"
             QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
             QVERIFY(support::click(Form10->Button5));
@@ -492,7 +492,7 @@ private slots:
 
     void mirrorLineSearch() {
         support::script(triangleDraws);
-        QVERIFY(support::openFromMenu("MenuItem12", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionFindMirrorLine, [&](QDialog*) {
             // the given image and its construction in blue, no mirror line
             QCOMPARE(share({151, 400}, {449, 400}, Blue), 1.0);
             const double dotted = share({150, 210}, {150, 390}, Blue);
@@ -509,7 +509,7 @@ private slots:
 
     void mirrorPointSearch() {
         support::script(triangleDraws);
-        QVERIFY(support::openFromMenu("MenuItem14", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionFindMirrorPoint, [&](QDialog*) {
             // the given image in blue, without construction lines, Z not shown
             QCOMPARE(share({351, 400}, {649, 400}, Blue), 1.0);
             QCOMPARE(count(QRect(380, 280, 40, 40), White), 1600);
@@ -538,25 +538,25 @@ private slots:
 
     void checkTwiceDrawsTheSame_data() {
         // clang-format off
-        QTest::addColumn<QString>("command");
-        QTest::newRow("axis") << "MenuItem9";
-        QTest::newRow("point") << "MenuItem10";
-        QTest::newRow("line search") << "MenuItem12";
-        QTest::newRow("point search") << "MenuItem14";
-        QTest::newRow("angles") << "MenuItem11";
+        QTest::addColumn<support::MenuCommand>("command");
+        QTest::newRow("axis") << &Ui::MainWindow::actionAxisReflection;
+        QTest::newRow("point") << &Ui::MainWindow::actionPointReflection;
+        QTest::newRow("line search") << &Ui::MainWindow::actionFindMirrorLine;
+        QTest::newRow("point search") << &Ui::MainWindow::actionFindMirrorPoint;
+        QTest::newRow("angles") << &Ui::MainWindow::actionAngleTypes;
         // clang-format on
     }
     void checkTwiceDrawsTheSame() {
-        QFETCH(QString, command);
+        QFETCH(support::MenuCommand, command);
         support::script({37, 120, 180, 60, 321, 33, 200});
-        QVERIFY(support::openFromMenu(qPrintable(command), [&](QDialog*) {
+        QVERIFY(support::openFromMenu(command, [&](QDialog*) {
             const QImage task = board();
             const QString caption = Form10->windowTitle();
             QVERIFY(support::click(Form10->Button5));
             const QImage once = board();
             QVERIFY(support::click(Form10->Button5));
             QCOMPARE(board(), once);
-            if (command == QLatin1String("MenuItem11")) {
+            if (command == &Ui::MainWindow::actionAngleTypes) {
                 QCOMPARE(once, task);
                 QCOMPARE(Form10->windowTitle(), caption);
             } else {
@@ -582,7 +582,7 @@ private slots:
         QFETCH(std::vector<int>, draws);
         QFETCH(int, right);
         support::script(draws);
-        QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAngleTypes, [&](QDialog*) {
             QCOMPARE(Form10->Label2->text(), QString());
             for (int i = 0; i < 5; ++i) {
                 QCOMPARE(pressAnswer(i), i == right ? Right : Wrong);
@@ -604,7 +604,7 @@ private slots:
         QFETCH(std::vector<int>, draws);
         QFETCH(int, right);
         support::script(draws);
-        QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAngleTypes, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             const auto verdict = [&](int i) { return i == right ? Right : Wrong; };
             QList<QWidget*> answers;
@@ -640,7 +640,7 @@ private slots:
     void angleAnswerOncePerPress() {
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         support::script({2, 10, 0}); // a right angle
-        QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAngleTypes, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             QTest::mousePress(answerButton(2), Qt::LeftButton);
             QCOMPARE(Form10->Label2->text(), Wrong);
@@ -681,7 +681,7 @@ private slots:
     void toolsAndAnswersApart() {
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         support::script(triangleDraws);
-        QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             QVERIFY(support::click(Form10->RadioButton2));
             QVERIFY(support::click(Form10->RadioButton2));
@@ -692,7 +692,7 @@ private slots:
             QCOMPARE(share({151, 400}, {449, 400}, Green), 1.0);
         }));
         support::script({2, 10, 0});
-        QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAngleTypes, [&](QDialog*) {
             QVERIFY(support::click(Form10->RadioButton6));
             QVERIFY(support::click(Form10->RadioButton3));
             QVERIFY(support::click(Form10->RadioButton1));
@@ -704,7 +704,7 @@ private slots:
     void angleQuizBoard() {
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         support::script({2, 10, 0}); // rays at 10 and 100 degrees
-        QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAngleTypes, [&](QDialog*) {
             // the rays
             QCOMPARE(pixel(300, 300), Black);
             QVERIFY(nearLine({300, 300}, {497, 265}, Black) == 1.0);
@@ -748,7 +748,7 @@ private slots:
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         const QPoint corners[3] = {{150, 400}, {450, 400}, {300, 480}};
         support::script(triangleDraws);
-        QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             tabTo(Form10->Image1, true);
             QVERIFY(Form10->boardCursor->mark()->isVisible());
@@ -790,32 +790,32 @@ private slots:
     // press and release reach the same handlers.
     void keyboardStrokesAsTheMouse_data() {
         // clang-format off
-        QTest::addColumn<QString>("command");
+        QTest::addColumn<support::MenuCommand>("command");
         QTest::addColumn<std::vector<int>>("draws");
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QPoint>("press");
         QTest::addColumn<QPoint>("release");
         const std::vector<int> lineDraws{0, 0, 0, 0, 0, 0, 0};
         const std::vector<int> cuboidDraws{0, 0, 0};
-        QTest::newRow("point") << "MenuItem9" << triangleDraws << "Punkt" << QPoint(150, 400) << QPoint(170, 421);
-        QTest::newRow("solid line") << "MenuItem9" << triangleDraws << "durchgezogen" << QPoint(150, 400) << QPoint(450, 400);
-        QTest::newRow("dotted line") << "MenuItem10" << triangleDraws << "gestrichelt" << QPoint(300, 120) << QPoint(500, 481);
-        QTest::newRow("search, solid line") << "MenuItem14" << triangleDraws << "durchgezogen" << QPoint(397, 303) << QPoint(20, 40);
-        QTest::newRow("line button, dotted") << "geraden" << lineDraws << "Button4" << QPoint(100, 100) << QPoint(321, 257);
-        QTest::newRow("line button, solid") << "geraden" << lineDraws << "Button3" << QPoint(640, 20) << QPoint(607, 533);
-        QTest::newRow("first stroke of the cuboid") << "RZeichnen" << cuboidDraws << "" << QPoint(26, 518) << QPoint(206, 518);
-        QTest::newRow("cuboid edge, solid") << "RZeichnen" << cuboidDraws << "Button3" << QPoint(26, 518) << QPoint(86, 458);
+        QTest::newRow("point") << &Ui::MainWindow::actionAxisReflection << triangleDraws << "Punkt" << QPoint(150, 400) << QPoint(170, 421);
+        QTest::newRow("solid line") << &Ui::MainWindow::actionAxisReflection << triangleDraws << "durchgezogen" << QPoint(150, 400) << QPoint(450, 400);
+        QTest::newRow("dotted line") << &Ui::MainWindow::actionPointReflection << triangleDraws << "gestrichelt" << QPoint(300, 120) << QPoint(500, 481);
+        QTest::newRow("search, solid line") << &Ui::MainWindow::actionFindMirrorPoint << triangleDraws << "durchgezogen" << QPoint(397, 303) << QPoint(20, 40);
+        QTest::newRow("line button, dotted") << &Ui::MainWindow::actionLineDrawing << lineDraws << "Button4" << QPoint(100, 100) << QPoint(321, 257);
+        QTest::newRow("line button, solid") << &Ui::MainWindow::actionLineDrawing << lineDraws << "Button3" << QPoint(640, 20) << QPoint(607, 533);
+        QTest::newRow("first stroke of the cuboid") << &Ui::MainWindow::actionCuboidDrawing << cuboidDraws << "" << QPoint(26, 518) << QPoint(206, 518);
+        QTest::newRow("cuboid edge, solid") << &Ui::MainWindow::actionCuboidDrawing << cuboidDraws << "Button3" << QPoint(26, 518) << QPoint(86, 458);
         // clang-format on
     }
     void keyboardStrokesAsTheMouse() {
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
-        QFETCH(QString, command);
+        QFETCH(support::MenuCommand, command);
         QFETCH(std::vector<int>, draws);
         QFETCH(QString, tool);
         QFETCH(QPoint, press);
         QFETCH(QPoint, release);
         support::script(draws);
-        QVERIFY(support::openFromMenu(qPrintable(command), [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(command, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             const QImage task = board();
             toolByKeys(tool);
@@ -878,7 +878,7 @@ private slots:
     void cursorMarkAndDescription() {
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         support::script(triangleDraws);
-        QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             QWidget* mark = Form10->boardCursor->mark();
             QVERIFY(!mark->isVisible());
@@ -926,7 +926,7 @@ private slots:
     void boardOutlastsClosing() {
         support::script({0, 0, 0});
         QImage drawn;
-        QVERIFY(support::openFromMenu("geraden", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionLineDrawing, [&](QDialog*) {
             stroke({300, 300}, {500, 400});
             drawn = board();
         }));

@@ -7,7 +7,7 @@
 
 #include "geometry/boardcursor.h"
 #include "geometry/geodrei.h"
-#include "geometry/unit10.h"
+#include "geometry/geometryboardwindow.h"
 #include "shell/forms.h"
 
 #include <QApplication>
@@ -72,7 +72,8 @@ void turnTo(int degrees) {
 // Opens "Achsenspiegelung" with a known task and runs body while it is open.
 void onAxisTask(const std::function<void()>& body) {
     support::script(axisTask);
-    QVERIFY(support::openFromMenu("MenuItem9", [&](QDialog*) { body(); }));
+    QVERIFY(
+        support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog*) { body(); }));
 }
 
 // A key pressed on the board, as a pupil types.
@@ -378,7 +379,7 @@ private slots:
     void destroyedWithTheSetSquareOn() {
         QPointer<TGeo> square;
         {
-            TForm10 board;
+            GeometryBoardWindow board;
             QVERIFY(board.Geo == nullptr);
             board.Button6->click();
             QVERIFY(board.Geo != nullptr);

@@ -7,9 +7,9 @@
 #include "tests/support/app.h"
 
 #include "geometry/geodrei.h"
-#include "geometry/unit10.h"
+#include "geometry/geometryboardwindow.h"
 #include "shell/forms.h"
-#include "shell/unit1.h"
+#include "shell/mainwindow.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -46,7 +46,7 @@ QString firstDifference(const QImage& a, const QImage& b) {
 
 // Runs body on the angle quiz board with the set square switched on.
 void onAngleBoard(const std::function<void()>& body) {
-    QVERIFY(support::openFromMenu("MenuItem11", [&](QDialog*) {
+    QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAngleTypes, [&](QDialog*) {
         // The screen holds the window once it is exposed and first painted,
         // which a busy machine may do a moment after showing it.
         QVERIFY(QTest::qWaitForWindowExposed(Form10));

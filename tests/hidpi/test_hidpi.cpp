@@ -5,10 +5,10 @@
 
 #include "tests/support/app.h"
 
-#include "drills/measurement/unit7.h"
-#include "geometry/unit10.h"
+#include "drills/measurement/areawindow.h"
+#include "geometry/geometryboardwindow.h"
 #include "shell/forms.h"
-#include "shell/unit1.h"
+#include "shell/mainwindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -39,7 +39,7 @@ private slots:
     }
 
     void paperIsCrispAndKeepsItsPlace() {
-        QVERIFY(support::openFromMenu("Flaechen", [](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [](QDialog*) {
             QCOMPARE(Form7->Image1->geometry(), QRect(26, 20, 699, 491));
             const QPixmap shot = Form7->Image1->grab();
             QCOMPARE(shot.devicePixelRatio(), 2.0);
@@ -56,7 +56,7 @@ private slots:
     }
 
     void boardIsCrisp() {
-        QVERIFY(support::openFromMenu("RZeichnen", [](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCuboidDrawing, [](QDialog*) {
             QCOMPARE(Form10->Image1->size(), QSize(832, 555));
             const QImage image = Form10->Image1->grab().toImage();
             QCOMPARE(image.size(), QSize(1664, 1110));

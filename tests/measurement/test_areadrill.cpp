@@ -5,8 +5,8 @@
 #include "tests/support/app.h"
 
 #include "drills/measurement/areafigure.h"
-#include "drills/measurement/unit7.h"
-#include "record/unit4.h"
+#include "drills/measurement/areawindow.h"
+#include "record/scoretablewindow.h"
 #include "runtime/random.h"
 #include "shell/forms.h"
 #include "toolkit/paintsurface.h"
@@ -311,7 +311,7 @@ private slots:
 
     // Before any task: the hint and the empty paper, lines in their places.
     void emptyPaperAtStart() {
-        QVERIFY(support::openFromMenu("Flaechen", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [&](QDialog*) {
             QCOMPARE(Form7->windowTitle(), QStringLiteral("Flächenberechnungen"));
             QCOMPARE(Form7->ergebnis->text(),
                      QStringLiteral("Das Ergebnis bitte mit Punkt statt Komma eingeben!"));
@@ -348,7 +348,7 @@ private slots:
         const int total = support::score(1, ScoreRow);
         const int rightCount = support::score(2, ScoreRow);
         const int wrongCount = support::score(3, ScoreRow);
-        QVERIFY(support::openFromMenu("Flaechen", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [&](QDialog*) {
             support::script({2, 1, 1, 3, 3});
             QVERIFY(support::click(Form7->Button1));
             QVERIFY(!Form7->Button1->isVisible());
@@ -382,22 +382,22 @@ private slots:
     // then each row's length (8); trapezoid: a (5), b (5), c (10), d (10).
     void drawRanges_data() {
         // clang-format off
-        QTest::addColumn<QString>("command");
+        QTest::addColumn<support::MenuCommand>("command");
         QTest::addColumn<std::vector<int>>("draws");
         QTest::addColumn<std::vector<int>>("ranges");
         QTest::newRow("staircase of three rows")
-            << "Flaechen" << std::vector<int>{2, 1, 2, 3, 3, 3} << std::vector<int>{10, 4, 8, 8, 8, 8};
+            << &Ui::MainWindow::actionStaircaseArea << std::vector<int>{2, 1, 2, 3, 3, 3} << std::vector<int>{10, 4, 8, 8, 8, 8};
         QTest::newRow("staircase of one row")
-            << "Flaechen" << std::vector<int>{9, 3, 0, 7} << std::vector<int>{10, 4, 8, 8};
-        QTest::newRow("trapezoid") << "Flaechenberechnungen1" << std::vector<int>{1, 2, 2, 4}
+            << &Ui::MainWindow::actionStaircaseArea << std::vector<int>{9, 3, 0, 7} << std::vector<int>{10, 4, 8, 8};
+        QTest::newRow("trapezoid") << &Ui::MainWindow::actionTrapezoidArea << std::vector<int>{1, 2, 2, 4}
                                    << std::vector<int>{5, 5, 10, 10};
         // clang-format on
     }
     void drawRanges() {
-        QFETCH(QString, command);
+        QFETCH(support::MenuCommand, command);
         QFETCH(std::vector<int>, draws);
         QFETCH(std::vector<int>, ranges);
-        QVERIFY(support::openFromMenu(command.toLatin1(), [&](QDialog*) {
+        QVERIFY(support::openFromMenu(command, [&](QDialog*) {
             if (!Form7->Button1->isVisible())
                 QVERIFY(support::click(Form7->Button2));
             support::script(draws);
@@ -409,7 +409,7 @@ private slots:
     }
 
     void largestStaircase() {
-        QVERIFY(support::openFromMenu("Flaechen", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [&](QDialog*) {
             support::script({9, 3, 7, 7, 7, 7, 7, 7, 7, 7, 7});
             QVERIFY(support::click(Form7->Button1));
             const QString difference =
@@ -445,7 +445,7 @@ private slots:
         QFETCH(int, c);
         QFETCH(int, d);
         QFETCH(QString, area);
-        QVERIFY(support::openFromMenu("Flaechenberechnungen1", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionTrapezoidArea, [&](QDialog*) {
             QCOMPARE(Form7->windowTitle(), QStringLiteral("Flächenberechnungen1"));
             if (!Form7->Button1->isVisible())
                 QVERIFY(support::click(Form7->Button2));
@@ -465,13 +465,13 @@ private slots:
     void pendingFigureSurvivesReopening() {
         const int total = support::score(1, ScoreRow);
         const int rightCount = support::score(2, ScoreRow);
-        QVERIFY(support::openFromMenu("Flaechen", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [&](QDialog*) {
             support::script({0, 0, 0, 0});
             QVERIFY(support::click(Form7->Button1));
             support::typeInto(Form7->Edit1, QStringLiteral("1"));
         }));
         QCOMPARE(support::score(1, ScoreRow), total + 1);
-        QVERIFY(support::openFromMenu("Flaechenberechnungen1", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionTrapezoidArea, [&](QDialog*) {
             QCOMPARE(Form7->windowTitle(), QStringLiteral("Flächenberechnungen1"));
             QCOMPARE(Form7->Edit1->text(), QStringLiteral("1"));
             QVERIFY(!Form7->Button1->isVisible());

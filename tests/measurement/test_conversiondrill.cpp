@@ -4,10 +4,10 @@
 
 #include "tests/support/app.h"
 
-#include "drills/measurement/unit8.h"
 #include "drills/measurement/unitconversion.h"
-#include "record/unit4.h"
-#include "record/unit5.h"
+#include "drills/measurement/unitconversionwindow.h"
+#include "record/errorlistwindow.h"
+#include "record/scoretablewindow.h"
 #include "runtime/random.h"
 #include "shell/forms.h"
 
@@ -228,7 +228,7 @@ private slots:
     // The menu sets the caption and the buttons only; "Neu" shows a task.
     void areaTaskThroughTheMenu() {
         const support::Record before = record();
-        QVERIFY(support::openFromMenu("flaechenumrechnungen", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAreaConversion, [&](QDialog*) {
             QCOMPARE(Form8->windowTitle(), QStringLiteral("Flächenumrechnungen"));
             QVERIFY(Form8->Button1->isVisible());
             QVERIFY(!Form8->Button2->isVisible());
@@ -295,7 +295,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, outcome);
         const support::Record before = record();
-        QVERIFY(support::openFromMenu("flaechenumrechnungen", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAreaConversion, [&](QDialog*) {
             newTask({44, 0, 4, 3});
             QCOMPARE(Form8->StaticText1->text(), QStringLiteral("4500"));
             support::typeInto(Form8->Edit1, typed);
@@ -330,7 +330,7 @@ private slots:
     // After a reported conversion error the corrected text is judged once.
     void correctedAfterConversionError() {
         const support::Record before = record();
-        QVERIFY(support::openFromMenu("MenuItem17", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionVolumeConversion, [&](QDialog*) {
             newTask({2, 0, 0, 1});
             support::typeInto(Form8->Edit1, QStringLiteral("3.000.000.000"));
             QVERIFY(!support::expectMessageBox([] {
@@ -374,7 +374,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, right);
         QFETCH(QString, correction);
-        QVERIFY(support::openFromMenu("MenuItem17", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionVolumeConversion, [&](QDialog*) {
             QCOMPARE(Form8->windowTitle(), QStringLiteral("Volumenumrechnungen"));
             newTask(std::vector<int>(draws.begin(), draws.end()));
             support::typeInto(Form8->Edit1, support::onDesktop(typed));
@@ -388,7 +388,7 @@ private slots:
     // dm³ is given as "dm3" and asked for as "dm³"; the line and the
     // correction use the labels shown.
     void cubicDecimetreLabels() {
-        QVERIFY(support::openFromMenu("MenuItem17", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionVolumeConversion, [&](QDialog*) {
             newTask({4, 0, 2, 1});
             QCOMPARE(Form8->StaticText1->text(), QStringLiteral("5000"));
             QCOMPARE(Form8->StaticText2->text(), QStringLiteral("dm3"));

@@ -14,10 +14,10 @@
 
 #include "tests/support/app.h"
 
-#include "record/unit4.h"
-#include "record/unit5.h"
+#include "record/errorlistwindow.h"
+#include "record/scoretablewindow.h"
 #include "shell/forms.h"
-#include "shell/unit1.h"
+#include "shell/mainwindow.h"
 #include "toolkit/fixedcellgrid.h"
 #include "toolkit/paintsurface.h"
 
@@ -341,7 +341,7 @@ private slots:
             ++pupil.actions;
             const int inWindow = 1 + pupil.pick(12);
             support::openFromMenu(
-                command->objectName().toLatin1(),
+                command,
                 [&](QDialog* window) {
                     check(qPrintable(command->objectName()));
                     for (int i = 0; i < inWindow && m_problems.isEmpty(); ++i) {

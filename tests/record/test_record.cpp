@@ -3,9 +3,9 @@
 
 #include "tests/support/app.h"
 
-#include "record/unit2.h"
-#include "record/unit4.h"
-#include "record/unit5.h"
+#include "record/difficultydialog.h"
+#include "record/errorlistwindow.h"
+#include "record/scoretablewindow.h"
 #include "runtime/conversion.h"
 #include "shell/forms.h"
 #include "toolkit/handler.h"
@@ -69,7 +69,7 @@ private slots:
     // opens with no cell in the highlight colour.
     void headingsAreFixedCells() {
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
-        QVERIFY(support::openFromMenu("Gesamtauswertung", [](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionScoreTable, [](QDialog*) {
             FixedCellGrid* grid = Form4->ausw;
             QCOMPARE(QApplication::focusWidget(), grid);
             const QColor face = grid->palette().color(QPalette::Button);
@@ -140,7 +140,7 @@ private slots:
     }
 
     void okStoresTheLevel() {
-        QVERIFY(support::openFromMenu("schwierigkeitsgrad", [](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDifficulty, [](QDialog* dialog) {
             QCOMPARE(dialog, static_cast<QDialog*>(Form2));
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Schwierigkeitsgrad"));
             QTest::mouseClick(Form2->RadioButton5, Qt::LeftButton);
@@ -163,7 +163,7 @@ private slots:
     void cancellingKeepsTheLevel() {
         QFETCH(QString, route);
         const int before = Form2->Schw;
-        QVERIFY(support::openFromMenu("schwierigkeitsgrad", [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDifficulty, [&](QDialog* dialog) {
             QTest::mouseClick(Form2->RadioButton1, Qt::LeftButton);
             if (route == "button")
                 QVERIFY(support::click(Form2->BitBtn2));
@@ -178,7 +178,7 @@ private slots:
     }
 
     void enterActsAsOk() {
-        QVERIFY(support::openFromMenu("schwierigkeitsgrad", [](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDifficulty, [](QDialog* dialog) {
             QTest::mouseClick(Form2->RadioButton3, Qt::LeftButton);
             QTest::keyClick(dialog, Qt::Key_Return);
             QVERIFY(!dialog->isVisible());
@@ -190,7 +190,7 @@ private slots:
 
     // Text the pupil types into the error list stays, the next line comes after it.
     void errorListKeepsTypedText() {
-        QVERIFY(support::openFromMenu("Fehlerliste", [](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionErrorList, [](QDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Fehlerliste"));
             Form5->Memo1->moveCursor(QTextCursor::End);
             QTest::keyClicks(Form5->Memo1, "meine Notiz");
@@ -207,7 +207,7 @@ private slots:
 
     // Tab in the error list moves on to "&Schließen" and types nothing.
     void errorListTabMovesOn() {
-        QVERIFY(support::openFromMenu("Fehlerliste", [](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionErrorList, [](QDialog* dialog) {
             const QString before = Form5->Memo1->toPlainText();
             Form5->Memo1->setFocus(Qt::TabFocusReason);
             QCOMPARE(dialog->focusWidget(), Form5->Memo1);
@@ -220,7 +220,7 @@ private slots:
     }
 
     void scoreTableClosesWithItsButtonOnly() {
-        QVERIFY(support::openFromMenu("Gesamtauswertung", [](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionScoreTable, [](QDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Gesamtauswertung"));
             // Escape has no button to press in this window.
             QTest::keyClick(dialog, Qt::Key_Escape);
@@ -233,7 +233,7 @@ private slots:
     // A handler that meets bad text stops there, reports it in a German message
     // box naming the text, keeps the steps already done, and the window goes on.
     void conversionErrorIsReported() {
-        QVERIFY(support::openFromMenu("Gesamtauswertung", [](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionScoreTable, [](QDialog* dialog) {
             int step = 0;
             const QString message = support::expectMessageBox([&] {
                 runHandler(dialog, [&] {

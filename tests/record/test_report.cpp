@@ -5,11 +5,11 @@
 #include "tests/support/app.h"
 #include "tests/support/printserver.h"
 
+#include "record/difficultydialog.h"
+#include "record/errorlistwindow.h"
 #include "record/report.h"
 #include "record/reportcommands.h"
-#include "record/unit2.h"
-#include "record/unit4.h"
-#include "record/unit5.h"
+#include "record/scoretablewindow.h"
 #include "shell/forms.h"
 
 #include <QAction>
@@ -315,6 +315,12 @@ QWidget* recordWindow(const QString& menu) {
                                                       : static_cast<QWidget*>(Form5);
 }
 
+// The menu command that opens the record window of that title.
+support::MenuCommand commandOf(const QString& menu) {
+    return menu == QStringLiteral("Gesamtauswertung") ? &Ui::MainWindow::actionScoreTable
+                                                      : &Ui::MainWindow::actionErrorList;
+}
+
 // Opens the right-click menu of the window's record control and clicks the
 // entry of the given action in it.
 void chooseFromContextMenu(const QString& menu, QAction* action) {
@@ -390,19 +396,20 @@ class TestReport : public QObject {
                                   const std::function<void(QMessageBox*)>& onBox = {}) {
         QList<Box> boxes;
         bool dialogSeen = false;
-        const bool opened = support::openFromMenu("Fehlerliste", [&](QDialog* window) {
-            QVERIFY(QTest::qWaitForWindowActive(window));
-            BoxCollector collector(onBox);
-            whenShown(modal<QPrintDialog>, answer, &dialogSeen);
-            QTest::keyClick(Form5->Memo1, Qt::Key_P, Qt::ControlModifier);
-            QVERIFY2(dialogSeen, "the command showed no dialog");
-            // Any message follows the dialog at once, modally, before the key
-            // press returns; whatever the command may still have posted runs
-            // here, in the collector's sight.
-            QCoreApplication::processEvents();
-            QVERIFY(window->isVisible());
-            boxes = collector.boxes;
-        });
+        const bool opened =
+            support::openFromMenu(&Ui::MainWindow::actionErrorList, [&](QDialog* window) {
+                QVERIFY(QTest::qWaitForWindowActive(window));
+                BoxCollector collector(onBox);
+                whenShown(modal<QPrintDialog>, answer, &dialogSeen);
+                QTest::keyClick(Form5->Memo1, Qt::Key_P, Qt::ControlModifier);
+                QVERIFY2(dialogSeen, "the command showed no dialog");
+                // Any message follows the dialog at once, modally, before the key
+                // press returns; whatever the command may still have posted runs
+                // here, in the collector's sight.
+                QCoreApplication::processEvents();
+                QVERIFY(window->isVisible());
+                boxes = collector.boxes;
+            });
         if (!opened)
             return {{QStringLiteral("the error list did not open"), QString()}};
         return boxes;
@@ -646,7 +653,7 @@ private slots:
     void headingsOfferTheCommands() {
         QFETCH(int, column);
         QFETCH(int, row);
-        QVERIFY(support::openFromMenu("Gesamtauswertung", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionScoreTable, [&](QDialog*) {
             ReportCommands* commands = commandsOf(Form4);
             const QPoint inGrid = Form4->ausw->cellRect(column, row).center();
             QWidget* heading = Form4->ausw->childAt(inGrid);
@@ -701,7 +708,7 @@ private slots:
         bool dialogSeen = false;
         const QStringList before = recordSnapshot();
 
-        QVERIFY(support::openFromMenu(menu.toLatin1().constData(), [&](QDialog* window) {
+        QVERIFY(support::openFromMenu(commandOf(menu), [&](QDialog* window) {
             ReportCommands* commands = commandsOf(window);
             QVERIFY(commands);
             // Keys reach the window the pupil is looking at: the active one.
@@ -777,7 +784,7 @@ private slots:
         bool dialogSeen = false;
         bool otherModal = false;
 
-        QVERIFY(support::openFromMenu(menu.toLatin1().constData(), [&](QDialog* window) {
+        QVERIFY(support::openFromMenu(commandOf(menu), [&](QDialog* window) {
             QVERIFY(QTest::qWaitForWindowActive(window));
             // A message after the cancelled dialog is answered and counted,
             // rather than left blocking the key press.
@@ -832,7 +839,7 @@ private slots:
         QString message;
         bool dialogSeen = false;
 
-        QVERIFY(support::openFromMenu("Fehlerliste", [&](QDialog* window) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionErrorList, [&](QDialog* window) {
             QVERIFY(QTest::qWaitForWindowActive(window));
             whenShown(
                 modal<QFileDialog>, [&](QWidget* dialog) { answerSaveDialog(dialog, path, true); },

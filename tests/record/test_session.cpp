@@ -4,9 +4,9 @@
 
 #include "tests/support/app.h"
 
+#include "record/errorlistwindow.h"
+#include "record/scoretablewindow.h"
 #include "record/session.h"
-#include "record/unit4.h"
-#include "record/unit5.h"
 #include "runtime/conversion.h"
 #include "shell/forms.h"
 

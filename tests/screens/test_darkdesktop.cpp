@@ -8,7 +8,7 @@
 #include "tests/support/app.h"
 
 #include "shell/forms.h"
-#include "shell/unit1.h"
+#include "shell/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -122,29 +122,29 @@ private slots:
     }
 
     void textsRead_data() {
-        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<support::MenuCommand>("command");
         QTest::addColumn<QString>("newTask");
         // clang-format off
-        QTest::newRow("Schwierigkeitsgrad") << QByteArray("schwierigkeitsgrad") << "";
-        QTest::newRow("Addieren") << QByteArray("addieren1") << "Button1";
-        QTest::newRow("Geschicktes Rechnen") << QByteArray("MenuItem6") << "";
-        QTest::newRow("Flächenberechnungen") << QByteArray("Flaechen") << "Button1";
-        QTest::newRow("Flächenumrechnungen") << QByteArray("flaechenumrechnungen") << "Button1";
-        QTest::newRow("Mit Klammern rechnen") << QByteArray("klammern") << "Button1";
-        QTest::newRow("Achsenspiegelung") << QByteArray("MenuItem9") << "";
-        QTest::newRow("Winkelarten") << QByteArray("MenuItem11") << "";
-        QTest::newRow("Geraden zeichnen") << QByteArray("geraden") << "";
-        QTest::newRow("Kürzen") << QByteArray("Kuerzen") << "";
-        QTest::newRow("Erweitern") << QByteArray("Erweitern") << "";
-        QTest::newRow("Vergleichen") << QByteArray("Vergleichen") << "";
-        QTest::newRow("Division") << QByteArray("MenuItem3") << "BitBtn3";
-        QTest::newRow("Subtrahieren") << QByteArray("MenuItem16") << "BitBtn3";
+        QTest::newRow("Schwierigkeitsgrad") << &Ui::MainWindow::actionDifficulty << "";
+        QTest::newRow("Addieren") << &Ui::MainWindow::actionAddition << "Button1";
+        QTest::newRow("Geschicktes Rechnen") << &Ui::MainWindow::actionCleverAddition << "";
+        QTest::newRow("Flächenberechnungen") << &Ui::MainWindow::actionStaircaseArea << "Button1";
+        QTest::newRow("Flächenumrechnungen") << &Ui::MainWindow::actionAreaConversion << "Button1";
+        QTest::newRow("Mit Klammern rechnen") << &Ui::MainWindow::actionBrackets << "Button1";
+        QTest::newRow("Achsenspiegelung") << &Ui::MainWindow::actionAxisReflection << "";
+        QTest::newRow("Winkelarten") << &Ui::MainWindow::actionAngleTypes << "";
+        QTest::newRow("Geraden zeichnen") << &Ui::MainWindow::actionLineDrawing << "";
+        QTest::newRow("Kürzen") << &Ui::MainWindow::actionReduce << "";
+        QTest::newRow("Erweitern") << &Ui::MainWindow::actionExtend << "";
+        QTest::newRow("Vergleichen") << &Ui::MainWindow::actionCompare << "";
+        QTest::newRow("Division") << &Ui::MainWindow::actionDecimalDivision << "BitBtn3";
+        QTest::newRow("Subtrahieren") << &Ui::MainWindow::actionMultipleSubtraction << "BitBtn3";
         // clang-format on
     }
     void textsRead() {
-        QFETCH(QByteArray, command);
+        QFETCH(support::MenuCommand, command);
         QFETCH(QString, newTask);
-        QVERIFY(support::openFromMenu(command.constData(), [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(command, [&](QDialog* dialog) {
             // The texts of a task are on show once one is set.
             if (auto* button = dialog->findChild<QAbstractButton*>(newTask);
                 button && button->isVisible())

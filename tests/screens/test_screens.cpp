@@ -11,21 +11,21 @@
 #include "tests/support/app.h"
 #include "tests/support/widgets.h"
 
-#include "drills/arithmetic/tzahl.h"
-#include "drills/arithmetic/unit3.h"
-#include "drills/arithmetic/unit6.h"
-#include "drills/arithmetic/unit9.h"
-#include "drills/fractions/unit11.h"
-#include "drills/fractions/unit12.h"
-#include "drills/measurement/unit7.h"
-#include "drills/measurement/unit8.h"
-#include "drills/written/unit13.h"
-#include "geometry/unit10.h"
-#include "record/unit2.h"
-#include "record/unit4.h"
-#include "record/unit5.h"
+#include "drills/arithmetic/bracketwindow.h"
+#include "drills/arithmetic/cleveradditionwindow.h"
+#include "drills/arithmetic/numbertile.h"
+#include "drills/arithmetic/signedarithmeticwindow.h"
+#include "drills/fractions/comparefractionswindow.h"
+#include "drills/fractions/reduceextendwindow.h"
+#include "drills/measurement/areawindow.h"
+#include "drills/measurement/unitconversionwindow.h"
+#include "drills/written/writtensheetwindow.h"
+#include "geometry/geometryboardwindow.h"
+#include "record/difficultydialog.h"
+#include "record/errorlistwindow.h"
+#include "record/scoretablewindow.h"
 #include "shell/forms.h"
-#include "shell/unit1.h"
+#include "shell/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -284,24 +284,24 @@ private slots:
     }
 
     void everyWindow_data() {
-        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<support::MenuCommand>("command");
         QTest::addColumn<QPoint>("place");
         const QPoint centred(-1, -1);
         // clang-format off
-        QTest::newRow("Schwierigkeitsgrad") << QByteArray("schwierigkeitsgrad") << centred;
-        QTest::newRow("Addieren") << QByteArray("addieren1") << centred;
-        QTest::newRow("Gesamtauswertung") << QByteArray("Gesamtauswertung") << centred;
-        QTest::newRow("Fehlerliste") << QByteArray("Fehlerliste") << centred;
-        QTest::newRow("Geschicktes Rechnen") << QByteArray("MenuItem6") << QPoint(263, 154);
-        QTest::newRow("Flächenberechnungen") << QByteArray("Flaechen") << centred;
-        QTest::newRow("Flächenumrechnungen") << QByteArray("flaechenumrechnungen") << QPoint(301, 283);
-        QTest::newRow("Mit Klammern rechnen") << QByteArray("klammern") << centred;
-        QTest::newRow("Räumliches Zeichnen") << QByteArray("RZeichnen") << centred;
-        QTest::newRow("Achsenspiegelung") << QByteArray("MenuItem9") << centred;
-        QTest::newRow("Winkelarten") << QByteArray("MenuItem11") << centred;
-        QTest::newRow("Kürzen") << QByteArray("Kuerzen") << QPoint(290, 149);
-        QTest::newRow("Vergleichen") << QByteArray("Vergleichen") << QPoint(290, 149);
-        QTest::newRow("Division") << QByteArray("MenuItem3") << centred;
+        QTest::newRow("Schwierigkeitsgrad") << &Ui::MainWindow::actionDifficulty << centred;
+        QTest::newRow("Addieren") << &Ui::MainWindow::actionAddition << centred;
+        QTest::newRow("Gesamtauswertung") << &Ui::MainWindow::actionScoreTable << centred;
+        QTest::newRow("Fehlerliste") << &Ui::MainWindow::actionErrorList << centred;
+        QTest::newRow("Geschicktes Rechnen") << &Ui::MainWindow::actionCleverAddition << QPoint(263, 154);
+        QTest::newRow("Flächenberechnungen") << &Ui::MainWindow::actionStaircaseArea << centred;
+        QTest::newRow("Flächenumrechnungen") << &Ui::MainWindow::actionAreaConversion << QPoint(301, 283);
+        QTest::newRow("Mit Klammern rechnen") << &Ui::MainWindow::actionBrackets << centred;
+        QTest::newRow("Räumliches Zeichnen") << &Ui::MainWindow::actionCuboidDrawing << centred;
+        QTest::newRow("Achsenspiegelung") << &Ui::MainWindow::actionAxisReflection << centred;
+        QTest::newRow("Winkelarten") << &Ui::MainWindow::actionAngleTypes << centred;
+        QTest::newRow("Kürzen") << &Ui::MainWindow::actionReduce << QPoint(290, 149);
+        QTest::newRow("Vergleichen") << &Ui::MainWindow::actionCompare << QPoint(290, 149);
+        QTest::newRow("Division") << &Ui::MainWindow::actionDecimalDivision << centred;
         // clang-format on
     }
 
@@ -310,11 +310,11 @@ private slots:
     // Tab never puts the focus out of sight. On a screen of 1280 x 1024 or
     // more, every window opens exactly as its layout says.
     void everyWindow() {
-        QFETCH(QByteArray, command);
+        QFETCH(support::MenuCommand, command);
         QFETCH(QPoint, place);
         const std::optional<QPoint> at =
             place == QPoint(-1, -1) ? std::nullopt : std::optional<QPoint>(place);
-        QVERIFY(support::openFromMenu(command.constData(), [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(command, [&](QDialog* dialog) {
             const Outcome outcome = verifyOpening(dialog, at);
             if (QTest::currentTestFailed())
                 return;
@@ -332,22 +332,22 @@ private slots:
     // bars stood: focus set by the program, a button's accelerator (also when
     // the button has the focus already) and a key typed into an edit.
     void keyboardComesIntoView_data() {
-        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<support::MenuCommand>("command");
         QTest::addColumn<QString>("controlName");
         QTest::addColumn<QString>("how");
         // clang-format off
-        QTest::newRow("area drill, Alt+N") << QByteArray("Flaechen") << "Button1" << "accelerator";
-        QTest::newRow("board, Alt+N on the focused button") << QByteArray("RZeichnen") << "Button1" << "focused accelerator";
-        QTest::newRow("area drill, by the program") << QByteArray("Flaechen") << "BitBtn1" << "program";
-        QTest::newRow("board, by the program") << QByteArray("MenuItem9") << "BitBtn1" << "program";
-        QTest::newRow("board, typing an angle") << QByteArray("RZeichnen") << "FloatSpinEdit1" << "typing";
+        QTest::newRow("area drill, Alt+N") << &Ui::MainWindow::actionStaircaseArea << "Button1" << "accelerator";
+        QTest::newRow("board, Alt+N on the focused button") << &Ui::MainWindow::actionCuboidDrawing << "Button1" << "focused accelerator";
+        QTest::newRow("area drill, by the program") << &Ui::MainWindow::actionStaircaseArea << "BitBtn1" << "program";
+        QTest::newRow("board, by the program") << &Ui::MainWindow::actionAxisReflection << "BitBtn1" << "program";
+        QTest::newRow("board, typing an angle") << &Ui::MainWindow::actionCuboidDrawing << "FloatSpinEdit1" << "typing";
         // clang-format on
     }
     void keyboardComesIntoView() {
-        QFETCH(QByteArray, command);
+        QFETCH(support::MenuCommand, command);
         QFETCH(QString, controlName);
         QFETCH(QString, how);
-        QVERIFY(support::openFromMenu(command.constData(), [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(command, [&](QDialog* dialog) {
             QScrollArea* scroller = support::scrollerOf(dialog);
             if (!scroller)
                 QSKIP("the window fits this screen");
@@ -395,37 +395,37 @@ private slots:
     // In every drill a task is set, answered and closed with clicks where the
     // pupil sees the buttons.
     void everyDrill_data() {
-        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<support::MenuCommand>("command");
         QTest::addColumn<QString>("newTask");
         QTest::addColumn<QStringList>("edits");
         QTest::addColumn<QString>("check");
         QTest::addColumn<QString>("verdict");
         QTest::addColumn<QString>("closer");
         // clang-format off
-        QTest::newRow("signed") << QByteArray("addieren1") << "Button1" << QStringList{"Edit1"} << "Button2" << "ergebnis" << "BitBtn1";
-        QTest::newRow("tiles") << QByteArray("MenuItem6") << "Button1" << QStringList{"Edit6"} << "Button2" << "ergebnis" << "BitBtn1";
-        QTest::newRow("area") << QByteArray("Flaechen") << "Button1" << QStringList{"Edit1"} << "Button2" << "ergebnis" << "BitBtn1";
-        QTest::newRow("conversion") << QByteArray("MenuItem17") << "Button1" << QStringList{"Edit1"} << "Button2" << "ergebnis" << "BitBtn1";
-        QTest::newRow("brackets") << QByteArray("klammern") << "Button1" << QStringList{"Edit1", "Edit2", "Edit3"} << "Button2" << "ergebnis" << "BitBtn1";
-        QTest::newRow("cuboid") << QByteArray("RZeichnen") << "Button1" << QStringList{} << "Button2" << "" << "BitBtn1";
-        QTest::newRow("reflection") << QByteArray("MenuItem10") << "Button1" << QStringList{} << "Button5" << "" << "BitBtn1";
-        QTest::newRow("angles") << QByteArray("MenuItem11") << "Button1" << QStringList{} << "RadioButton6" << "Label2" << "BitBtn1";
-        QTest::newRow("reduce") << QByteArray("Kuerzen") << "" << QStringList{"Edit1", "Edit2", "Edit3"} << "Button2" << "ergebnis" << "BitBtn1";
-        QTest::newRow("extend") << QByteArray("Erweitern") << "" << QStringList{"Edit1", "Edit2"} << "Button2" << "ergebnis" << "BitBtn1";
-        QTest::newRow("compare") << QByteArray("Vergleichen") << "" << QStringList{"Edit1"} << "Button2" << "ergebnis" << "BitBtn1";
-        QTest::newRow("division") << QByteArray("MenuItem3") << "BitBtn3" << QStringList{} << "BitBtn2" << "Label1" << "BitBtn4";
-        QTest::newRow("subtraction") << QByteArray("MenuItem16") << "BitBtn3" << QStringList{} << "BitBtn2" << "Label2" << "BitBtn4";
+        QTest::newRow("signed") << &Ui::MainWindow::actionAddition << "Button1" << QStringList{"Edit1"} << "Button2" << "ergebnis" << "BitBtn1";
+        QTest::newRow("tiles") << &Ui::MainWindow::actionCleverAddition << "Button1" << QStringList{"Edit6"} << "Button2" << "ergebnis" << "BitBtn1";
+        QTest::newRow("area") << &Ui::MainWindow::actionStaircaseArea << "Button1" << QStringList{"Edit1"} << "Button2" << "ergebnis" << "BitBtn1";
+        QTest::newRow("conversion") << &Ui::MainWindow::actionVolumeConversion << "Button1" << QStringList{"Edit1"} << "Button2" << "ergebnis" << "BitBtn1";
+        QTest::newRow("brackets") << &Ui::MainWindow::actionBrackets << "Button1" << QStringList{"Edit1", "Edit2", "Edit3"} << "Button2" << "ergebnis" << "BitBtn1";
+        QTest::newRow("cuboid") << &Ui::MainWindow::actionCuboidDrawing << "Button1" << QStringList{} << "Button2" << "" << "BitBtn1";
+        QTest::newRow("reflection") << &Ui::MainWindow::actionPointReflection << "Button1" << QStringList{} << "Button5" << "" << "BitBtn1";
+        QTest::newRow("angles") << &Ui::MainWindow::actionAngleTypes << "Button1" << QStringList{} << "RadioButton6" << "Label2" << "BitBtn1";
+        QTest::newRow("reduce") << &Ui::MainWindow::actionReduce << "" << QStringList{"Edit1", "Edit2", "Edit3"} << "Button2" << "ergebnis" << "BitBtn1";
+        QTest::newRow("extend") << &Ui::MainWindow::actionExtend << "" << QStringList{"Edit1", "Edit2"} << "Button2" << "ergebnis" << "BitBtn1";
+        QTest::newRow("compare") << &Ui::MainWindow::actionCompare << "" << QStringList{"Edit1"} << "Button2" << "ergebnis" << "BitBtn1";
+        QTest::newRow("division") << &Ui::MainWindow::actionDecimalDivision << "BitBtn3" << QStringList{} << "BitBtn2" << "Label1" << "BitBtn4";
+        QTest::newRow("subtraction") << &Ui::MainWindow::actionMultipleSubtraction << "BitBtn3" << QStringList{} << "BitBtn2" << "Label2" << "BitBtn4";
         // clang-format on
     }
     void everyDrill() {
-        QFETCH(QByteArray, command);
+        QFETCH(support::MenuCommand, command);
         QFETCH(QString, newTask);
         QFETCH(QStringList, edits);
         QFETCH(QString, check);
         QFETCH(QString, verdict);
         QFETCH(QString, closer);
         bool closed = false;
-        QVERIFY(support::openFromMenu(command.constData(), [&](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(command, [&](QDialog* dialog) {
             // A task left open from an earlier visit is judged first.
             auto* newButton = dialog->findChild<QAbstractButton*>(newTask);
             auto* checkButton = dialog->findChild<QAbstractButton*>(check);
@@ -464,7 +464,7 @@ private slots:
     // While the board is scrolled, a press and release where the pupil sees
     // a board pixel mark exactly that pixel.
     void drawingWhileScrolled() {
-        QVERIFY(support::openFromMenu("MenuItem9", [](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [](QDialog* dialog) {
             QScrollArea* scroller = support::scrollerOf(dialog);
             if (!scroller)
                 QSKIP("the board fits this screen");
@@ -492,7 +492,7 @@ private slots:
     // The set square's handle follows the pointer while the board is
     // scrolled, and the set square lies on the board where its handle says.
     void setSquareWhileScrolled() {
-        QVERIFY(support::openFromMenu("RZeichnen", [](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCuboidDrawing, [](QDialog* dialog) {
             QScrollArea* scroller = support::scrollerOf(dialog);
             if (!scroller)
                 QSKIP("the board fits this screen");
@@ -519,11 +519,11 @@ private slots:
 
     // A tile dragged while the window is scrolled stays under the pointer.
     void tileDragWhileScrolled() {
-        QVERIFY(support::openFromMenu("MenuItem6", [](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [](QDialog* dialog) {
             QScrollArea* scroller = support::scrollerOf(dialog);
             if (!scroller)
                 QSKIP("the window fits this screen");
-            TZahl* tile = dialog->findChildren<TZahl*>().first();
+            NumberTile* tile = dialog->findChildren<NumberTile*>().first();
             scroller->verticalScrollBar()->setValue(20);
             scroller->horizontalScrollBar()->setValue(10);
             const QPoint grab = shownPart(tile).center();

@@ -5,9 +5,9 @@
 #include "tests/screenshots/scenes.h"
 #include "tests/support/app.h"
 
-#include "drills/arithmetic/tzahl.h"
-#include "drills/arithmetic/unit6.h"
-#include "drills/arithmetic/unit9.h"
+#include "drills/arithmetic/bracketwindow.h"
+#include "drills/arithmetic/cleveradditionwindow.h"
+#include "drills/arithmetic/numbertile.h"
 #include "shell/forms.h"
 
 #include <QDialog>
@@ -15,8 +15,8 @@
 
 namespace {
 
-TZahl* tileShowing(int value) {
-    for (TZahl* tile : Form6->Zahla)
+NumberTile* tileShowing(int value) {
+    for (NumberTile* tile : Form6->Zahla)
         if (tile->Wert == value)
             return tile;
     return nullptr;
@@ -24,7 +24,7 @@ TZahl* tileShowing(int value) {
 
 // Drags a tile with the left button so that its top left corner ends at the
 // given window position.
-void dragTo(TZahl* tile, QPoint target) {
+void dragTo(NumberTile* tile, QPoint target) {
     const QPoint grab(20, 20);
     QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, grab);
     const QPoint pointer = target + grab;
@@ -33,12 +33,12 @@ void dragTo(TZahl* tile, QPoint target) {
 }
 
 screenshots::Scene cleverAddition("06-geschickt", [](const QString& folder) {
-    support::openFromMenu("MenuItem6", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog* dialog) {
         // The start-up task is answered rightly first, so that "&Neu" is
         // there and the error list stays as it was.
         if (Form6->Button2->isVisible()) {
             int sum = 0;
-            for (const TZahl* tile : Form6->Zahla)
+            for (const NumberTile* tile : Form6->Zahla)
                 sum += tile->Wert;
             support::typeInto(Form6->Edit6, QString::number(sum));
             screenshots::click(Form6->Button2);
@@ -67,7 +67,7 @@ screenshots::Scene cleverAddition("06-geschickt", [](const QString& folder) {
 });
 
 screenshots::Scene brackets("09-klammern", [](const QString& folder) {
-    support::openFromMenu("klammern", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionBrackets, [&](QDialog* dialog) {
         // -12 - (5 - (-7))
         support::script({1, 0, 1, 1, 1, 12, 5, 7});
         screenshots::click(Form9->Button1);

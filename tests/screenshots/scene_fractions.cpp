@@ -4,8 +4,8 @@
 #include "tests/screenshots/scenes.h"
 #include "tests/support/app.h"
 
-#include "drills/fractions/unit11.h"
-#include "drills/fractions/unit12.h"
+#include "drills/fractions/comparefractionswindow.h"
+#include "drills/fractions/reduceextendwindow.h"
 #include "shell/forms.h"
 
 #include <QDialog>
@@ -15,7 +15,7 @@ namespace {
 // Level 50 draws N, F, M in this order; 2, 5, 1 gives 2/3 by 6, shown as 12/18.
 screenshots::Scene reducing("11-kuerzen", [](const QString& folder) {
     support::script({2, 5, 1});
-    support::openFromMenu("Kuerzen", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionReduce, [&](QDialog* dialog) {
         screenshots::save(dialog, folder, QStringLiteral("11-kuerzen-1-aufgabe.png"));
         support::typeInto(Form11->Edit1, QStringLiteral("6"));
         support::typeInto(Form11->Edit2, QStringLiteral("9"));
@@ -36,7 +36,7 @@ screenshots::Scene reducing("11-kuerzen", [](const QString& folder) {
 // 2/5 by 3 at level 50.
 screenshots::Scene extending("11-erweitern", [](const QString& folder) {
     support::script({4, 2, 1});
-    support::openFromMenu("Erweitern", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionExtend, [&](QDialog* dialog) {
         screenshots::save(dialog, folder, QStringLiteral("11-erweitern-1-aufgabe.png"));
         support::typeInto(Form11->Edit1, QStringLiteral("6"));
         support::typeInto(Form11->Edit2, QStringLiteral("15"));
@@ -46,7 +46,7 @@ screenshots::Scene extending("11-erweitern", [](const QString& folder) {
     // The largest numbers of the highest level: 498/499 by 1000.
     screenshots::chooseDifficulty(1000);
     support::script({-1, -1, -1});
-    support::openFromMenu("Erweitern", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionExtend, [&](QDialog* dialog) {
         support::typeInto(Form11->Edit1, QStringLiteral("498000"));
         support::typeInto(Form11->Edit2, QStringLiteral("499"));
         screenshots::click(Form11->Button2);
@@ -58,7 +58,7 @@ screenshots::Scene extending("11-erweitern", [](const QString& folder) {
 // N1, F1, extra, N2, extra: 5/9 against 3/6.
 screenshots::Scene comparing("12-vergleichen", [](const QString& folder) {
     support::script({2, 2, 1, 1, 0});
-    support::openFromMenu("Vergleichen", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionCompare, [&](QDialog* dialog) {
         screenshots::save(dialog, folder, QStringLiteral("12-vergleichen-1-aufgabe.png"));
         support::typeInto(Form12->Edit1, QStringLiteral(">"));
         screenshots::click(Form12->Button2);

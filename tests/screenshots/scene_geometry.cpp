@@ -5,7 +5,7 @@
 #include "tests/screenshots/scenes.h"
 #include "tests/support/app.h"
 
-#include "geometry/unit10.h"
+#include "geometry/geometryboardwindow.h"
 #include "shell/forms.h"
 
 #include <QDialog>
@@ -44,7 +44,7 @@ void dottedLines(std::initializer_list<std::pair<QPoint, QPoint>> lines) {
 
 screenshots::Scene axis("10-1-achsenspiegelung", [](const QString& folder) {
     support::script(triangleDraws);
-    support::openFromMenu("MenuItem9", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog* dialog) {
         dottedLines({{{150, 200}, {193, 468}}, {{450, 220}, {469, 365}}});
         markAndJoin({{193, 468}, {469, 365}, {356, 500}});
         screenshots::click(Form10->Button5);
@@ -54,7 +54,7 @@ screenshots::Scene axis("10-1-achsenspiegelung", [](const QString& folder) {
 
 screenshots::Scene point("10-2-punktspiegelung", [](const QString& folder) {
     support::script(triangleDraws);
-    support::openFromMenu("MenuItem10", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionPointReflection, [&](QDialog* dialog) {
         dottedLines({{{150, 200}, {648, 398}}, {{300, 120}, {502, 478}}});
         markAndJoin({{648, 398}, {352, 381}, {502, 478}});
         screenshots::click(Form10->Button5);
@@ -64,7 +64,7 @@ screenshots::Scene point("10-2-punktspiegelung", [](const QString& folder) {
 
 screenshots::Scene lineSearch("10-3-spiegelgerade-suchen", [](const QString& folder) {
     support::script(triangleDraws);
-    support::openFromMenu("MenuItem12", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionFindMirrorLine, [&](QDialog* dialog) {
         screenshots::click(Form10->RadioButton2);
         stroke({0, 362}, {831, 236});
         screenshots::click(Form10->Button5);
@@ -74,7 +74,7 @@ screenshots::Scene lineSearch("10-3-spiegelgerade-suchen", [](const QString& fol
 
 screenshots::Scene pointSearch("10-4-spiegelpunkt-suchen", [](const QString& folder) {
     support::script(triangleDraws);
-    support::openFromMenu("MenuItem14", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionFindMirrorPoint, [&](QDialog* dialog) {
         dottedLines({{{150, 200}, {650, 400}}, {{300, 120}, {500, 480}}});
         screenshots::click(Form10->RadioButton1);
         stroke({403, 301}, {403, 301});
@@ -86,7 +86,7 @@ screenshots::Scene pointSearch("10-4-spiegelpunkt-suchen", [](const QString& fol
 screenshots::Scene angleQuiz("10-5-winkelarten", [](const QString& folder) {
     // rays at 30 and 160 degrees: an obtuse angle of 130 degrees
     support::script({1, 30, 160});
-    support::openFromMenu("MenuItem11", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionAngleTypes, [&](QDialog* dialog) {
         QTest::mouseClick(Form10->RadioButton6, Qt::LeftButton);
         QTest::mouseClick(Form10->RadioButton7, Qt::LeftButton);
         screenshots::save(dialog, folder, QStringLiteral("10-5-winkelarten.png"));
@@ -96,7 +96,7 @@ screenshots::Scene angleQuiz("10-5-winkelarten", [](const QString& folder) {
 screenshots::Scene cuboidTask("10-6-raeumliches-zeichnen", [](const QString& folder) {
     // 5 cm wide, 2 cm deep, 3 cm high
     support::script({2, 0, 2});
-    support::openFromMenu("RZeichnen", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionCuboidDrawing, [&](QDialog* dialog) {
         const std::pair<QPoint, QPoint> solid[] = {
             {{26, 518}, {326, 518}}, {{326, 518}, {326, 338}}, {{326, 338}, {26, 338}},
             {{26, 338}, {26, 518}},  {{26, 338}, {86, 278}},   {{326, 338}, {386, 278}},
@@ -119,7 +119,7 @@ screenshots::Scene cuboidTask("10-6-raeumliches-zeichnen", [](const QString& fol
 screenshots::Scene lines("10-7-geraden-zeichnen", [](const QString& folder) {
     // g from (50, 100) to (650, 300); A at (580, 150); a parallel is asked for
     support::script({1, 50, 100, 50, 300, 80, 150});
-    support::openFromMenu("geraden", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionLineDrawing, [&](QDialog* dialog) {
         stroke({583, 158}, {583, 158});
         screenshots::click(Form10->Button3);
         stroke({110, 0}, {800, 230});

@@ -5,8 +5,8 @@
 #include "tests/screenshots/scenes.h"
 #include "tests/support/app.h"
 
-#include "drills/measurement/unit7.h"
-#include "drills/measurement/unit8.h"
+#include "drills/measurement/areawindow.h"
+#include "drills/measurement/unitconversionwindow.h"
 #include "shell/forms.h"
 
 #include <QDialog>
@@ -24,14 +24,14 @@ void inGerman(const std::function<void()>& scene) {
 
 screenshots::Scene areaDrill("07-flaechen", [](const QString& folder) {
     inGerman([&] {
-        support::openFromMenu("Flaechen", [&](QDialog* dialog) {
+        support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [&](QDialog* dialog) {
             support::script({2, 1, 1, 3, 3});
             screenshots::click(Form7->Button1);
             support::typeInto(Form7->Edit1, QStringLiteral("3,25"));
             screenshots::click(Form7->Button2);
             screenshots::save(dialog, folder, QStringLiteral("07-flaechen-1-treppe-falsch.png"));
         });
-        support::openFromMenu("Flaechenberechnungen1", [&](QDialog* dialog) {
+        support::openFromMenu(&Ui::MainWindow::actionTrapezoidArea, [&](QDialog* dialog) {
             support::script({1, 2, 3, 5});
             screenshots::click(Form7->Button1);
             support::typeInto(Form7->Edit1, QStringLiteral("3.75"));
@@ -43,7 +43,7 @@ screenshots::Scene areaDrill("07-flaechen", [](const QString& folder) {
 
 screenshots::Scene conversionDrill("08-umrechnungen", [](const QString& folder) {
     inGerman([&] {
-        support::openFromMenu("flaechenumrechnungen", [&](QDialog* dialog) {
+        support::openFromMenu(&Ui::MainWindow::actionAreaConversion, [&](QDialog* dialog) {
             support::script({44, 2, 5, 4});
             screenshots::click(Form8->Button1);
             support::typeInto(Form8->Edit1, QStringLiteral("45"));
@@ -51,7 +51,7 @@ screenshots::Scene conversionDrill("08-umrechnungen", [](const QString& folder) 
             screenshots::save(dialog, folder,
                               QStringLiteral("08-umrechnungen-1-flaeche-falsch.png"));
         });
-        support::openFromMenu("MenuItem17", [&](QDialog* dialog) {
+        support::openFromMenu(&Ui::MainWindow::actionVolumeConversion, [&](QDialog* dialog) {
             support::script({2, 0, 0, 1});
             screenshots::click(Form8->Button1);
             support::typeInto(Form8->Edit1, QStringLiteral("3000000000"));

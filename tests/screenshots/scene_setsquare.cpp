@@ -5,7 +5,7 @@
 #include "tests/screenshots/scenes.h"
 #include "tests/support/app.h"
 
-#include "geometry/unit10.h"
+#include "geometry/geometryboardwindow.h"
 #include "shell/forms.h"
 
 #include <QDialog>
@@ -17,7 +17,7 @@ namespace {
 // mirror line crossing it, so the task shows through the set square.
 void shoot(const QString& folder, int degrees) {
     support::script({80, 150, 80, 180, 230, 20, 60});
-    support::openFromMenu("MenuItem9", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog* dialog) {
         screenshots::click(Form10->Button6);
         support::typeInto(Form10->FloatSpinEdit1, QString::number(degrees));
         QTest::qWait(20);

@@ -5,10 +5,10 @@
 #include "tests/screenshots/scenes.h"
 #include "tests/support/app.h"
 
-#include "drills/arithmetic/unit3.h"
-#include "record/unit2.h"
+#include "drills/arithmetic/signedarithmeticwindow.h"
+#include "record/difficultydialog.h"
 #include "shell/forms.h"
-#include "shell/unit1.h"
+#include "shell/mainwindow.h"
 
 #include <QDialog>
 #include <QMenu>
@@ -22,10 +22,10 @@ namespace {
 // The main window with "Klasse 5" and its "Grundrechenarten" submenu open,
 // composed into one picture since popups are windows of their own.
 screenshots::Scene mainMenu("01-hauptfenster", [](const QString& folder) {
-    QMenu* klasse5 = Form1->klasse5;
-    QMenu* grund = Form1->MenuItem5;
-    const QPoint at = Form1->MainMenu1->actionGeometry(klasse5->menuAction()).bottomLeft();
-    klasse5->popup(Form1->mapToGlobal(at + Form1->MainMenu1->pos()));
+    QMenu* klasse5 = Form1->menuYear5;
+    QMenu* grund = Form1->menuBasicArithmetic;
+    const QPoint at = Form1->mainMenuBar->actionGeometry(klasse5->menuAction()).bottomLeft();
+    klasse5->popup(Form1->mapToGlobal(at + Form1->mainMenuBar->pos()));
     QTest::qWait(50);
     grund->popup(klasse5->mapToGlobal(klasse5->actionGeometry(grund->menuAction()).topRight()));
     QTest::qWait(50);
@@ -42,13 +42,13 @@ screenshots::Scene mainMenu("01-hauptfenster", [](const QString& folder) {
 });
 
 screenshots::Scene difficulty("02-schwierigkeitsgrad", [](const QString& folder) {
-    support::openFromMenu("schwierigkeitsgrad", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionDifficulty, [&](QDialog* dialog) {
         screenshots::save(dialog, folder, QStringLiteral("02-schwierigkeitsgrad.png"));
     });
 });
 
 screenshots::Scene signedDrill("03-vorzeichen", [](const QString& folder) {
-    support::openFromMenu("gemischt2", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionSignedAddAndSubtract, [&](QDialog* dialog) {
         screenshots::save(dialog, folder, QStringLiteral("03-vorzeichen-1-leer.png"));
         support::script({1, 1, 0, 7, 0});
         screenshots::click(Form3->Button1);
@@ -65,13 +65,13 @@ screenshots::Scene signedDrill("03-vorzeichen", [](const QString& folder) {
 });
 
 screenshots::Scene scoreTable("90-gesamtauswertung", [](const QString& folder) {
-    support::openFromMenu("Gesamtauswertung", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionScoreTable, [&](QDialog* dialog) {
         screenshots::save(dialog, folder, QStringLiteral("90-gesamtauswertung.png"));
     });
 });
 
 screenshots::Scene errorList("91-fehlerliste", [](const QString& folder) {
-    support::openFromMenu("Fehlerliste", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionErrorList, [&](QDialog* dialog) {
         screenshots::save(dialog, folder, QStringLiteral("91-fehlerliste.png"));
     });
 });

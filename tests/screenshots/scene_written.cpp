@@ -6,7 +6,7 @@
 #include "tests/support/app.h"
 #include "tests/support/sheettyping.h"
 
-#include "drills/written/unit13.h"
+#include "drills/written/writtensheetwindow.h"
 #include "shell/forms.h"
 
 #include <QDialog>
@@ -16,7 +16,7 @@ namespace {
 using sheettyping::typeRow;
 
 screenshots::Scene division("13-dividieren", [](const QString& folder) {
-    support::openFromMenu("MenuItem3", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [&](QDialog* dialog) {
         FixedCellGrid* sheet = Form13->StringGrid1;
         support::script({122, 0, 7, 0}); // 8,61 : 0,7
         screenshots::click(Form13->BitBtn3);
@@ -36,7 +36,7 @@ screenshots::Scene division("13-dividieren", [](const QString& folder) {
 });
 
 screenshots::Scene subtraction("13-subtrahieren", [](const QString& folder) {
-    support::openFromMenu("MenuItem16", [&](QDialog* dialog) {
+    support::openFromMenu(&Ui::MainWindow::actionMultipleSubtraction, [&](QDialog* dialog) {
         FixedCellGrid* sheet = Form13->StringGrid1;
         support::script({2346, 2001, 3641}); // 12345 - 5000 - 6640
         screenshots::click(Form13->BitBtn3);

@@ -6,8 +6,8 @@
 #include "tests/support/app.h"
 #include "tests/support/widgets.h"
 
-#include "drills/written/unit13.h"
-#include "record/unit4.h"
+#include "drills/written/writtensheetwindow.h"
+#include "record/scoretablewindow.h"
 #include "shell/forms.h"
 
 #include <QAccessible>
@@ -24,7 +24,7 @@ private slots:
     // Cell (Addieren, Falsch) is announced with both its headings, and every
     // heading is on screen inside the table.
     void scoreTableNamesItsCounts() {
-        QVERIFY(support::openFromMenu("Gesamtauswertung", [](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionScoreTable, [](QDialog*) {
             QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Form4->ausw);
             QCOMPARE(table->role(), QAccessible::Table);
             QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Gesamtauswertung"));
@@ -67,16 +67,16 @@ private slots:
     // pupil writes in, are on screen inside the sheet in both tasks.
     void sheetShowsItsTaskRows_data() {
         // clang-format off
-        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<support::MenuCommand>("command");
         QTest::addColumn<int>("taskRows");
-        QTest::newRow("division") << QByteArray("MenuItem3") << 1;
-        QTest::newRow("subtraction") << QByteArray("MenuItem16") << 3;
+        QTest::newRow("division") << &Ui::MainWindow::actionDecimalDivision << 1;
+        QTest::newRow("subtraction") << &Ui::MainWindow::actionMultipleSubtraction << 3;
         // clang-format on
     }
     void sheetShowsItsTaskRows() {
-        QFETCH(QByteArray, command);
+        QFETCH(support::MenuCommand, command);
         QFETCH(int, taskRows);
-        QVERIFY(support::openFromMenu(command.constData(), [&](QDialog*) {
+        QVERIFY(support::openFromMenu(command, [&](QDialog*) {
             QVERIFY(support::click(Form13->BitBtn3));
             QCOMPARE(Form13->StringGrid1->fixedRows(), taskRows);
             QAccessibleInterface* sheet =

@@ -7,12 +7,12 @@
 
 #include "tests/support/app.h"
 
-#include "drills/measurement/unit7.h"
-#include "drills/written/unit13.h"
-#include "record/unit4.h"
-#include "record/unit5.h"
+#include "drills/measurement/areawindow.h"
+#include "drills/written/writtensheetwindow.h"
+#include "record/errorlistwindow.h"
+#include "record/scoretablewindow.h"
 #include "shell/forms.h"
-#include "shell/unit1.h"
+#include "shell/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -91,15 +91,15 @@ QAbstractButton* visibleButton(QWidget* window, const QString& caption) {
 }
 
 // The menu commands a pupil can choose, in menu order.
-QStringList visibleCommands(QMenu* menu) {
-    QStringList names;
+QList<QAction*> visibleCommands(QMenu* menu) {
+    QList<QAction*> names;
     for (QAction* action : menu->actions()) {
         if (!action->isVisible() || action->isSeparator())
             continue;
         if (action->menu())
             names << visibleCommands(action->menu());
         else
-            names << action->objectName();
+            names << action;
     }
     return names;
 }
@@ -135,7 +135,7 @@ private slots:
     void areaCorrection() {
         QFETCH(QList<int>, draws);
         QFETCH(QString, correction);
-        QVERIFY(support::openFromMenu("Flaechen", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [&](QDialog*) {
             if (!Form7->Button1->isVisible())
                 QVERIFY(support::click(Form7->Button2));
             support::script(std::vector<int>(draws.begin(), draws.end()));
@@ -148,7 +148,7 @@ private slots:
 
     // 3.61 * 0.6: the task row of the sheet, cell by cell, on every desktop.
     void divisionTaskRow() {
-        QVERIFY(support::openFromMenu("MenuItem3", [](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [](QDialog*) {
             support::script({360, 1, 6, 0});
             QVERIFY(support::click(Form13->BitBtn3));
             QStringList row;
@@ -164,15 +164,15 @@ private slots:
     // and, on the sheet, "Lösung"; then every number text in the window, the
     // score table and the error list.
     void everyWindowAfterOneTask() {
-        QStringList commands;
+        QList<QAction*> commands;
         for (QAction* top : Form1->menuBar()->actions())
             if (top->menu() && top->isVisible())
                 commands << visibleCommands(top->menu());
         QStringList faults;
         int windows = 0;
-        for (const QString& command : std::as_const(commands)) {
+        for (QAction* command : std::as_const(commands)) {
             // A command that opens no window ("Flächenanteile") has nothing to read.
-            windows += support::openFromMenu(qPrintable(command), [&](QDialog* window) {
+            windows += support::openFromMenu(command, [&](QDialog* window) {
                 if (QAbstractButton* next = visibleButton(window, QStringLiteral("&Neu")))
                     QVERIFY(support::click(next));
                 for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
@@ -187,7 +187,8 @@ private slots:
                     QVERIFY(support::click(solve));
                 const QChar separator =
                     window == Form13 ? QChar(u'.') : support::desktopSeparator();
-                const QString fault = numberTextFault(command, readable(window), separator);
+                const QString fault =
+                    numberTextFault(command->objectName(), readable(window), separator);
                 if (!fault.isEmpty())
                     faults << fault;
             });

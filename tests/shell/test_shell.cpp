@@ -3,21 +3,21 @@
 
 #include "tests/support/app.h"
 
-#include "drills/arithmetic/unit3.h"
-#include "drills/arithmetic/unit6.h"
-#include "drills/arithmetic/unit9.h"
-#include "drills/fractions/unit11.h"
-#include "drills/fractions/unit12.h"
-#include "drills/measurement/unit7.h"
-#include "drills/measurement/unit8.h"
-#include "drills/written/unit13.h"
-#include "geometry/unit10.h"
-#include "record/unit2.h"
-#include "record/unit4.h"
-#include "record/unit5.h"
+#include "drills/arithmetic/bracketwindow.h"
+#include "drills/arithmetic/cleveradditionwindow.h"
+#include "drills/arithmetic/signedarithmeticwindow.h"
+#include "drills/fractions/comparefractionswindow.h"
+#include "drills/fractions/reduceextendwindow.h"
+#include "drills/measurement/areawindow.h"
+#include "drills/measurement/unitconversionwindow.h"
+#include "drills/written/writtensheetwindow.h"
+#include "geometry/geometryboardwindow.h"
+#include "record/difficultydialog.h"
+#include "record/errorlistwindow.h"
+#include "record/scoretablewindow.h"
 #include "shell/forms.h"
+#include "shell/mainwindow.h"
 #include "shell/startup.h"
-#include "shell/unit1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -188,51 +188,51 @@ private slots:
                     walk(action->menu(), level + 1);
             }
         };
-        for (QAction* top : Form1->MainMenu1->actions()) {
+        for (QAction* top : Form1->mainMenuBar->actions()) {
             seen << QStringLiteral("1 %1 %2").arg(top->menu()->objectName(), top->text());
             walk(top->menu(), 2);
         }
         const QStringList expected = {
-            "1 voreinstellungen Voreinstellungen",
-            "2 schwierigkeitsgrad Schwierigkeitsgrad",
-            "1 klasse5 Klasse 5",
-            "2 MenuItem5 Grund&rechenarten",
-            "3 addieren1 &Addieren",
-            "3 subtrahieren1 &Subtrahieren",
-            "3 gemischt1 &Gemischt",
-            "3 MenuItem13 &Kettenrechnungen (hidden)",
-            "2 MenuItem15 &Schriftliches Rechnen",
-            "3 MenuItem16 &Mehrfaches Subtrahieren",
-            "2 MenuItem6 &Geschickes Rechnen",
-            "2 MenuItem4 &Negative Zahlen",
-            "3 addieren2 &Addieren",
-            "3 subtrahieren2 &Subtrahieren",
-            "3 gemischt2 &Gemischt",
-            "3 klammern Mit &Klammern rechnen",
-            "2 MenuItem7 &Geometrie",
-            "3 flaechenumrechnungen &Umrechnungen",
-            "3 Flaechen &Flächenberechungen",
-            "3 Flaechenberechnungen1 Flaechen&berechnungen1",
-            "3 MenuItem17 &Volumenumrechnungen",
-            "3 RZeichnen &Räumliches Zeichnen",
-            "3 geraden &Geraden zeichnen",
-            "2 Bruchrechnung &Bruchrechnung",
-            "3 Anteile &Flächenanteile",
-            "3 Kuerzen Kürzen",
-            "3 Erweitern &Erweitern",
-            "3 Vergleichen &Vergleichen",
-            "1 MenuItem1 Klasse 6",
-            "2 MenuItem2 &Dezimalzahlen",
-            "3 MenuItem3 &Dividieren",
-            "2 MenuItem8 &Geometrie",
-            "3 MenuItem9 &Achsenspiegelung",
-            "3 MenuItem10 &Punktspiegelung",
-            "3 MenuItem12 &Spiegelgerade suchen",
-            "3 MenuItem14 S&uche den Spiegelpunkt",
-            "3 MenuItem11 &Winkelarten",
-            "1 Auswertungen Auswertungen",
-            "2 Gesamtauswertung Gesamtauswertung",
-            "2 Fehlerliste Fehlerliste",
+            "1 menuSettings Voreinstellungen",
+            "2 actionDifficulty Schwierigkeitsgrad",
+            "1 menuYear5 Klasse 5",
+            "2 menuBasicArithmetic Grund&rechenarten",
+            "3 actionAddition &Addieren",
+            "3 actionSubtraction &Subtrahieren",
+            "3 actionAddAndSubtract &Gemischt",
+            "3 actionChainCalculation &Kettenrechnungen (hidden)",
+            "2 menuWrittenArithmetic &Schriftliches Rechnen",
+            "3 actionMultipleSubtraction &Mehrfaches Subtrahieren",
+            "2 actionCleverAddition &Geschickes Rechnen",
+            "2 menuNegativeNumbers &Negative Zahlen",
+            "3 actionSignedAddition &Addieren",
+            "3 actionSignedSubtraction &Subtrahieren",
+            "3 actionSignedAddAndSubtract &Gemischt",
+            "3 actionBrackets Mit &Klammern rechnen",
+            "2 menuGeometryYear5 &Geometrie",
+            "3 actionAreaConversion &Umrechnungen",
+            "3 actionStaircaseArea &Flächenberechungen",
+            "3 actionTrapezoidArea Flaechen&berechnungen1",
+            "3 actionVolumeConversion &Volumenumrechnungen",
+            "3 actionCuboidDrawing &Räumliches Zeichnen",
+            "3 actionLineDrawing &Geraden zeichnen",
+            "2 menuFractions &Bruchrechnung",
+            "3 actionAreaFractions &Flächenanteile",
+            "3 actionReduce Kürzen",
+            "3 actionExtend &Erweitern",
+            "3 actionCompare &Vergleichen",
+            "1 menuYear6 Klasse 6",
+            "2 menuDecimals &Dezimalzahlen",
+            "3 actionDecimalDivision &Dividieren",
+            "2 menuGeometryYear6 &Geometrie",
+            "3 actionAxisReflection &Achsenspiegelung",
+            "3 actionPointReflection &Punktspiegelung",
+            "3 actionFindMirrorLine &Spiegelgerade suchen",
+            "3 actionFindMirrorPoint S&uche den Spiegelpunkt",
+            "3 actionAngleTypes &Winkelarten",
+            "1 menuResults Auswertungen",
+            "2 actionScoreTable Gesamtauswertung",
+            "2 actionErrorList Fehlerliste",
         };
         QCOMPARE(seen, expected);
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Mein Zifferion"));
@@ -271,34 +271,34 @@ private slots:
     // after the pupil dragged it elsewhere.
     void windowPlacesAndTitles_data() {
         // clang-format off
-        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<support::MenuCommand>("command");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QPoint>("place");
-        QTest::newRow("difficulty") << QByteArray("schwierigkeitsgrad") << "Schwierigkeitsgrad" << Centred;
-        QTest::newRow("signed") << QByteArray("gemischt2") << "Addieren und Subtrahieren mit negativen Zahlen"
+        QTest::newRow("difficulty") << &Ui::MainWindow::actionDifficulty << "Schwierigkeitsgrad" << Centred;
+        QTest::newRow("signed") << &Ui::MainWindow::actionSignedAddAndSubtract << "Addieren und Subtrahieren mit negativen Zahlen"
                                 << Centred;
-        QTest::newRow("score table") << QByteArray("Gesamtauswertung") << "Gesamtauswertung" << Centred;
-        QTest::newRow("error list") << QByteArray("Fehlerliste") << "Fehlerliste" << Centred;
-        QTest::newRow("tiles") << QByteArray("MenuItem6") << "Geschicktes Rechnen" << QPoint(263, 154);
-        QTest::newRow("area") << QByteArray("Flaechen") << "Flächenberechnungen" << Centred;
-        QTest::newRow("conversion") << QByteArray("MenuItem17") << "Volumenumrechnungen" << QPoint(301, 283);
-        QTest::newRow("brackets") << QByteArray("klammern") << "Mit Klammern rechnen" << Centred;
-        QTest::newRow("board") << QByteArray("MenuItem12") << "Spiegelgerade suchen" << Centred;
-        QTest::newRow("reduce") << QByteArray("Kuerzen") << "Kürzen" << QPoint(290, 149);
-        QTest::newRow("compare") << QByteArray("Vergleichen") << "Vergleichen" << QPoint(290, 149);
-        QTest::newRow("sheet") << QByteArray("MenuItem16") << "Schriftliches Rechnen - Geschicktes Subtrahieren"
+        QTest::newRow("score table") << &Ui::MainWindow::actionScoreTable << "Gesamtauswertung" << Centred;
+        QTest::newRow("error list") << &Ui::MainWindow::actionErrorList << "Fehlerliste" << Centred;
+        QTest::newRow("tiles") << &Ui::MainWindow::actionCleverAddition << "Geschicktes Rechnen" << QPoint(263, 154);
+        QTest::newRow("area") << &Ui::MainWindow::actionStaircaseArea << "Flächenberechnungen" << Centred;
+        QTest::newRow("conversion") << &Ui::MainWindow::actionVolumeConversion << "Volumenumrechnungen" << QPoint(301, 283);
+        QTest::newRow("brackets") << &Ui::MainWindow::actionBrackets << "Mit Klammern rechnen" << Centred;
+        QTest::newRow("board") << &Ui::MainWindow::actionFindMirrorLine << "Spiegelgerade suchen" << Centred;
+        QTest::newRow("reduce") << &Ui::MainWindow::actionReduce << "Kürzen" << QPoint(290, 149);
+        QTest::newRow("compare") << &Ui::MainWindow::actionCompare << "Vergleichen" << QPoint(290, 149);
+        QTest::newRow("sheet") << &Ui::MainWindow::actionMultipleSubtraction << "Schriftliches Rechnen - Geschicktes Subtrahieren"
                                << Centred;
         // clang-format on
     }
     void windowPlacesAndTitles() {
         SKIP_ON_WAYLAND(WAYLAND_PLACES);
-        QFETCH(QByteArray, command);
+        QFETCH(support::MenuCommand, command);
         QFETCH(QString, title);
         QFETCH(QPoint, place);
         QList<QRect> frames, windows;
         QStringList titles;
         for (int showing = 0; showing < 2; ++showing) {
-            QVERIFY(support::openFromMenu(command.constData(), [&](QDialog* dialog) {
+            QVERIFY(support::openFromMenu(command, [&](QDialog* dialog) {
                 titles << dialog->windowTitle() << dialog->windowHandle()->title();
                 frames << dialog->frameGeometry();
                 windows << dialog->geometry();
@@ -322,22 +322,22 @@ private slots:
     void f10OpensTheMenuBar() {
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QStringList captions;
-        for (QAction* menu : Form1->MainMenu1->actions())
+        for (QAction* menu : Form1->mainMenuBar->actions())
             captions << menu->text();
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         QTest::keyClick(Form1, Qt::Key_F10);
-        QMenu* first = Form1->MainMenu1->actions().first()->menu();
+        QMenu* first = Form1->mainMenuBar->actions().first()->menu();
         QTRY_VERIFY(first->isVisible());
-        QCOMPARE(Form1->MainMenu1->activeAction(), Form1->MainMenu1->actions().first());
+        QCOMPARE(Form1->mainMenuBar->activeAction(), Form1->mainMenuBar->actions().first());
         // the arrow keys go on from there
         QTest::keyClick(first, Qt::Key_Down);
-        QCOMPARE(first->activeAction(), Form1->schwierigkeitsgrad);
+        QCOMPARE(first->activeAction(), Form1->actionDifficulty);
         QTest::keyClick(first, Qt::Key_Escape);
         QTRY_VERIFY(!first->isVisible());
-        QTest::keyClick(Form1->MainMenu1, Qt::Key_Escape);
+        QTest::keyClick(Form1->mainMenuBar, Qt::Key_Escape);
         QStringList after;
-        for (QAction* menu : Form1->MainMenu1->actions())
+        for (QAction* menu : Form1->mainMenuBar->actions())
             after << menu->text();
         QCOMPARE(after, captions);
     }
@@ -401,7 +401,7 @@ private slots:
     void actionlessCommandsOpenNothing() {
         // A command opens its window modally before trigger() returns, and
         // openFromMenu closes any that came.
-        QVERIFY(!support::openFromMenu("Anteile", [](QDialog*) {}));
+        QVERIFY(!support::openFromMenu(&Ui::MainWindow::actionAreaFractions, [](QDialog*) {}));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 };

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/app.h"
 
-#include "record/unit2.h"
-#include "record/unit4.h"
-#include "record/unit5.h"
+#include "record/difficultydialog.h"
+#include "record/errorlistwindow.h"
+#include "record/scoretablewindow.h"
 #include "runtime/random.h"
 #include "shell/forms.h"
+#include "shell/mainwindow.h"
 #include "shell/startup.h"
-#include "shell/unit1.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -36,15 +36,6 @@ void startProgram() {
 void restartProgram() {
     DestroyForms();
     startProgram();
-}
-
-QAction* menuCommand(const char* objectName) {
-    auto* action = Form1->findChild<QAction*>(QString::fromLatin1(objectName));
-    if (!action)
-        QTest::qFail(
-            qPrintable(QStringLiteral("no menu command %1").arg(QLatin1String(objectName))),
-            __FILE__, __LINE__);
-    return action;
 }
 
 namespace {
@@ -85,11 +76,7 @@ void cancel(const QPointer<QTimer>& poller) {
 
 } // namespace
 
-bool openFromMenu(const char* objectName, const std::function<void(QDialog*)>& body,
-                  int timeoutMs) {
-    QAction* action = menuCommand(objectName);
-    if (!action)
-        return false;
+bool openFromMenu(QAction* action, const std::function<void(QDialog*)>& body, int timeoutMs) {
     bool seen = false;
     const QPointer<QTimer> poller = whenModal<QDialog>(
         [body](QDialog* dialog) {
@@ -112,6 +99,10 @@ bool openFromMenu(const char* objectName, const std::function<void(QDialog*)>& b
     action->trigger();
     cancel(poller);
     return seen && !QTest::currentTestFailed();
+}
+
+bool openFromMenu(MenuCommand command, const std::function<void(QDialog*)>& body, int timeoutMs) {
+    return openFromMenu(Form1->*command, body, timeoutMs);
 }
 
 QString expectMessageBox(const std::function<void()>& action, int timeoutMs) {
@@ -174,7 +165,7 @@ void key(Qt::Key k, Qt::KeyboardModifiers modifiers) {
 
 bool chooseDifficulty(int level) {
     bool known = false;
-    const bool opened = openFromMenu("schwierigkeitsgrad", [level, &known](QDialog*) {
+    const bool opened = openFromMenu(&Ui::MainWindow::actionDifficulty, [level, &known](QDialog*) {
         QRadioButton* buttons[] = {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3,
                                    Form2->RadioButton4, Form2->RadioButton5};
         const int levels[] = {20, 50, 100, 500, 1000};

@@ -5,6 +5,8 @@
 // it, menu commands, modal windows driven from a timer, typing as a pupil
 // types, and the message box a failed conversion shows.
 
+#include "shell/mainwindow.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -27,9 +29,11 @@ void startProgram();
 // needs windows nobody has touched yet, wherever it runs in its program.
 void restartProgram();
 
-// The main menu's command with the given object name; fails the test if there
-// is none.
-QAction* menuCommand(const char* objectName);
+// A command of the main menu, named by its action in the main window's
+// layout (&Ui::MainWindow::actionAddition), so that the compiler checks every
+// name a test uses. uic declares the actions in Ui_MainWindow, the base of
+// Ui::MainWindow, which is the class such a pointer belongs to.
+using MenuCommand = QAction* Ui_MainWindow::*;
 
 // Triggers a menu command that opens a window modally, waits for that window
 // to be shown and active (on Wayland only shown: the headless compositor
@@ -38,7 +42,9 @@ QAction* menuCommand(const char* objectName);
 // the time-out, or if the test failed inside body (a QVERIFY there only leaves
 // body), so that QVERIFY(openFromMenu(...)) stops the test at the first
 // failure.
-bool openFromMenu(const char* objectName, const std::function<void(QDialog*)>& body,
+bool openFromMenu(QAction* command, const std::function<void(QDialog*)>& body,
+                  int timeoutMs = 10000);
+bool openFromMenu(MenuCommand command, const std::function<void(QDialog*)>& body,
                   int timeoutMs = 10000);
 
 // Runs action (a click, a key) that is expected to show a modal message box;
@@ -129,6 +135,8 @@ QString onDesktop(QString pointText);
 bool onWayland();
 
 } // namespace support
+
+Q_DECLARE_METATYPE(support::MenuCommand)
 
 // Skips the running test function on Wayland for the reason given.
 #define SKIP_ON_WAYLAND(reason)                                                                    \

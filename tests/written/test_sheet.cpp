@@ -5,7 +5,7 @@
 #include "tests/support/app.h"
 #include "tests/support/sheettyping.h"
 
-#include "drills/written/unit13.h"
+#include "drills/written/writtensheetwindow.h"
 #include "shell/forms.h"
 
 #include <QApplication>
@@ -70,7 +70,7 @@ private slots:
 
     // Must run first: the sheet as start-up leaves it.
     void divisionOpensEmpty() {
-        QVERIFY(support::openFromMenu("MenuItem3", [](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [](QDialog* dialog) {
             QCOMPARE(dialog, static_cast<QDialog*>(Form13));
             QCOMPARE(Form13->windowTitle(), QStringLiteral("Division mit Dezimalzahlen"));
             QCOMPARE(sheet()->columnCount(), 20);
@@ -110,7 +110,7 @@ private slots:
     void divisionTaskRow() {
         QFETCH(std::vector<int>, draws);
         QFETCH(QStringList, taskRow);
-        QVERIFY(support::openFromMenu("MenuItem3", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [&](QDialog*) {
             newTask(Task8_61by0_7);
             typeIntoCell(sheet(), 3, 1, QStringLiteral("9"));
             typeIntoCell(sheet(), 12, 6, QStringLiteral("42"));
@@ -133,7 +133,7 @@ private slots:
     // The task row is the sheet's fixed row: it stays in view while the pupil
     // writes down to the last row, and the keys stop at the row below it.
     void taskRowStaysInView() {
-        QVERIFY(support::openFromMenu("MenuItem3", [](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [](QDialog*) {
             newTask(Task8_61by0_7);
             const int frame = sheet()->frameWidth();
             const QRect taskCells(frame, frame, 7 * 20, 20);
@@ -239,7 +239,7 @@ private slots:
         QFETCH(QString, quotient);
         QFETCH(QString, shift);
         QFETCH(QStringList, panel);
-        QVERIFY(support::openFromMenu("MenuItem3", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [&](QDialog*) {
             newTask(draws);
             typeRow(sheet(), 1, 0, row1);
             // the pupil's working below row 1 plays no part
@@ -260,7 +260,7 @@ private slots:
     // "Prüfen" stays and judges the sheet as it is now, as often as pressed;
     // "Lösung" shows the quotient and, once shown, the panel follows later checks.
     void checkAgainAndSolution() {
-        QVERIFY(support::openFromMenu("MenuItem3", [](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [](QDialog*) {
             newTask({41, 0, 20, 0});
             QVERIFY(support::click(Form13->BitBtn2));
             const QStringList lastCheck = {Form13->Label3->text(), Form13->Label4->text(),
@@ -297,7 +297,7 @@ private slots:
     // the typed text counts, it does not come back on the next task's sheet,
     // and it is still there when the sheet is opened again.
     void acceleratorWhileTyping() {
-        QVERIFY(support::openFromMenu("MenuItem3", [](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [](QDialog* dialog) {
             QApplication::setActiveWindow(dialog);
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             newTask(Task8_61by0_7);
@@ -330,20 +330,20 @@ private slots:
             QTest::keyClick(editor, Qt::Key_E, Qt::AltModifier);
             QTRY_VERIFY(!dialog->isVisible());
         }));
-        QVERIFY(support::openFromMenu("MenuItem3", [](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [](QDialog*) {
             QCOMPARE(sheet()->cellText(0, 1), QStringLiteral("86,1"));
         }));
     }
 
     // Closing keeps the sheet; the menu sets only caption, size and buttons.
     void escKeepsTheSheet() {
-        QVERIFY(support::openFromMenu("MenuItem3", [](QDialog* dialog) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [](QDialog* dialog) {
             newTask(Task8_61by0_7);
             typeRow(sheet(), 1, 0, {"8", "6,", "1"});
             QVERIFY(support::click(Form13->BitBtn4));
             QVERIFY(!dialog->isVisible());
         }));
-        QVERIFY(support::openFromMenu("MenuItem3", [](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [](QDialog*) {
             QCOMPARE(written(0), (QStringList{"8,", "6", "1", ":", "0,", "7", "="}));
             QCOMPARE(written(1), (QStringList{"8", "6,", "1"}));
             QCOMPARE(Form13->Label1->text(), DivisionHint);
@@ -375,7 +375,7 @@ private slots:
         QFETCH(QStringList, minuend);
         QFETCH(QStringList, first);
         QFETCH(QStringList, second);
-        QVERIFY(support::openFromMenu("MenuItem16", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionMultipleSubtraction, [&](QDialog*) {
             QCOMPARE(Form13->windowTitle(),
                      QStringLiteral("Schriftliches Rechnen - Geschicktes Subtrahieren"));
             QCOMPARE(sheet()->columnCount(), 16);
@@ -431,7 +431,7 @@ private slots:
     void subtractionCheck() {
         QFETCH(QStringList, result);
         QFETCH(QString, verdict);
-        QVERIFY(support::openFromMenu("MenuItem16", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionMultipleSubtraction, [&](QDialog*) {
             newTask(Task705);
             // carries are the pupil's business and never judged
             typeRow(sheet(), 3, 1, {"1", "1"});
@@ -469,30 +469,32 @@ private slots:
         QFETCH(QString, offending);
         QFETCH(QString, label2);
         QFETCH(QString, afterDeleting);
-        QVERIFY(support::openFromMenu("MenuItem16", [&](QDialog* dialog) {
-            newTask(Task705);
-            QVERIFY(support::click(Form13->BitBtn2));
-            QVERIFY(!Form13->Label2->text().isEmpty());
-            typeRow(sheet(), 4, 1, result);
-            const QString message =
-                support::expectMessageBox([] { QVERIFY(support::click(Form13->BitBtn2)); });
-            QVERIFY2(message.contains(QStringLiteral("„") + offending + QStringLiteral("“")),
-                     qPrintable(message));
-            QCOMPARE(Form13->Label2->text(), label2);
-            QCOMPARE(cells(4, 1, 5), result);
-            QVERIFY(dialog->isVisible());
-            QVERIFY(Form13->BitBtn3->isVisible());
-            typeIntoCell(sheet(), 1 + static_cast<int>(result.indexOf(offending)), 4, QString());
-            QVERIFY(support::click(Form13->BitBtn2));
-            QCOMPARE(Form13->Label2->text(), afterDeleting);
-        }));
+        QVERIFY(
+            support::openFromMenu(&Ui::MainWindow::actionMultipleSubtraction, [&](QDialog* dialog) {
+                newTask(Task705);
+                QVERIFY(support::click(Form13->BitBtn2));
+                QVERIFY(!Form13->Label2->text().isEmpty());
+                typeRow(sheet(), 4, 1, result);
+                const QString message =
+                    support::expectMessageBox([] { QVERIFY(support::click(Form13->BitBtn2)); });
+                QVERIFY2(message.contains(QStringLiteral("„") + offending + QStringLiteral("“")),
+                         qPrintable(message));
+                QCOMPARE(Form13->Label2->text(), label2);
+                QCOMPARE(cells(4, 1, 5), result);
+                QVERIFY(dialog->isVisible());
+                QVERIFY(Form13->BitBtn3->isVisible());
+                typeIntoCell(sheet(), 1 + static_cast<int>(result.indexOf(offending)), 4,
+                             QString());
+                QVERIFY(support::click(Form13->BitBtn2));
+                QCOMPARE(Form13->Label2->text(), afterDeleting);
+            }));
     }
 
     // The subtraction's solution shows beside what the last division check
     // left in the panel; the division afterwards is a division sheet again.
     void switchingBetweenTasks() {
         QStringList divisionPanel;
-        QVERIFY(support::openFromMenu("MenuItem3", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [&](QDialog*) {
             newTask(Task8_61by0_7);
             typeRow(sheet(), 1, 0, {"8", "6,", "1", ":", "7", "=", "12,3"});
             QVERIFY(support::click(Form13->BitBtn2));
@@ -501,7 +503,7 @@ private slots:
         }));
         QCOMPARE(divisionPanel,
                  (QStringList{"Verschiebung: 86.1:", "7", "Eingabe:          86.1:", "7"}));
-        QVERIFY(support::openFromMenu("MenuItem16", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionMultipleSubtraction, [&](QDialog*) {
             newTask(Task705);
             QVERIFY(support::click(Form13->BitBtn1));
             QVERIFY(Form13->Panel1->isVisible());
@@ -513,7 +515,7 @@ private slots:
             QVERIFY(support::click(Form13->BitBtn2));
             QCOMPARE(Form13->Label2->text(), Right);
         }));
-        QVERIFY(support::openFromMenu("MenuItem3", [&](QDialog*) {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [&](QDialog*) {
             QCOMPARE(Form13->windowTitle(), QStringLiteral("Division mit Dezimalzahlen"));
             QCOMPARE(sheet()->columnCount(), 20);
             QCOMPARE(sheet()->rowCount(), 15);
@@ -539,28 +541,29 @@ private slots:
     // over the sheet between the carry row and the result row; a click on it
     // reaches the cell beneath.
     void ruleOverTheSheet() {
-        QVERIFY(support::openFromMenu("MenuItem16", [&](QDialog* dialog) {
-            PaintCanvas& canvas = Form13->Image1->canvas();
-            QCOMPARE(canvas.pixel(5, 2), QColor(Qt::black));
-            QCOMPARE(canvas.pixel(147, 3), QColor(Qt::black));
-            QCOMPARE(canvas.pixel(4, 2), QColor(Qt::white));
-            QCOMPARE(canvas.pixel(148, 3), QColor(Qt::white));
-            QCOMPARE(canvas.pixel(60, 1), QColor(Qt::white));
-            QCOMPARE(canvas.pixel(60, 4), QColor(Qt::white));
+        QVERIFY(
+            support::openFromMenu(&Ui::MainWindow::actionMultipleSubtraction, [&](QDialog* dialog) {
+                PaintCanvas& canvas = Form13->Image1->canvas();
+                QCOMPARE(canvas.pixel(5, 2), QColor(Qt::black));
+                QCOMPARE(canvas.pixel(147, 3), QColor(Qt::black));
+                QCOMPARE(canvas.pixel(4, 2), QColor(Qt::white));
+                QCOMPARE(canvas.pixel(148, 3), QColor(Qt::white));
+                QCOMPARE(canvas.pixel(60, 1), QColor(Qt::white));
+                QCOMPARE(canvas.pixel(60, 4), QColor(Qt::white));
 
-            sheet()->scrollToTop();
-            const QImage shown = dialog->grab().toImage();
-            QCOMPARE(shown.pixelColor(100, 102), QColor(Qt::black));
-            QCOMPARE(shown.pixelColor(175, 103), QColor(Qt::black));
-            QCOMPARE(shown.pixelColor(100, 101), QColor(Qt::white));
-            QCOMPARE(shown.pixelColor(100, 104), QColor(Qt::white));
+                sheet()->scrollToTop();
+                const QImage shown = dialog->grab().toImage();
+                QCOMPARE(shown.pixelColor(100, 102), QColor(Qt::black));
+                QCOMPARE(shown.pixelColor(175, 103), QColor(Qt::black));
+                QCOMPARE(shown.pixelColor(100, 101), QColor(Qt::white));
+                QCOMPARE(shown.pixelColor(100, 104), QColor(Qt::white));
 
-            const QRect carry = sheet()->visualRect(sheet()->model()->index(3, 1));
-            const int carryBottom = sheet()->viewport()->mapTo(dialog, carry.bottomLeft()).y();
-            QVERIFY2(carryBottom >= 101 && carryBottom <= 104,
-                     qPrintable(QString::number(carryBottom)));
-            QCOMPARE(dialog->childAt(100, 102), sheet()->viewport());
-        }));
+                const QRect carry = sheet()->visualRect(sheet()->model()->index(3, 1));
+                const int carryBottom = sheet()->viewport()->mapTo(dialog, carry.bottomLeft()).y();
+                QVERIFY2(carryBottom >= 101 && carryBottom <= 104,
+                         qPrintable(QString::number(carryBottom)));
+                QCOMPARE(dialog->childAt(100, 102), sheet()->viewport());
+            }));
     }
 };
 

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "drills/arithmetic/signeddrill.h"
+#include "toolkit/modalwindow.h"
+#include "ui_signedarithmeticwindow.h"
+
+class Session;
+
+// Signed addition and subtraction. setUpSeries chooses the mode and writes
+// the caption that names it; the task drawn by "&Neu" waits here for "&Prüfen".
+class SignedArithmeticWindow : public ModalWindow, public Ui::SignedArithmeticWindow {
+    Q_OBJECT
+public:
+    explicit SignedArithmeticWindow(QWidget* parent = nullptr);
+
+    // The window is made before the score table and the error list, so it
+    // is handed the session once they exist, before the pupil can open it.
+    void useSession(const Session& learner);
+
+    // Sets the window up for a new series in the mode, under the caption that
+    // names it: empties it, offers "&Neu" and shows the operator the series
+    // uses, "+" or "-", or nothing where the task chooses it.
+    void setUpSeries(signeddrill::Mode series);
+
+    // Empties the task texts, the verdict and the typed result.
+    void Leeren();
+
+    void Button1Click();
+    void Button2Click();
+
+private:
+    signeddrill::Mode mode = signeddrill::Mode::None;
+    signeddrill::Task task;
+    const Session* session = nullptr;
+};

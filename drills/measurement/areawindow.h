@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "drills/measurement/areafigure.h"
+#include "toolkit/modalwindow.h"
+#include "ui_areawindow.h"
+
+class Session;
+
+// The area of a green figure on squared paper. setUpFigure chooses the figure
+// kind and writes the caption that names it. The figure, the typed area and
+// the buttons stay as they are between visits, so a pending figure can still
+// be judged after reopening.
+class AreaWindow : public ModalWindow, public Ui::AreaWindow {
+    Q_OBJECT
+public:
+    explicit AreaWindow(const Session& session, QWidget* parent = nullptr);
+
+    // The area of the current figure: in boxes after "Neu", in cm^2 once it
+    // has been judged.
+    double Erg = 1;
+
+    // Draws the squared paper around (Mx, My) with the half extents Lx, Ly on
+    // a white image with a black frame.
+    void Koordinatenachse(int Mx, int My, int Lx, int Ly);
+
+    // Chooses the figure "Neu" draws and writes its caption; the figure on
+    // display, the typed area and the buttons stay as they are.
+    void setUpFigure(areafigure::FigureKind kind);
+
+    void Button1Click();
+    void Button2Click();
+
+private:
+    void FormCreate();
+    // The paper with the window's own centre and extents.
+    void drawPaper();
+
+    // The figure "Neu" draws; the staircase until a set-up chooses, as the
+    // layout's caption says.
+    areafigure::FigureKind figure = areafigure::FigureKind::Staircase;
+
+    const Session& session;
+};

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "toolkit/modalwindow.h"
+#include "ui_scoretablewindow.h"
+
+class Session;
+
+// The score table: tasks set, right and wrong answers per drill family.
+class ScoreTableWindow : public ModalWindow, public Ui::ScoreTableWindow {
+    Q_OBJECT
+public:
+    explicit ScoreTableWindow(QWidget* parent = nullptr);
+
+    // Adds 1 to the count in column I, row J of ausw. The cell is read with the
+    // strict integer conversion, so a cell without a number raises the
+    // conversion error instead of silently restarting at 1.
+    void Erh(int I, int J);
+
+    // Offers printing and saving the report of the session, once it exists.
+    void offerReport(const Session& session);
+
+private:
+    void FormCreate();
+};
