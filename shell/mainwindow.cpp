@@ -91,15 +91,15 @@ void MainWindow::openSignedDrill(signeddrill::Mode mode) {
 }
 
 void MainWindow::openAddition() {
-    openSignedDrill(signeddrill::Mode::Addieren);
+    openSignedDrill(signeddrill::Mode::Addition);
 }
 
 void MainWindow::openSubtraction() {
-    openSignedDrill(signeddrill::Mode::Subtrahieren);
+    openSignedDrill(signeddrill::Mode::Subtraction);
 }
 
 void MainWindow::openAddAndSubtract() {
-    openSignedDrill(signeddrill::Mode::AddierenUndSubtrahieren);
+    openSignedDrill(signeddrill::Mode::AddAndSubtract);
 }
 
 void MainWindow::openCleverAddition() {
@@ -111,15 +111,15 @@ void MainWindow::openMultipleSubtraction() {
 }
 
 void MainWindow::openSignedAddition() {
-    openSignedDrill(signeddrill::Mode::AddierenNegativ);
+    openSignedDrill(signeddrill::Mode::SignedAddition);
 }
 
 void MainWindow::openSignedSubtraction() {
-    openSignedDrill(signeddrill::Mode::SubtrahierenNegativ);
+    openSignedDrill(signeddrill::Mode::SignedSubtraction);
 }
 
 void MainWindow::openSignedAddAndSubtract() {
-    openSignedDrill(signeddrill::Mode::AddierenUndSubtrahierenNegativ);
+    openSignedDrill(signeddrill::Mode::SignedAddAndSubtract);
 }
 
 void MainWindow::openBrackets() {

@@ -8,17 +8,17 @@ namespace {
 
 // The row of the score table a task counts in follows its operator.
 ScoreRow rowOf(const signeddrill::Task& task) {
-    return task.Rzi == 1 ? ScoreRow::Subtrahieren : ScoreRow::Addieren;
+    return task.operation == 1 ? ScoreRow::Subtrahieren : ScoreRow::Addieren;
 }
 
 } // namespace
 
 SignedArithmeticWindow::SignedArithmeticWindow(QWidget* parent) : ModalWindow(parent) {
     setupUi(this);
-    onClick(Button1, [this] { Button1Click(); });
-    onClick(Button2, [this] { Button2Click(); });
+    onClick(newTaskButton, [this] { onNewTask(); });
+    onClick(checkButton, [this] { onCheck(); });
     finishLayout();
-    Edit1->setFocus();
+    answerEdit->setFocus();
 }
 
 void SignedArithmeticWindow::useSession(const Session& learner) {
@@ -28,40 +28,42 @@ void SignedArithmeticWindow::useSession(const Session& learner) {
 void SignedArithmeticWindow::setUpSeries(signeddrill::Mode series) {
     mode = series;
     setWindowTitle(signeddrill::captionOf(mode));
-    // Leeren empties rz too, so the operator comes after it.
-    Leeren();
-    Button1->show();
-    Button2->hide();
-    rz->setText(signeddrill::operatorOf(mode));
+    // clearTask empties operatorLabel too, so the operator comes after it.
+    clearTask();
+    newTaskButton->show();
+    checkButton->hide();
+    operatorLabel->setText(signeddrill::operatorOf(mode));
 }
 
-void SignedArithmeticWindow::Leeren() {
-    for (QLabel* text : {vz1, vz2, z1, z2, rz, kl, ergebnis})
+void SignedArithmeticWindow::clearTask() {
+    for (QLabel* text : {firstSignLabel, secondSignLabel, firstNumberLabel, secondNumberLabel,
+                         operatorLabel, closingBracketLabel, verdictLabel})
         text->clear();
-    Edit1->clear();
+    answerEdit->clear();
 }
 
-void SignedArithmeticWindow::Button1Click() {
+void SignedArithmeticWindow::onNewTask() {
     seedRandomFromClock();
-    Edit1->clear();
-    task = signeddrill::draw(mode, session->level(), signeddrill::operatorIndex(rz->text()));
+    answerEdit->clear();
+    task = signeddrill::draw(mode, session->level(),
+                             signeddrill::operatorIndexOf(operatorLabel->text()));
     const signeddrill::Texts shown = signeddrill::texts(task);
-    vz1->setText(shown.vz1);
-    vz2->setText(shown.vz2);
-    kl->setText(shown.kl);
-    rz->setText(shown.rz);
-    z1->setText(shown.z1);
-    z2->setText(shown.z2);
+    firstSignLabel->setText(shown.firstSign);
+    secondSignLabel->setText(shown.secondSign);
+    closingBracketLabel->setText(shown.closingBracket);
+    operatorLabel->setText(shown.operation);
+    firstNumberLabel->setText(shown.first);
+    secondNumberLabel->setText(shown.second);
     session->countTask(rowOf(task));
-    Button2->show();
-    Button1->hide();
-    ergebnis->clear();
+    checkButton->show();
+    newTaskButton->hide();
+    verdictLabel->clear();
 }
 
-void SignedArithmeticWindow::Button2Click() {
-    const bool right = signeddrill::judge(task, Edit1->text());
-    session->judge(ergebnis, rowOf(task), right,
-                   [this] { return signeddrill::errorLine(task, Edit1->text()); });
-    Button1->show();
-    Button2->hide();
+void SignedArithmeticWindow::onCheck() {
+    const bool right = signeddrill::judge(task, answerEdit->text());
+    session->judge(verdictLabel, rowOf(task), right,
+                   [this] { return signeddrill::errorLine(task, answerEdit->text()); });
+    newTaskButton->show();
+    checkButton->hide();
 }

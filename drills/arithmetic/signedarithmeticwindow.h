@@ -24,10 +24,10 @@ public:
     void setUpSeries(signeddrill::Mode series);
 
     // Empties the task texts, the verdict and the typed result.
-    void Leeren();
+    void clearTask();
 
-    void Button1Click();
-    void Button2Click();
+    void onNewTask();
+    void onCheck();
 
 private:
     signeddrill::Mode mode = signeddrill::Mode::None;

@@ -16,12 +16,12 @@ const struct {
     const char* caption;
     const char* shownOperator;
 } modes[] = {
-    {Mode::Addieren, "Addieren", "+"},
-    {Mode::Subtrahieren, "Subtrahieren", "-"},
-    {Mode::AddierenUndSubtrahieren, "Addieren und Subtrahieren", ""},
-    {Mode::AddierenNegativ, "Addieren mit negativen Zahlen", "+"},
-    {Mode::SubtrahierenNegativ, "Subtrahieren mit negativen Zahlen", "-"},
-    {Mode::AddierenUndSubtrahierenNegativ, "Addieren und Subtrahieren mit negativen Zahlen", ""},
+    {Mode::Addition, "Addieren", "+"},
+    {Mode::Subtraction, "Subtrahieren", "-"},
+    {Mode::AddAndSubtract, "Addieren und Subtrahieren", ""},
+    {Mode::SignedAddition, "Addieren mit negativen Zahlen", "+"},
+    {Mode::SignedSubtraction, "Subtrahieren mit negativen Zahlen", "-"},
+    {Mode::SignedAddAndSubtract, "Addieren und Subtrahieren mit negativen Zahlen", ""},
 };
 
 } // namespace
@@ -43,64 +43,64 @@ QString operatorOf(Mode mode) {
 namespace {
 
 bool withNegatives(Mode mode) {
-    return mode == Mode::AddierenNegativ || mode == Mode::SubtrahierenNegativ ||
-           mode == Mode::AddierenUndSubtrahierenNegativ;
+    return mode == Mode::SignedAddition || mode == Mode::SignedSubtraction ||
+           mode == Mode::SignedAddAndSubtract;
 }
 
 // Without negative numbers a subtraction must not go below zero; the mixed
 // mode keeps to that for both operators.
 bool secondSmaller(Mode mode) {
-    return mode == Mode::Subtrahieren || mode == Mode::AddierenUndSubtrahieren;
+    return mode == Mode::Subtraction || mode == Mode::AddAndSubtract;
 }
 
 bool mixedOperator(Mode mode) {
-    return mode == Mode::AddierenUndSubtrahieren || mode == Mode::AddierenUndSubtrahierenNegativ;
+    return mode == Mode::AddAndSubtract || mode == Mode::SignedAddAndSubtract;
 }
 
 } // namespace
 
-int operatorIndex(const QString& text) {
+int operatorIndexOf(const QString& text) {
     return text.startsWith(u'-') ? 1 : 0;
 }
 
-Task draw(Mode mode, int schw, int shownOperator) {
+Task draw(Mode mode, int level, int shownOperator) {
     Task task;
     if (withNegatives(mode)) {
-        task.Vz1i = randomBelow(2);
-        task.Vz2i = randomBelow(2);
+        task.firstSign = randomBelow(2);
+        task.secondSign = randomBelow(2);
     }
-    const int half = schw / 2;
-    task.A = randomBelow(half) + 10 + half;
-    task.B = randomBelow(schw);
+    const int half = level / 2;
+    task.first = randomBelow(half) + 10 + half;
+    task.second = randomBelow(level);
     if (secondSmaller(mode))
-        while (task.B >= task.A)
-            task.B = randomBelow(schw);
-    task.Rzi = mixedOperator(mode) ? randomBelow(2) : shownOperator;
+        while (task.second >= task.first)
+            task.second = randomBelow(level);
+    task.operation = mixedOperator(mode) ? randomBelow(2) : shownOperator;
     return task;
 }
 
 std::int64_t result(const Task& task) {
-    const std::int64_t a = task.Vz1i == 1 ? -task.A : task.A;
-    const std::int64_t b = task.Vz2i == 1 ? -task.B : task.B;
-    return task.Rzi == 1 ? a - b : a + b;
+    const std::int64_t a = task.firstSign == 1 ? -task.first : task.first;
+    const std::int64_t b = task.secondSign == 1 ? -task.second : task.second;
+    return task.operation == 1 ? a - b : a + b;
 }
 
 Texts texts(const Task& task) {
     Texts shown;
-    shown.vz1 = task.Vz1i == 1 ? QStringLiteral("-") : QString();
-    shown.z1 = field4(task.A);
-    shown.rz = task.Rzi == 1 ? QStringLiteral("-") : QStringLiteral("+");
-    shown.vz2 = task.Vz2i == 1 ? QStringLiteral("( -") : QString();
-    shown.z2 = field4(task.B);
-    shown.kl = task.Vz2i == 1 ? QStringLiteral(")") : QString();
+    shown.firstSign = task.firstSign == 1 ? QStringLiteral("-") : QString();
+    shown.first = fieldOfFour(task.first);
+    shown.operation = task.operation == 1 ? QStringLiteral("-") : QStringLiteral("+");
+    shown.secondSign = task.secondSign == 1 ? QStringLiteral("( -") : QString();
+    shown.second = fieldOfFour(task.second);
+    shown.closingBracket = task.secondSign == 1 ? QStringLiteral(")") : QString();
     return shown;
 }
 
-QString field4(std::int64_t number) {
+QString fieldOfFour(std::int64_t number) {
     return QStringLiteral("%1").arg(number, 4);
 }
 
-QString Komma(const QString& text) {
+QString lastCommaAsPoint(const QString& text) {
     QString result = text;
     const qsizetype comma = result.lastIndexOf(u',');
     if (comma >= 0)
@@ -109,15 +109,15 @@ QString Komma(const QString& text) {
 }
 
 bool judge(const Task& task, const QString& typed) {
-    const double ergk = parseRealLenient(Komma(typed));
-    return std::abs(static_cast<double>(result(task)) - ergk) < 0.00001;
+    const double typedValue = parseRealLenient(lastCommaAsPoint(typed));
+    return std::abs(static_cast<double>(result(task)) - typedValue) < 0.00001;
 }
 
 QString errorLine(const Task& task, const QString& typed) {
     const Texts shown = texts(task);
-    return shown.vz1 + shown.z1 + shown.rz + shown.vz2 + shown.z2 + shown.kl +
-           QStringLiteral("  Falsch: ") + typed + QStringLiteral("   Richtig: ") +
-           formatInt(result(task));
+    return shown.firstSign + shown.first + shown.operation + shown.secondSign + shown.second +
+           shown.closingBracket + QStringLiteral("  Falsch: ") + typed +
+           QStringLiteral("   Richtig: ") + formatInt(result(task));
 }
 
 } // namespace signeddrill

@@ -18,8 +18,9 @@ namespace {
 
 // The task as the pupil reads it, e.g. "-  35+( -   7)".
 QString shownTask() {
-    return Form3->vz1->text() + Form3->z1->text() + Form3->rz->text() + Form3->vz2->text() +
-           Form3->z2->text() + Form3->kl->text();
+    return Form3->firstSignLabel->text() + Form3->firstNumberLabel->text() +
+           Form3->operatorLabel->text() + Form3->secondSignLabel->text() +
+           Form3->secondNumberLabel->text() + Form3->closingBracketLabel->text();
 }
 
 } // namespace
@@ -44,7 +45,7 @@ private slots:
     void commaHelper() {
         QFETCH(QString, typed);
         QFETCH(QString, read);
-        QCOMPARE(signeddrill::Komma(typed), read);
+        QCOMPARE(signeddrill::lastCommaAsPoint(typed), read);
     }
 
     // The ranges asked of randomBelow(), in order, for each mode.
@@ -60,19 +61,19 @@ private slots:
         QTest::addColumn<QString>("task");
         // clang-format off
         QTest::newRow("Addieren")
-            << signeddrill::Mode::Addieren << 50 << 0
+            << signeddrill::Mode::Addition << 50 << 0
             << std::vector<int>{0, 12} << std::vector<int>{25, 50} << "  35+  12";
         QTest::newRow("Subtrahieren redraws from the whole range")
-            << signeddrill::Mode::Subtrahieren << 1000 << 1
+            << signeddrill::Mode::Subtraction << 1000 << 1
             << std::vector<int>{0, 999, 510, 7} << std::vector<int>{500, 1000, 1000, 1000} << " 510-   7";
         QTest::newRow("mixed draws the operator last")
-            << signeddrill::Mode::AddierenUndSubtrahieren << 20 << 0
+            << signeddrill::Mode::AddAndSubtract << 20 << 0
             << std::vector<int>{9, 19, 1} << std::vector<int>{10, 20, 2} << "  29-  19";
         QTest::newRow("negatives: signs first, no redraw")
-            << signeddrill::Mode::AddierenUndSubtrahierenNegativ << 100 << 0
+            << signeddrill::Mode::SignedAddAndSubtract << 100 << 0
             << std::vector<int>{1, 1, 0, 99, 0} << std::vector<int>{2, 2, 50, 100, 2} << "-  60+( -  99)";
         QTest::newRow("Subtrahieren mit negativen Zahlen keeps the menu's operator")
-            << signeddrill::Mode::SubtrahierenNegativ << 50 << 1
+            << signeddrill::Mode::SignedSubtraction << 50 << 1
             << std::vector<int>{0, 0, 24, 49} << std::vector<int>{2, 2, 25, 50} << "  59-  49";
         QTest::newRow("a window not yet set up draws a plain sum")
             << signeddrill::Mode::None << 50 << 1
@@ -91,7 +92,9 @@ private slots:
         const signeddrill::Task drawn = signeddrill::draw(mode, level, shownOperator);
         QCOMPARE(randomscript::requested(), ranges);
         const signeddrill::Texts shown = signeddrill::texts(drawn);
-        QCOMPARE(shown.vz1 + shown.z1 + shown.rz + shown.vz2 + shown.z2 + shown.kl, task);
+        QCOMPARE(shown.firstSign + shown.first + shown.operation + shown.secondSign + shown.second +
+                     shown.closingBracket,
+                 task);
     }
 
     // Each command: caption, operator shown, which draws a task takes, and
@@ -150,18 +153,19 @@ private slots:
         const int lines = support::errorLines().size();
         QVERIFY(support::openFromMenu(command, [&](QDialog*) {
             QCOMPARE(Form3->windowTitle(), caption);
-            QCOMPARE(shownTask(), Form3->rz->text()); // prepared: only the operator, if any
+            QCOMPARE(shownTask(),
+                     Form3->operatorLabel->text()); // prepared: only the operator, if any
             support::script(draws);
-            QVERIFY(support::click(Form3->Button1));
+            QVERIFY(support::click(Form3->newTaskButton));
             QCOMPARE(randomscript::remaining(), 0);
             QCOMPARE(shownTask(), task);
-            QVERIFY(!Form3->Button1->isVisible());
-            QVERIFY(Form3->Button2->isVisible());
-            support::typeInto(Form3->Edit1, answer);
-            QVERIFY(support::click(Form3->Button2));
-            QCOMPARE(Form3->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
-            QVERIFY(Form3->Button1->isVisible());
-            QVERIFY(!Form3->Button2->isVisible());
+            QVERIFY(!Form3->newTaskButton->isVisible());
+            QVERIFY(Form3->checkButton->isVisible());
+            support::typeInto(Form3->answerEdit, answer);
+            QVERIFY(support::click(Form3->checkButton));
+            QCOMPARE(Form3->verdictLabel->text(), QStringLiteral("Das Ergebnis ist richtig"));
+            QVERIFY(Form3->newTaskButton->isVisible());
+            QVERIFY(!Form3->checkButton->isVisible());
         }));
         QCOMPARE(support::score(1, row), total + 1);
         QCOMPARE(support::score(2, row), right + 1);
@@ -213,11 +217,11 @@ private slots:
         const int lines = support::errorLines().size();
         QVERIFY(support::openFromMenu(command, [&](QDialog*) {
             support::script(draws);
-            QVERIFY(support::click(Form3->Button1));
-            support::typeInto(Form3->Edit1, typed);
-            QCOMPARE(Form3->Edit1->text(), typed);
-            QVERIFY(support::click(Form3->Button2));
-            QCOMPARE(Form3->ergebnis->text(), QStringLiteral("Das Ergebnis ist falsch"));
+            QVERIFY(support::click(Form3->newTaskButton));
+            support::typeInto(Form3->answerEdit, typed);
+            QCOMPARE(Form3->answerEdit->text(), typed);
+            QVERIFY(support::click(Form3->checkButton));
+            QCOMPARE(Form3->verdictLabel->text(), QStringLiteral("Das Ergebnis ist falsch"));
         }));
         QCOMPARE(support::score(3, row), wrong + 1);
         QCOMPARE(support::errorLines().size(), lines + 1);
@@ -243,10 +247,10 @@ private slots:
                 const bool negatives = Form3->windowTitle().contains(QLatin1String("negativ"));
                 int minA = 1 << 30, maxA = -1, maxB = -1;
                 for (int i = 0; i < 300; ++i) {
-                    QVERIFY(support::click(Form3->Button1));
-                    const int a = Form3->z1->text().toInt();
-                    const int b = Form3->z2->text().toInt();
-                    QCOMPARE(Form3->z1->text().size(), 4);
+                    QVERIFY(support::click(Form3->newTaskButton));
+                    const int a = Form3->firstNumberLabel->text().toInt();
+                    const int b = Form3->secondNumberLabel->text().toInt();
+                    QCOMPARE(Form3->firstNumberLabel->text().size(), 4);
                     minA = qMin(minA, a);
                     maxA = qMax(maxA, a);
                     maxB = qMax(maxB, b);
@@ -254,11 +258,14 @@ private slots:
                     QVERIFY(b >= 0 && b < level);
                     if (!negatives) {
                         QVERIFY(b < a);
-                        QVERIFY(Form3->vz1->text().isEmpty() && Form3->vz2->text().isEmpty());
+                        QVERIFY(Form3->firstSignLabel->text().isEmpty() &&
+                                Form3->secondSignLabel->text().isEmpty());
                     }
-                    QVERIFY(Form3->rz->text() == "+" || Form3->rz->text() == "-");
-                    QCOMPARE(Form3->kl->text().isEmpty(), Form3->vz2->text().isEmpty());
-                    QVERIFY(support::click(Form3->Button2));
+                    QVERIFY(Form3->operatorLabel->text() == "+" ||
+                            Form3->operatorLabel->text() == "-");
+                    QCOMPARE(Form3->closingBracketLabel->text().isEmpty(),
+                             Form3->secondSignLabel->text().isEmpty());
+                    QVERIFY(support::click(Form3->checkButton));
                 }
                 if (level == 20)
                     QVERIFY(minA == 20 && maxA == 29);
@@ -273,12 +280,12 @@ private slots:
         const int minus = support::score(1, 2);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAddAndSubtract, [&](QDialog*) {
             support::script({0, 1, 1});
-            QVERIFY(support::click(Form3->Button1));
-            QCOMPARE(Form3->rz->text(), QStringLiteral("-"));
-            QVERIFY(support::click(Form3->Button2));
+            QVERIFY(support::click(Form3->newTaskButton));
+            QCOMPARE(Form3->operatorLabel->text(), QStringLiteral("-"));
+            QVERIFY(support::click(Form3->checkButton));
             support::script({0, 1, 0});
-            QVERIFY(support::click(Form3->Button1));
-            QCOMPARE(Form3->rz->text(), QStringLiteral("+"));
+            QVERIFY(support::click(Form3->newTaskButton));
+            QCOMPARE(Form3->operatorLabel->text(), QStringLiteral("+"));
         }));
         QCOMPARE(support::score(1, 1), plus + 1);
         QCOMPARE(support::score(1, 2), minus + 1);
@@ -288,23 +295,23 @@ private slots:
     void reopeningClearsOnlyThroughTheMenu() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAddition, [&](QDialog* dialog) {
             support::script({0, 12});
-            QVERIFY(support::click(Form3->Button1));
-            support::typeInto(Form3->Edit1, QStringLiteral("4"));
+            QVERIFY(support::click(Form3->newTaskButton));
+            support::typeInto(Form3->answerEdit, QStringLiteral("4"));
             QTest::keyClick(dialog, Qt::Key_Escape); // the cancel button closes it
             QVERIFY(!dialog->isVisible());
-            QCOMPARE(Form3->z1->text(), QStringLiteral("  35"));
-            QCOMPARE(Form3->Edit1->text(), QStringLiteral("4"));
+            QCOMPARE(Form3->firstNumberLabel->text(), QStringLiteral("  35"));
+            QCOMPARE(Form3->answerEdit->text(), QStringLiteral("4"));
         }));
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionSubtraction, [&](QDialog*) {
-            QCOMPARE(Form3->z1->text(), QString());
-            QCOMPARE(Form3->Edit1->text(), QString());
-            QCOMPARE(Form3->rz->text(), QStringLiteral("-"));
-            QVERIFY(Form3->Button1->isVisible());
-            QVERIFY(!Form3->Button2->isVisible());
+            QCOMPARE(Form3->firstNumberLabel->text(), QString());
+            QCOMPARE(Form3->answerEdit->text(), QString());
+            QCOMPARE(Form3->operatorLabel->text(), QStringLiteral("-"));
+            QVERIFY(Form3->newTaskButton->isVisible());
+            QVERIFY(!Form3->checkButton->isVisible());
             // Enter in the edit presses no button: the layout has no default one.
-            QTest::keyClick(Form3->Edit1, Qt::Key_Return);
+            QTest::keyClick(Form3->answerEdit, Qt::Key_Return);
             QVERIFY(Form3->isVisible());
-            QCOMPARE(Form3->z1->text(), QString());
+            QCOMPARE(Form3->firstNumberLabel->text(), QString());
         }));
     }
 };

@@ -126,7 +126,7 @@ private slots:
         QTest::addColumn<QString>("newTask");
         // clang-format off
         QTest::newRow("Schwierigkeitsgrad") << &Ui::MainWindow::actionDifficulty << "";
-        QTest::newRow("Addieren") << &Ui::MainWindow::actionAddition << "Button1";
+        QTest::newRow("Addieren") << &Ui::MainWindow::actionAddition << "newTaskButton";
         QTest::newRow("Geschicktes Rechnen") << &Ui::MainWindow::actionCleverAddition << "";
         QTest::newRow("Flächenberechnungen") << &Ui::MainWindow::actionStaircaseArea << "Button1";
         QTest::newRow("Flächenumrechnungen") << &Ui::MainWindow::actionAreaConversion << "Button1";

@@ -51,15 +51,15 @@ screenshots::Scene signedDrill("03-vorzeichen", [](const QString& folder) {
     support::openFromMenu(&Ui::MainWindow::actionSignedAddAndSubtract, [&](QDialog* dialog) {
         screenshots::save(dialog, folder, QStringLiteral("03-vorzeichen-1-leer.png"));
         support::script({1, 1, 0, 7, 0});
-        screenshots::click(Form3->Button1);
+        screenshots::click(Form3->newTaskButton);
         screenshots::save(dialog, folder, QStringLiteral("03-vorzeichen-2-aufgabe.png"));
-        support::typeInto(Form3->Edit1, QStringLiteral("30"));
-        screenshots::click(Form3->Button2);
+        support::typeInto(Form3->answerEdit, QStringLiteral("30"));
+        screenshots::click(Form3->checkButton);
         screenshots::save(dialog, folder, QStringLiteral("03-vorzeichen-3-falsch.png"));
         support::script({0, 0, 0, 12, 0});
-        screenshots::click(Form3->Button1);
-        support::typeInto(Form3->Edit1, QStringLiteral("47"));
-        screenshots::click(Form3->Button2);
+        screenshots::click(Form3->newTaskButton);
+        support::typeInto(Form3->answerEdit, QStringLiteral("47"));
+        screenshots::click(Form3->checkButton);
         screenshots::save(dialog, folder, QStringLiteral("03-vorzeichen-4-richtig.png"));
     });
 });
