@@ -5,12 +5,15 @@
 #include "toolkit/timage.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRect>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace boardcursor {
 
@@ -84,11 +87,46 @@ private:
     }
 };
 
+// Hears every press of a mouse button in one window: a real one, which the
+// desktop sends, not the presses the cursor itself sends with Space.
+class MouseWatch : public QObject {
+public:
+    MouseWatch(QWidget* window, std::function<void()> pressed, QObject* parent)
+        : QObject(parent), m_window(window), m_pressed(std::move(pressed)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::MouseButtonPress ||
+             event->type() == QEvent::MouseButtonDblClick) &&
+            event->spontaneous() && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == m_window)
+            m_pressed();
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    std::function<void()> m_pressed;
+};
+
+// The focus came by Tab or Shift+Tab: the pupil chose the board by keyboard.
+bool byTab(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+}
+
+// The focus went to another window for a while (the desktop's, a message, a
+// menu) and comes back to where it was: the board stays as the pupil left it.
+bool forAWhile(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
 } // namespace
 
 BoardCursor::BoardCursor(TImage* board)
     : QObject(board), m_board(board), m_mark(new CursorMark(board->parentWidget())),
-      m_about(board->accessibleDescription()), m_at(Start) {
+      m_about(board->accessibleDescription()), m_at(Start),
+      m_mouseWatch(new MouseWatch(
+          board->window(), [this] { showForKeyboard(false); }, this)) {
     // Tab reaches the board; a click on it leaves the focus where it was.
     board->setFocusPolicy(Qt::TabFocus);
     board->installEventFilter(this);
@@ -103,15 +141,25 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
         return keyPress(static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease:
         return keyRelease(static_cast<QKeyEvent*>(event));
-    case QEvent::FocusIn:
-        m_mark->show();
-        refresh();
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        showForKeyboard(byTab(reason) || (forAWhile(reason) && m_byKeyboard));
         break;
-    case QEvent::FocusOut:
+    }
+    case QEvent::FocusOut: {
         // Leaving the board lets go of whatever Space held, where it is.
         if (m_pressed)
             release();
-        m_mark->hide();
+        const bool back = forAWhile(static_cast<QFocusEvent*>(event)->reason()) && m_byKeyboard;
+        showForKeyboard(false);
+        m_byKeyboard = back;
+        break;
+    }
+    case QEvent::Hide:
+        // The window closes: when it opens again, the cross waits for the
+        // pupil to come back by keyboard.
+        if (!event->spontaneous())
+            showForKeyboard(false);
         break;
     default:
         break;
@@ -123,11 +171,13 @@ bool BoardCursor::keyPress(const QKeyEvent* event) {
     if (arrowkeys::withCommandModifier(*event))
         return false;
     if (const auto by = arrowkeys::moveOf(*event, Box, 1)) {
+        showForKeyboard(true);
         moveBy(*by);
         return true;
     }
     switch (event->key()) {
     case Qt::Key_Space:
+        showForKeyboard(true);
         // A held key repeats; the button stays down until Space comes up.
         if (!event->isAutoRepeat() && !m_pressed)
             press();
@@ -186,6 +236,20 @@ void BoardCursor::send(QEvent::Type eventType) {
     QMouseEvent mouse(eventType, m_target->mapFrom(top, inTop), inTop, top->mapToGlobal(inTop),
                       button, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(m_target, &mouse);
+}
+
+void BoardCursor::showForKeyboard(bool byKeyboard) {
+    m_byKeyboard = byKeyboard;
+    const bool shown = byKeyboard && m_board->hasFocus();
+    if (shown == !m_mark->isHidden())
+        return;
+    m_mark->setVisible(shown);
+    if (shown) {
+        qApp->installEventFilter(m_mouseWatch);
+        refresh();
+    } else {
+        qApp->removeEventFilter(m_mouseWatch);
+    }
 }
 
 void BoardCursor::refresh() {

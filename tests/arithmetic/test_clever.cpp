@@ -660,6 +660,21 @@ private slots:
         }));
     }
 
+    // A window closed with the focus on a tile opens again on the first
+    // working field, as it first opened: no tile wears the keyboard's frame
+    // for a pupil who came back with the mouse.
+    void reopensOnTheFirstField() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
+        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            Form6->Edit1->setFocus(Qt::OtherFocusReason);
+            support::key(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), Form6->Zahla[4]);
+        }));
+        QVERIFY(support::openFromMenu(
+            "MenuItem6", [&](QDialog*) { QCOMPARE(QApplication::focusWidget(), Form6->Edit1); }));
+    }
+
     // The right button does not pick a tile up, not even right after a drag
     // with the left one.
     void rightDragDoesNotMove() {
