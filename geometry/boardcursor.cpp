@@ -2,6 +2,7 @@
 #include "geometry/boardcursor.h"
 
 #include "toolkit/arrowkeys.h"
+#include "toolkit/keyhint.h"
 #include "toolkit/timage.h"
 
 #include <QApplication>
@@ -32,6 +33,11 @@ QString position(QPoint at) {
     if (!beyond.isEmpty())
         text += QStringLiteral(", ") + beyond.join(QStringLiteral(" und "));
     return text;
+}
+
+QString keys() {
+    return QStringLiteral("Pfeiltasten bewegen den Cursor um ein Kästchen, mit Umschalttaste um "
+                          "ein Pixel.\nDie Leertaste klickt, gedrückt gehalten zieht sie.");
 }
 
 } // namespace boardcursor
@@ -144,6 +150,9 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         showForKeyboard(byTab(reason) || (forAWhile(reason) && m_byKeyboard));
+        if (byTab(reason))
+            keyhint::show(m_board, boardcursor::keys(),
+                          m_mark->geometry().translated(-m_board->pos()));
         break;
     }
     case QEvent::FocusOut: {
@@ -171,13 +180,13 @@ bool BoardCursor::keyPress(const QKeyEvent* event) {
     if (arrowkeys::withCommandModifier(*event))
         return false;
     if (const auto by = arrowkeys::moveOf(*event, Box, 1)) {
-        showForKeyboard(true);
+        atWork();
         moveBy(*by);
         return true;
     }
     switch (event->key()) {
     case Qt::Key_Space:
-        showForKeyboard(true);
+        atWork();
         // A held key repeats; the button stays down until Space comes up.
         if (!event->isAutoRepeat() && !m_pressed)
             press();
@@ -238,6 +247,12 @@ void BoardCursor::send(QEvent::Type eventType) {
     QCoreApplication::sendEvent(m_target, &mouse);
 }
 
+void BoardCursor::atWork() {
+    showForKeyboard(true);
+    // The cursor may move where the tooltip stands.
+    keyhint::dismiss(m_board);
+}
+
 void BoardCursor::showForKeyboard(bool byKeyboard) {
     m_byKeyboard = byKeyboard;
     const bool shown = byKeyboard && m_board->hasFocus();
@@ -246,9 +261,11 @@ void BoardCursor::showForKeyboard(bool byKeyboard) {
     m_mark->setVisible(shown);
     if (shown) {
         qApp->installEventFilter(m_mouseWatch);
+        m_board->setToolTip(boardcursor::keys());
         refresh();
     } else {
         qApp->removeEventFilter(m_mouseWatch);
+        keyhint::hide(m_board);
     }
 }
 
@@ -261,10 +278,8 @@ void BoardCursor::refresh() {
     const QWidget* under = underCursor();
     if (under != m_board && !under->accessibleName().isEmpty())
         description += QStringLiteral(", unter dem Cursor: ") + under->accessibleName();
-    description +=
-        QStringLiteral(". ") + m_about +
-        QStringLiteral(". Pfeiltasten bewegen den Cursor um ein Kästchen, mit Umschalttaste um "
-                       "ein Pixel; die Leertaste klickt, gedrückt gehalten zieht sie.");
+    description += QStringLiteral(". ") + m_about + QStringLiteral(". ") +
+                   keyhint::inOneLine(boardcursor::keys());
     if (m_board->accessibleDescription() != description)
         m_board->setAccessibleDescription(description);
 }

@@ -26,6 +26,9 @@ QPoint step(QPoint at, QPoint by, QSize board);
 // Kästchen 5, 7, 3 Pixel weiter rechts und 1 Pixel weiter unten".
 QString position(QPoint at);
 
+// The board's keys, as its tooltip and its accessible description tell them.
+QString keys();
+
 } // namespace boardcursor
 
 // Gives a board a cursor that the keyboard moves and clicks with. A small
@@ -43,7 +46,8 @@ QString position(QPoint at);
 // board, the set square's handle, an answer in the panel above the board),
 // and every further event of the same press to the same control, as the
 // mouse grabs it: the mouse's own handlers do all the work. The board's
-// accessible description tells the cursor's place.
+// accessible description tells the cursor's place and the keys; its tooltip
+// tells the keys while the cross shows.
 class BoardCursor : public QObject {
     Q_OBJECT
 public:
@@ -75,6 +79,8 @@ private:
     // Shows the cross while the board has the focus and the pupil works it
     // by keyboard; hides it otherwise.
     void showForKeyboard(bool byKeyboard);
+    // A key of the board was pressed: the cross shows, the tooltip goes.
+    void atWork();
 
     TImage* m_board;
     QWidget* m_mark;

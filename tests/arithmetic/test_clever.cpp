@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
+#include <QToolTip>
 #include <algorithm>
 
 using cleveraddition::Numbers;
@@ -673,6 +674,36 @@ private slots:
         }));
         QVERIFY(support::openFromMenu(
             "MenuItem6", [&](QDialog*) { QCOMPARE(QApplication::focusWidget(), Form6->Edit1); }));
+    }
+
+    // A tile tells its keys: in its description always, in a tooltip while it
+    // has the focus, shown as Tab brings the pupil there and put out of the
+    // way by the first key that carries the tile.
+    void tilesTellTheirKeys() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
+        QVERIFY(support::openFromMenu("MenuItem6", [&](QDialog* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            for (TZahl* tile : Form6->Zahla) {
+                QVERIFY(tile->accessibleDescription().endsWith(
+                    QStringLiteral("Pfeiltasten schieben das Kärtchen, mit Umschalttaste "
+                                   "schneller. Eingabe- oder Leertaste legt es ab.")));
+                QVERIFY(tile->toolTip().isEmpty());
+            }
+            Form6->Edit1->setFocus(Qt::OtherFocusReason);
+            support::key(Qt::Key_Backtab, Qt::ShiftModifier);
+            TZahl* last = Form6->Zahla[4];
+            QCOMPARE(QApplication::focusWidget(), last);
+            QCOMPARE(last->toolTip(), TZahl::keys());
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), TZahl::keys());
+            // carried away from the tooltip, which goes out of its way
+            support::key(Qt::Key_Down);
+            QTRY_VERIFY(!QToolTip::isVisible());
+            QCOMPARE(last->toolTip(), TZahl::keys());
+            support::key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Form6->Edit1);
+            QVERIFY(last->toolTip().isEmpty());
+        }));
     }
 
     // The right button does not pick a tile up, not even right after a drag

@@ -12,6 +12,7 @@
 #include <QBackingStore>
 #include <QDialog>
 #include <QTest>
+#include <QToolTip>
 #include <cmath>
 #include <functional>
 
@@ -1044,11 +1045,11 @@ private slots:
         }
     }
 
-    // The cross belongs to the keyboard: Tab brings it; a mouse button pressed
-    // in the window takes it away while the focus stays on the board, and a
-    // key of the board brings it back. The focus that the program puts on the
-    // board shows nothing, and a window closed with the focus on the board
-    // opens again on "&Neu".
+    // The cross belongs to the keyboard: Tab brings it, with the board's keys
+    // in a tooltip; a mouse button pressed in the window takes it away while
+    // the focus stays on the board, and a key of the board brings it back.
+    // The focus that the program puts on the board shows nothing, and a
+    // window closed with the focus on the board opens again on "&Neu".
     void cursorForTheKeyboardOnly() {
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QWidget* mark = Form10->boardCursor->mark();
@@ -1058,11 +1059,22 @@ private slots:
             Form10->Image1->setFocus(Qt::OtherFocusReason);
             QVERIFY(!mark->isVisible());
             QCOMPARE(inkPixels(seen(), CursorInk), 0);
+            QVERIFY(Form10->Image1->toolTip().isEmpty());
 
             Form10->Button1->setFocus(Qt::OtherFocusReason);
             tabTo(Form10->Image1, true);
             QVERIFY(mark->isVisible());
             QVERIFY(inkPixels(seen(), CursorInk) > 0);
+            QCOMPARE(Form10->Image1->toolTip(), boardcursor::keys());
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), boardcursor::keys());
+            QVERIFY(Form10->Image1->accessibleDescription().endsWith(QStringLiteral(
+                "Pfeiltasten bewegen den Cursor um ein Kästchen, mit Umschalttaste "
+                "um ein Pixel. Die Leertaste klickt, gedrückt gehalten zieht sie.")));
+            // the first key sets the cursor going and the tooltip out of its way
+            support::key(Qt::Key_Down);
+            QTRY_VERIFY(!QToolTip::isVisible());
+            QCOMPARE(Form10->Image1->toolTip(), boardcursor::keys());
 
             // a click on the board: the pupil has taken up the mouse
             const QPoint at = Form10->boardCursor->position();
@@ -1070,6 +1082,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), Form10->Image1);
             QVERIFY(!mark->isVisible());
             QCOMPARE(inkPixels(seen(), CursorInk), 0);
+            QVERIFY(Form10->Image1->toolTip().isEmpty());
             support::key(Qt::Key_Right);
             QVERIFY(mark->isVisible());
             QCOMPARE(Form10->boardCursor->position(), at + QPoint(boardcursor::Box, 0));
