@@ -2,15 +2,19 @@
 #include "geometry/boardcursor.h"
 
 #include "toolkit/arrowkeys.h"
+#include "toolkit/keyhint.h"
 #include "toolkit/paintsurface.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRect>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace boardcursor {
 
@@ -29,6 +33,11 @@ QString position(QPoint at) {
     if (!beyond.isEmpty())
         text += QStringLiteral(", ") + beyond.join(QStringLiteral(" und "));
     return text;
+}
+
+QString keys() {
+    return QStringLiteral("Pfeiltasten bewegen den Cursor um ein Kästchen, mit Umschalttaste um "
+                          "ein Pixel.\nDie Leertaste klickt, gedrückt gehalten zieht sie.");
 }
 
 } // namespace boardcursor
@@ -84,11 +93,46 @@ private:
     }
 };
 
+// Hears every press of a mouse button in one window: a real one, which the
+// desktop sends, not the presses the cursor itself sends with Space.
+class MouseWatch : public QObject {
+public:
+    MouseWatch(QWidget* window, std::function<void()> pressed, QObject* parent)
+        : QObject(parent), m_window(window), m_pressed(std::move(pressed)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::MouseButtonPress ||
+             event->type() == QEvent::MouseButtonDblClick) &&
+            event->spontaneous() && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == m_window)
+            m_pressed();
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    std::function<void()> m_pressed;
+};
+
+// The focus came by Tab or Shift+Tab: the pupil chose the board by keyboard.
+bool byTab(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+}
+
+// The focus went to another window for a while (the desktop's, a message, a
+// menu) and comes back to where it was: the board stays as the pupil left it.
+bool forAWhile(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
 } // namespace
 
 BoardCursor::BoardCursor(PaintSurface* board)
     : QObject(board), m_board(board), m_mark(new CursorMark(board->parentWidget())),
-      m_about(board->accessibleDescription()), m_at(Start) {
+      m_about(board->accessibleDescription()), m_at(Start),
+      m_mouseWatch(new MouseWatch(
+          board->window(), [this] { showForKeyboard(false); }, this)) {
     // Tab reaches the board; a click on it leaves the focus where it was.
     board->setFocusPolicy(Qt::TabFocus);
     board->installEventFilter(this);
@@ -103,15 +147,28 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
         return keyPress(static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease:
         return keyRelease(static_cast<QKeyEvent*>(event));
-    case QEvent::FocusIn:
-        m_mark->show();
-        refresh();
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        showForKeyboard(byTab(reason) || (forAWhile(reason) && m_byKeyboard));
+        if (byTab(reason))
+            keyhint::show(m_board, boardcursor::keys(),
+                          m_mark->geometry().translated(-m_board->pos()));
         break;
-    case QEvent::FocusOut:
+    }
+    case QEvent::FocusOut: {
         // Leaving the board lets go of whatever Space held, where it is.
         if (m_pressed)
             release();
-        m_mark->hide();
+        const bool back = forAWhile(static_cast<QFocusEvent*>(event)->reason()) && m_byKeyboard;
+        showForKeyboard(false);
+        m_byKeyboard = back;
+        break;
+    }
+    case QEvent::Hide:
+        // The window closes: when it opens again, the cross waits for the
+        // pupil to come back by keyboard.
+        if (!event->spontaneous())
+            showForKeyboard(false);
         break;
     default:
         break;
@@ -123,11 +180,13 @@ bool BoardCursor::keyPress(const QKeyEvent* event) {
     if (arrowkeys::withCommandModifier(*event))
         return false;
     if (const auto by = arrowkeys::moveOf(*event, Box, 1)) {
+        atWork();
         moveBy(*by);
         return true;
     }
     switch (event->key()) {
     case Qt::Key_Space:
+        atWork();
         // A held key repeats; the button stays down until Space comes up.
         if (!event->isAutoRepeat() && !m_pressed)
             press();
@@ -188,6 +247,28 @@ void BoardCursor::send(QEvent::Type eventType) {
     QCoreApplication::sendEvent(m_target, &mouse);
 }
 
+void BoardCursor::atWork() {
+    showForKeyboard(true);
+    // The cursor may move where the tooltip stands.
+    keyhint::dismiss(m_board);
+}
+
+void BoardCursor::showForKeyboard(bool byKeyboard) {
+    m_byKeyboard = byKeyboard;
+    const bool shown = byKeyboard && m_board->hasFocus();
+    if (shown == !m_mark->isHidden())
+        return;
+    m_mark->setVisible(shown);
+    if (shown) {
+        qApp->installEventFilter(m_mouseWatch);
+        m_board->setToolTip(boardcursor::keys());
+        refresh();
+    } else {
+        qApp->removeEventFilter(m_mouseWatch);
+        keyhint::hide(m_board);
+    }
+}
+
 void BoardCursor::refresh() {
     auto* mark = static_cast<CursorMark*>(m_mark);
     mark->centreOn(m_board->mapToParent(m_at));
@@ -197,10 +278,8 @@ void BoardCursor::refresh() {
     const QWidget* under = underCursor();
     if (under != m_board && !under->accessibleName().isEmpty())
         description += QStringLiteral(", unter dem Cursor: ") + under->accessibleName();
-    description +=
-        QStringLiteral(". ") + m_about +
-        QStringLiteral(". Pfeiltasten bewegen den Cursor um ein Kästchen, mit Umschalttaste um "
-                       "ein Pixel; die Leertaste klickt, gedrückt gehalten zieht sie.");
+    description += QStringLiteral(". ") + m_about + QStringLiteral(". ") +
+                   keyhint::inOneLine(boardcursor::keys());
     if (m_board->accessibleDescription() != description)
         m_board->setAccessibleDescription(description);
 }

@@ -26,18 +26,28 @@ QPoint step(QPoint at, QPoint by, QSize board);
 // Kästchen 5, 7, 3 Pixel weiter rechts und 1 Pixel weiter unten".
 QString position(QPoint at);
 
+// The board's keys, as its tooltip and its accessible description tell them.
+QString keys();
+
 } // namespace boardcursor
 
-// Gives a board a cursor that the keyboard moves and clicks with. While the
-// board has the focus a small cross shows the cursor above everything on the
-// board, without touching the drawing. The arrow keys move it one box, with
-// Shift one pixel. Space presses the left mouse button at the cursor and
-// releasing Space lets it go; arrow keys while Space is held move the pressed
-// mouse. Each press, move and release goes as a mouse event to the control
-// the mouse would hit there (the board, the set square's handle, an answer
-// in the panel above the board), and every further event of the same press
-// to the same control, as the mouse grabs it: the mouse's own handlers do all
-// the work. The board's accessible description tells the cursor's place.
+// Gives a board a cursor that the keyboard moves and clicks with. A small
+// cross shows the cursor above everything on the board, without touching the
+// drawing, while the pupil works the board by keyboard: from the moment Tab
+// or Shift+Tab brings the focus there, or a key of the board is pressed while
+// it has the focus, until the focus leaves it or a mouse button is pressed in
+// its window. It never shows for a pupil who only uses the mouse, nor because
+// the program or a window's opening put the focus there.
+//
+// The arrow keys move the cursor one box, with Shift one pixel. Space presses
+// the left mouse button at the cursor and releasing Space lets it go; arrow
+// keys while Space is held move the pressed mouse. Each press, move and
+// release goes as a mouse event to the control the mouse would hit there (the
+// board, the set square's handle, an answer in the panel above the board),
+// and every further event of the same press to the same control, as the
+// mouse grabs it: the mouse's own handlers do all the work. The board's
+// accessible description tells the cursor's place and the keys; its tooltip
+// tells the keys while the cross shows.
 class BoardCursor : public QObject {
     Q_OBJECT
 public:
@@ -66,6 +76,11 @@ private:
     QWidget* underCursor() const;
     // Places the cross and rewrites the board's accessible description.
     void refresh();
+    // Shows the cross while the board has the focus and the pupil works it
+    // by keyboard; hides it otherwise.
+    void showForKeyboard(bool byKeyboard);
+    // A key of the board was pressed: the cross shows, the tooltip goes.
+    void atWork();
 
     PaintSurface* m_board;
     QWidget* m_mark;
@@ -76,4 +91,9 @@ private:
     bool m_pressed = false;
     // ... on this control.
     QPointer<QWidget> m_target;
+    // The pupil works the board by keyboard and has not taken up the mouse
+    // since; kept while another window has the keyboard for a moment.
+    bool m_byKeyboard = false;
+    // Hears the mouse in the board's window while the cross shows.
+    QObject* m_mouseWatch;
 };

@@ -81,9 +81,56 @@ void ModalWindow::setVisible(bool visible) {
     // Placed anew at every showing, so the window opens at the same place each
     // time, wherever the pupil dragged it before. Once placed, QDialog no
     // longer guesses a place of its own.
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
         fitToScreen();
+        focusOnOpening();
+    }
     QDialog::setVisible(visible);
+}
+
+namespace {
+
+// A control that a click cannot focus (Qt::TabFocus alone) is one the pupil
+// reaches with Tab on purpose: the drawing board, whose cursor then shows and
+// takes Space, or a number tile, which the arrow keys then carry.
+bool onlyTabReaches(const QWidget* control) {
+    return !(control->focusPolicy() & Qt::ClickFocus);
+}
+
+// The control can take the keyboard as its window opens.
+bool opensWithKeyboard(const QWidget* control, const QWidget* window) {
+    return control && control != window && control->window() == window &&
+           (control->focusPolicy() & Qt::TabFocus) && !onlyTabReaches(control) &&
+           control->isVisibleTo(window) && control->isEnabled();
+}
+
+} // namespace
+
+void ModalWindow::focusOnOpening() {
+    if (!openedBefore) {
+        openedBefore = true;
+        openingControl = focusWidget();
+    }
+    // Qt gives the keyboard back to the control that had it when the window
+    // closed; if that one is hidden now, to the next Tab stop, which may be
+    // the board, a tile or a button that closes the window. A pupil who only
+    // uses the mouse would then find the board's cursor standing over the
+    // drawing, and Space would click there, or close the window, instead of
+    // pressing the button the window opens on.
+    QWidget* focused = focusWidget();
+    if (opensWithKeyboard(focused, this))
+        return;
+    if (opensWithKeyboard(openingControl, this)) {
+        openingControl->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QWidget* from = focused ? focused : this;
+    for (QWidget* next = from->nextInFocusChain(); next != from; next = next->nextInFocusChain()) {
+        if (opensWithKeyboard(next, this)) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 QWidget* ModalWindow::clientArea() {

@@ -32,6 +32,8 @@ public:
     // Every showing places the window first: at its layout's place, or moved
     // just enough to lie within the screen's available area. A window larger
     // than that area opens at the area's size and its controls scroll.
+    // It opens with the keyboard on a control a click could focus as well
+    // (see focusOnOpening).
     void setVisible(bool visible) override;
 
     // The widget that holds the window's controls: the window itself, or while
@@ -83,6 +85,12 @@ private:
     // Puts the window where it opens on its screen, scrolling its controls
     // only when the screen leaves too little room for them.
     void fitToScreen();
+    // Gives the keyboard, as the window opens, to the control that had it
+    // last, unless that one is hidden now or is a control only Tab reaches
+    // (the drawing board, a number tile): then to the control the window
+    // first opened on, or if that is hidden too, to the next one in the Tab
+    // order that a click could focus as well.
+    void focusOnOpening();
     // Moves the controls into a scroll area, or back into the window.
     void scrollControls();
     void unscrollControls();
@@ -91,4 +99,8 @@ private:
     // Only while the window is too large for its screen.
     QPointer<QScrollArea> scroller;
     QList<QAbstractButton*> preferredButtons;
+    // The control the window's layout opens it on: the one with the keyboard
+    // as it is shown for the first time.
+    QPointer<QWidget> openingControl;
+    bool openedBefore = false;
 };

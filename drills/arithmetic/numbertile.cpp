@@ -4,7 +4,9 @@
 #include "runtime/numbertext.h"
 #include "toolkit/arrowkeys.h"
 #include "toolkit/handler.h"
+#include "toolkit/keyhint.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -13,9 +15,9 @@ NumberTile::NumberTile(QWidget* parent) : PaintSurface(parent) {
     QFont tileFont = font();
     tileFont.setFamily(QStringLiteral("Sans"));
     setFont(tileFont);
-    setAccessibleDescription(QStringLiteral(
-        "Zahlenkärtchen; mit der linken Maustaste oder mit den Pfeiltasten (mit Umschalttaste "
-        "schneller) in die Klammern ziehen, mit Eingabe- oder Leertaste ablegen"));
+    setAccessibleDescription(
+        QStringLiteral("Zahlenkärtchen, mit der linken Maustaste in die Klammern zu ziehen. ") +
+        keyhint::inOneLine(keys()));
     // Tab reaches the tile; a click leaves the focus where the pupil typed.
     setFocusPolicy(Qt::TabFocus);
     // The tile drags itself; its handlers run like every window's, and come
@@ -25,6 +27,11 @@ NumberTile::NumberTile(QWidget* parent) : PaintSurface(parent) {
     onSignal(this, &PaintSurface::mouseMove, this,
              [this](Qt::MouseButtons, int x, int y) { MouseMove(x, y); });
     onSignal(this, &PaintSurface::mouseUp, this, [this](Qt::MouseButton, int, int) { MouseUp(); });
+}
+
+QString NumberTile::keys() {
+    return QStringLiteral("Pfeiltasten schieben das Kärtchen, mit Umschalttaste schneller.\n"
+                          "Eingabe- oder Leertaste legt es ab.");
 }
 
 void NumberTile::Bilden(std::int32_t value, std::uint16_t Nr, bool Neu) {
@@ -80,6 +87,8 @@ void NumberTile::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (const auto by = arrowkeys::moveOf(*event, KeyStep, FastKeyStep)) {
+        // The tile is on its way; the tooltip would stand in it.
+        keyhint::dismiss(this);
         carry(*by);
         event->accept();
         return;
@@ -118,12 +127,22 @@ void NumberTile::drop() {
     emit mouseUp(Qt::LeftButton, Mausclpos.x(), Mausclpos.y());
 }
 
+void NumberTile::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        keyhint::show(this, keys(), rect());
+    else
+        setToolTip(keys());
+    PaintSurface::focusInEvent(event);
+}
+
 void NumberTile::focusOutEvent(QFocusEvent* event) {
     // Leaving the tile with Tab, or the window closing, lets go of it where it
     // stands, so it never stays stuck to a later mouse move.
     if (m_keyHeld && Imove)
         drop();
     m_keyHeld = false;
+    keyhint::hide(this);
     PaintSurface::focusOutEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include "toolkit/paintsurface.h"
 
 #include <QPoint>
+#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -16,7 +17,9 @@
 // A pupil without a mouse reaches the tile with Tab and carries it with the
 // arrow keys; Enter or Space puts it down. The keys speak through the tile's
 // own mouse signals (press on the first step, a move per step, release on
-// Enter), so whatever a drag does, the keyboard does the same.
+// Enter), so whatever a drag does, the keyboard does the same. The tile that
+// has the focus tells its keys in a tooltip, which shows as Tab brings the
+// pupil there.
 class NumberTile : public PaintSurface {
     Q_OBJECT
 public:
@@ -47,8 +50,13 @@ public:
     // The focus frame's width in pixels.
     static constexpr int FocusFrameWidth = 3;
 
+    // The keys that carry a tile, as its tooltip and its accessible
+    // description tell them.
+    static QString keys();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

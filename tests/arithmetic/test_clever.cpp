@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
+#include <QToolTip>
 #include <algorithm>
 
 using cleveraddition::Numbers;
@@ -657,6 +658,52 @@ private slots:
                 QCOMPARE(framed.pixelColor(p), highlight);
             QCOMPARE(framed.pixelColor(3, 3), QColor(Qt::white));
             QCOMPARE(tile->canvas().pixel(1, 1), QColor(Qt::white));
+        }));
+    }
+
+    // A window closed with the focus on a tile opens again on the first
+    // working field, as it first opened: no tile wears the keyboard's frame
+    // for a pupil who came back with the mouse.
+    void reopensOnTheFirstField() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            Form6->Edit1->setFocus(Qt::OtherFocusReason);
+            support::key(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), Form6->Zahla[4]);
+        }));
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
+            QCOMPARE(QApplication::focusWidget(), Form6->Edit1);
+        }));
+    }
+
+    // A tile tells its keys: in its description always, in a tooltip while it
+    // has the focus, shown as Tab brings the pupil there and put out of the
+    // way by the first key that carries the tile.
+    void tilesTellTheirKeys() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            for (NumberTile* tile : Form6->Zahla) {
+                QVERIFY(tile->accessibleDescription().endsWith(
+                    QStringLiteral("Pfeiltasten schieben das Kärtchen, mit Umschalttaste "
+                                   "schneller. Eingabe- oder Leertaste legt es ab.")));
+                QVERIFY(tile->toolTip().isEmpty());
+            }
+            Form6->Edit1->setFocus(Qt::OtherFocusReason);
+            support::key(Qt::Key_Backtab, Qt::ShiftModifier);
+            NumberTile* last = Form6->Zahla[4];
+            QCOMPARE(QApplication::focusWidget(), last);
+            QCOMPARE(last->toolTip(), NumberTile::keys());
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), NumberTile::keys());
+            // carried away from the tooltip, which goes out of its way
+            support::key(Qt::Key_Down);
+            QTRY_VERIFY(!QToolTip::isVisible());
+            QCOMPARE(last->toolTip(), NumberTile::keys());
+            support::key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Form6->Edit1);
+            QVERIFY(last->toolTip().isEmpty());
         }));
     }
 

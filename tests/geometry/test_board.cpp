@@ -9,9 +9,12 @@
 #include "shell/forms.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDialog>
 #include <QTest>
+#include <QToolTip>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -173,6 +176,41 @@ void toolByKeys(const QString& tool) {
     if (!radio->isChecked())
         support::key(Qt::Key_Space);
     QVERIFY(radio->isChecked());
+}
+
+// What the screen holds of the board window: its backing store, once every
+// repaint still queued has reached it.
+QImage onScreen() {
+    auto* image = dynamic_cast<QImage*>(Form10->backingStore()->paintDevice());
+    return image ? image->convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+QImage drawnWhole() {
+    return Form10->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The board's cursor, in the colour that nothing else in the window has.
+const QColor CursorInk(200, 0, 200);
+
+// How many pixels of the picture have the colour.
+int inkPixels(const QImage& picture, const QColor& colour) {
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            n += picture.pixelColor(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+// The picture of the board window as the pupil sees it: on X and offscreen
+// what the screen holds, once the repaints still queued have reached it; a
+// Wayland client cannot read the screen, so there the window drawn whole.
+QImage seen() {
+    if (support::onWayland())
+        return drawnWhole();
+    [&] {
+        QTRY_VERIFY2(onScreen() == drawnWhole(), "the screen never caught up with the window");
+    }();
+    return onScreen();
 }
 
 // The same tool with the mouse.
@@ -918,6 +956,154 @@ private slots:
             QVERIFY(!mark->isVisible());
             QCOMPARE(board(), task);
             QCOMPARE(Form10->grab(area).toImage(), window);
+        }));
+    }
+
+    // A pupil who works with the mouse alone never meets the keyboard's
+    // cursor. The seven tasks are opened from the menu one after the other;
+    // in each the pupil draws, picks tools, answers and checks with the mouse
+    // and closes the window by its title bar. Where the control clicked last is
+    // hidden in the next task, the window opens with the keyboard on "&Neu",
+    // as it first did, and no picture of it shows the cross.
+    void mouseAloneMeetsNoCursor() {
+        support::restartProgram();
+        const auto noCursor = [](support::MenuCommand command) {
+            const QByteArray name = (Form1->*command)->objectName().toLatin1();
+            const char* when = name.constData();
+            QVERIFY2(!Form10->boardCursor->mark()->isVisible(), when);
+            const QImage picture = seen();
+            QVERIFY2(inkPixels(picture, CursorInk) == 0, when);
+            // where the cross stood over the middle of the board
+            for (int x = 399; x <= 401; ++x)
+                QVERIFY2(picture.pixelColor(Form10->Image1->mapTo(Form10, QPoint(x, 290))) ==
+                             pixel(x, 290),
+                         when);
+        };
+        const std::vector<int> draws{37, 120, 180, 60, 321, 33, 200};
+        const std::pair<support::MenuCommand, std::function<void()>> visits[] = {
+            {&Ui::MainWindow::actionAngleTypes,
+             [] {
+                 stroke({100, 450}, {250, 500});
+                 QVERIFY(support::click(Form10->RadioButton2));
+                 QVERIFY(support::click(Form10->Button5));
+                 QVERIFY(support::click(Form10->Button6));
+                 QVERIFY(support::click(Form10->Button6));
+                 pressAnswer(2);
+             }},
+            {&Ui::MainWindow::actionCuboidDrawing,
+             [] {
+                 stroke({26, 518}, {26, 518});
+                 QVERIFY(support::click(Form10->Button3));
+                 stroke({26, 518}, {206, 518});
+                 QVERIFY(support::click(Form10->Button4));
+                 stroke({206, 518}, {266, 458});
+                 QVERIFY(support::click(Form10->Button2));
+             }},
+            {&Ui::MainWindow::actionAxisReflection,
+             [] {
+                 QVERIFY(support::click(Form10->RadioButton2));
+                 stroke({150, 400}, {450, 400});
+                 QVERIFY(support::click(Form10->Button5));
+             }},
+            {&Ui::MainWindow::actionLineDrawing,
+             [] {
+                 QVERIFY(support::click(Form10->Button3));
+                 stroke({100, 100}, {300, 200});
+                 QVERIFY(support::click(Form10->Button4));
+             }},
+            {&Ui::MainWindow::actionPointReflection,
+             [] {
+                 QVERIFY(support::click(Form10->RadioButton3));
+                 stroke({300, 120}, {500, 480});
+                 QVERIFY(support::click(Form10->Button5));
+                 QVERIFY(support::click(Form10->Button1));
+             }},
+            {&Ui::MainWindow::actionFindMirrorLine,
+             [] {
+                 QVERIFY(support::click(Form10->RadioButton1));
+                 stroke({400, 300}, {400, 300});
+                 QVERIFY(support::click(Form10->Button5));
+                 QVERIFY(support::click(Form10->Button1));
+             }},
+            {&Ui::MainWindow::actionFindMirrorPoint,
+             [] {
+                 QVERIFY(support::click(Form10->RadioButton2));
+                 stroke({150, 200}, {650, 400});
+                 QVERIFY(support::click(Form10->Button5));
+             }},
+        };
+        for (const auto& [command, work] : visits) {
+            support::script(draws);
+            QVERIFY(support::openFromMenu(command, [&](QDialog*) {
+                QCOMPARE(Form10->focusWidget(), Form10->Button1);
+                if (!support::onWayland())
+                    QCOMPARE(QApplication::focusWidget(), Form10->Button1);
+                noCursor(command);
+                work();
+                if (QTest::currentTestFailed())
+                    return;
+                noCursor(command);
+            }));
+        }
+    }
+
+    // The cross belongs to the keyboard: Tab brings it, with the board's keys
+    // in a tooltip; a mouse button pressed in the window takes it away while
+    // the focus stays on the board, and a key of the board brings it back.
+    // The focus that the program puts on the board shows nothing, and a
+    // window closed with the focus on the board opens again on "&Neu".
+    void cursorForTheKeyboardOnly() {
+        SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
+        QWidget* mark = Form10->boardCursor->mark();
+        support::script(triangleDraws);
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            Form10->Image1->setFocus(Qt::OtherFocusReason);
+            QVERIFY(!mark->isVisible());
+            QCOMPARE(inkPixels(seen(), CursorInk), 0);
+            QVERIFY(Form10->Image1->toolTip().isEmpty());
+
+            Form10->Button1->setFocus(Qt::OtherFocusReason);
+            tabTo(Form10->Image1, true);
+            QVERIFY(mark->isVisible());
+            QVERIFY(inkPixels(seen(), CursorInk) > 0);
+            QCOMPARE(Form10->Image1->toolTip(), boardcursor::keys());
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), boardcursor::keys());
+            QVERIFY(Form10->Image1->accessibleDescription().endsWith(QStringLiteral(
+                "Pfeiltasten bewegen den Cursor um ein Kästchen, mit Umschalttaste "
+                "um ein Pixel. Die Leertaste klickt, gedrückt gehalten zieht sie.")));
+            // the first key sets the cursor going and the tooltip out of its way
+            support::key(Qt::Key_Down);
+            QTRY_VERIFY(!QToolTip::isVisible());
+            QCOMPARE(Form10->Image1->toolTip(), boardcursor::keys());
+
+            // a click on the board: the pupil has taken up the mouse
+            const QPoint at = Form10->boardCursor->position();
+            stroke({600, 500}, {600, 500});
+            QCOMPARE(QApplication::focusWidget(), Form10->Image1);
+            QVERIFY(!mark->isVisible());
+            QCOMPARE(inkPixels(seen(), CursorInk), 0);
+            QVERIFY(Form10->Image1->toolTip().isEmpty());
+            support::key(Qt::Key_Right);
+            QVERIFY(mark->isVisible());
+            QCOMPARE(Form10->boardCursor->position(), at + QPoint(boardcursor::Box, 0));
+
+            // a press anywhere else in the window, where the focus stays too
+            QTest::mouseClick(Form10->Label1, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), Form10->Image1);
+            QVERIFY(!mark->isVisible());
+            const QImage before = board();
+            support::key(Qt::Key_Space);
+            QVERIFY(mark->isVisible());
+            QVERIFY(board() != before); // Space clicked: "Punkt" marked the cursor's place
+        }));
+        // closed by the title bar with the focus on the board
+        support::script(triangleDraws);
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog*) {
+            QCOMPARE(QApplication::focusWidget(), Form10->Button1);
+            QVERIFY(!mark->isVisible());
+            QCOMPARE(inkPixels(seen(), CursorInk), 0);
         }));
     }
 
