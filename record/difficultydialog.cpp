@@ -1,28 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/difficultydialog.h"
 
-#include "toolkit/handler.h"
-
 DifficultyDialog::DifficultyDialog(QWidget* parent) : ModalWindow(parent) {
     setupUi(this);
-    onClick(BitBtn1, [this] { BitBtn1Click(); });
+    onClick(okButton, [this] { storeChosenLevel(); });
     finishLayout();
-    RadioButton1->setFocus();
-    runHandler(this, [this] { FormCreate(); });
+    upTo20RadioButton->setFocus();
 }
 
-void DifficultyDialog::FormCreate() {
-    Schw = 50;
-    RadioButton2->setChecked(true);
-}
-
-void DifficultyDialog::BitBtn1Click() {
-    const std::pair<QRadioButton*, std::int32_t> levels[] = {{RadioButton1, 20},
-                                                             {RadioButton2, 50},
-                                                             {RadioButton3, 100},
-                                                             {RadioButton4, 500},
-                                                             {RadioButton5, 1000}};
-    for (const auto& [button, level] : levels)
+void DifficultyDialog::storeChosenLevel() {
+    const std::pair<QRadioButton*, std::int32_t> levels[] = {{upTo20RadioButton, 20},
+                                                             {upTo50RadioButton, 50},
+                                                             {upTo100RadioButton, 100},
+                                                             {upTo500RadioButton, 500},
+                                                             {upTo1000RadioButton, 1000}};
+    for (const auto& [button, value] : levels)
         if (button->isChecked())
-            Schw = level;
+            level = value;
 }

@@ -13,10 +13,11 @@ public:
     explicit DifficultyDialog(QWidget* parent = nullptr);
 
     // The level, one of 20, 50, 100, 500, 1000; the drills read it when they
-    // make a task. Only "&Ok" changes it.
-    std::int32_t Schw = 50;
+    // make a task. It starts at 50, the choice the layout checks. Only "&Ok"
+    // changes it.
+    std::int32_t level = 50;
 
 private:
-    void FormCreate();
-    void BitBtn1Click();
+    // Takes the level of the checked choice.
+    void storeChosenLevel();
 };

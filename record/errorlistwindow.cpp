@@ -7,14 +7,14 @@ ErrorListWindow::ErrorListWindow(QWidget* parent) : ModalWindow(parent) {
     setupUi(this);
     // Tab leaves the list for "&Schließen", as in any dialog; a line has no use
     // for tab characters.
-    Memo1->setTabChangesFocus(true);
+    errorListEdit->setTabChangesFocus(true);
     finishLayout();
 }
 
 void ErrorListWindow::offerReport(const Session& session) {
-    (new ReportCommands(this, session))->offerIn(Memo1);
+    (new ReportCommands(this, session))->offerIn(errorListEdit);
 }
 
-void ErrorListWindow::AddLine(const QString& line) {
-    Memo1->appendPlainText(line);
+void ErrorListWindow::appendLine(const QString& line) {
+    errorListEdit->appendPlainText(line);
 }

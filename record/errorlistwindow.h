@@ -12,9 +12,9 @@ class ErrorListWindow : public ModalWindow, public Ui::ErrorListWindow {
 public:
     explicit ErrorListWindow(QWidget* parent = nullptr);
 
-    // Appends one complete line at the end of Memo1, after anything the pupil
-    // typed there.
-    void AddLine(const QString& line);
+    // Appends one complete line at the end of errorListEdit, after anything
+    // the pupil typed there.
+    void appendLine(const QString& line);
 
     // Offers printing and saving the report of the session, once it exists.
     void offerReport(const Session& session);

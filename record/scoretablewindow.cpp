@@ -9,38 +9,38 @@
 
 ScoreTableWindow::ScoreTableWindow(QWidget* parent) : ModalWindow(parent) {
     setupUi(this);
-    ausw->setColumnCount(Session::ColumnCount);
-    ausw->setRowCount(Session::RowCount);
-    ausw->setFixedCols(1);
-    ausw->setFixedRows(1);
-    ausw->setFixedCellsAreHeadings(true);
+    scoreGrid->setColumnCount(Session::ColumnCount);
+    scoreGrid->setRowCount(Session::RowCount);
+    scoreGrid->setFixedCols(1);
+    scoreGrid->setFixedRows(1);
+    scoreGrid->setFixedCellsAreHeadings(true);
     const int widths[Session::ColumnCount] = {148, 64, 64, 64, 64, 73};
     for (int c = 0; c < Session::ColumnCount; ++c)
-        ausw->setColWidth(c, widths[c]);
-    ausw->setDefaultRowHeight(20);
-    ausw->setEditing(false);
+        scoreGrid->setColWidth(c, widths[c]);
+    scoreGrid->setDefaultRowHeight(20);
+    scoreGrid->setEditing(false);
     finishLayout();
-    ausw->setFocus();
-    runHandler(this, [this] { FormCreate(); });
+    scoreGrid->setFocus();
+    runHandler(this, [this] { writeHeadingsAndZeros(); });
 }
 
 void ScoreTableWindow::offerReport(const Session& session) {
-    (new ReportCommands(this, session))->offerIn(ausw);
+    (new ReportCommands(this, session))->offerIn(scoreGrid);
 }
 
-void ScoreTableWindow::FormCreate() {
+void ScoreTableWindow::writeHeadingsAndZeros() {
     const QStringList& rows = Session::rowHeadings();
-    for (int j = 1; j <= rows.size(); ++j)
-        ausw->setCellText(0, j, rows[j - 1]);
+    for (int row = 1; row <= rows.size(); ++row)
+        scoreGrid->setCellText(0, row, rows[row - 1]);
     const QStringList& columns = Session::columnHeadings();
-    for (int i = 1; i <= columns.size(); ++i)
-        ausw->setCellText(i, 0, columns[i - 1]);
-    for (int i = 1; i <= Session::LastCountedColumn; ++i)
-        for (int j = 1; j <= rows.size(); ++j)
-            ausw->setCellText(i, j, QStringLiteral("0"));
+    for (int column = 1; column <= columns.size(); ++column)
+        scoreGrid->setCellText(column, 0, columns[column - 1]);
+    for (int column = 1; column <= Session::LastCountedColumn; ++column)
+        for (int row = 1; row <= rows.size(); ++row)
+            scoreGrid->setCellText(column, row, QStringLiteral("0"));
 }
 
-void ScoreTableWindow::Erh(int I, int J) {
-    const int count = parseIntStrict(ausw->cellText(I, J));
-    ausw->setCellText(I, J, formatInt(static_cast<std::int64_t>(count) + 1));
+void ScoreTableWindow::increment(int column, int row) {
+    const int count = parseIntStrict(scoreGrid->cellText(column, row));
+    scoreGrid->setCellText(column, row, formatInt(static_cast<std::int64_t>(count) + 1));
 }

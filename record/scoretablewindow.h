@@ -12,14 +12,15 @@ class ScoreTableWindow : public ModalWindow, public Ui::ScoreTableWindow {
 public:
     explicit ScoreTableWindow(QWidget* parent = nullptr);
 
-    // Adds 1 to the count in column I, row J of ausw. The cell is read with the
-    // strict integer conversion, so a cell without a number raises the
-    // conversion error instead of silently restarting at 1.
-    void Erh(int I, int J);
+    // Adds 1 to the count in the given column and row of scoreGrid. The cell
+    // is read with the strict integer conversion, so a cell without a number
+    // raises the conversion error instead of silently restarting at 1.
+    void increment(int column, int row);
 
     // Offers printing and saving the report of the session, once it exists.
     void offerReport(const Session& session);
 
 private:
-    void FormCreate();
+    // Writes the row and column headings and a 0 into every counted cell.
+    void writeHeadingsAndZeros();
 };

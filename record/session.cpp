@@ -28,43 +28,43 @@ Session::Session(DifficultyDialog& difficulty, ScoreTableWindow& scores, ErrorLi
     : difficulty(difficulty), scores(scores), errors(errors) {}
 
 int Session::level() const {
-    return difficulty.Schw;
+    return difficulty.level;
 }
 
 void Session::count(ScoreRow row, ScoreColumn column) const {
-    scores.Erh(static_cast<int>(column), static_cast<int>(row));
+    scores.increment(static_cast<int>(column), static_cast<int>(row));
 }
 
 void Session::countTask(ScoreRow row) const {
-    count(row, ScoreColumn::Gesamt);
+    count(row, ScoreColumn::Total);
 }
 
 void Session::judge(QLabel* verdictLabel, ScoreRow row, bool right,
                     const std::function<QString()>& errorLine) const {
     verdictLabel->setText(verdictText(right));
     if (right) {
-        count(row, ScoreColumn::Richtig);
+        count(row, ScoreColumn::Right);
         return;
     }
     if (!errorLine) {
-        count(row, ScoreColumn::Falsch);
+        count(row, ScoreColumn::Wrong);
         return;
     }
     // The arithmetic drills log the wrong answer first; should the count
     // fail, the line is there all the same.
-    const bool lineFirst = row == ScoreRow::Addieren || row == ScoreRow::Subtrahieren ||
-                           row == ScoreRow::GeschicktRechnen;
+    const bool lineFirst = row == ScoreRow::Addition || row == ScoreRow::Subtraction ||
+                           row == ScoreRow::CleverAddition;
     if (lineFirst)
-        errors.AddLine(errorLine());
-    count(row, ScoreColumn::Falsch);
+        errors.appendLine(errorLine());
+    count(row, ScoreColumn::Wrong);
     if (!lineFirst)
-        errors.AddLine(errorLine());
+        errors.appendLine(errorLine());
 }
 
 QString Session::scoreCell(int column, int row) const {
-    return scores.ausw->cellText(column, row);
+    return scores.scoreGrid->cellText(column, row);
 }
 
 QString Session::errorListText() const {
-    return errors.Memo1->toPlainText();
+    return errors.errorListEdit->toPlainText();
 }

@@ -12,17 +12,17 @@ class ErrorListWindow;
 
 // The rows of the score table, one per counting drill, in the table's order.
 enum class ScoreRow {
-    Addieren = 1,
-    Subtrahieren = 2,
-    GeschicktRechnen = 3,
-    Flaechenberechnungen = 4,
-    Umrechnungen = 5,
-    Kuerzen = 6,
-    Erweitern = 7,
+    Addition = 1,
+    Subtraction = 2,
+    CleverAddition = 3,
+    Area = 4,
+    UnitConversion = 5,
+    Reducing = 6,
+    Extending = 7,
 };
 
 // The counting columns of the score table.
-enum class ScoreColumn { Gesamt = 1, Richtig = 2, Falsch = 3 };
+enum class ScoreColumn { Total = 1, Right = 2, Wrong = 3 };
 
 // What the pupil has done in this run, as the drills and the report reach it:
 // the level of the difficulty dialog, the counts in the score table's cells
@@ -36,7 +36,7 @@ public:
     // "Gesamt" to "Falsch", and the two time columns that stay empty.
     static constexpr int ColumnCount = 6;
     static constexpr int RowCount = 8;
-    static constexpr int LastCountedColumn = static_cast<int>(ScoreColumn::Falsch);
+    static constexpr int LastCountedColumn = static_cast<int>(ScoreColumn::Wrong);
     // The headings of rows 1 to 7 and of columns 1 to 5.
     static const QStringList& rowHeadings();
     static const QStringList& columnHeadings();

@@ -42,7 +42,7 @@ void CleverAdditionWindow::dealTask(bool Neu) {
     Button2->show();
     Button1->hide();
     ergebnis->clear();
-    session.countTask(ScoreRow::GeschicktRechnen);
+    session.countTask(ScoreRow::CleverAddition);
 }
 
 void CleverAdditionWindow::FormCreate() {
@@ -89,7 +89,7 @@ void CleverAdditionWindow::Button2Click() {
         values[I] = Zahla[I]->Wert;
     const std::int32_t Erg = cleveraddition::sum(values);
     const std::int32_t Ergk = cleveraddition::readSum(Edit6->text());
-    session.judge(ergebnis, ScoreRow::GeschicktRechnen, Ergk == Erg,
+    session.judge(ergebnis, ScoreRow::CleverAddition, Ergk == Erg,
                   [&] { return cleveraddition::errorLine(values, Edit6->text(), Erg); });
     Button1->show();
     Button2->hide();

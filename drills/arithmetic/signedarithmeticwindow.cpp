@@ -8,7 +8,7 @@ namespace {
 
 // The row of the score table a task counts in follows its operator.
 ScoreRow rowOf(const signeddrill::Task& task) {
-    return task.operation == 1 ? ScoreRow::Subtrahieren : ScoreRow::Addieren;
+    return task.operation == 1 ? ScoreRow::Subtraction : ScoreRow::Addition;
 }
 
 } // namespace

@@ -14,19 +14,20 @@ int half(int denominator) {
 
 Task draw() {
     Task task;
-    task.N1 = randomBelow(9) + 1;
-    task.F1 = randomBelow(9) + 1;
-    task.M1 = randomBelow(2) + half(task.N1 * task.F1);
-    task.N2 = randomBelow(9) + 1;
-    task.M2 = randomBelow(2) + half(task.N2 * task.F1);
+    task.leftBase = randomBelow(9) + 1;
+    task.sharedFactor = randomBelow(9) + 1;
+    task.leftNumerator = randomBelow(2) + half(task.leftBase * task.sharedFactor);
+    task.rightBase = randomBelow(9) + 1;
+    task.rightNumerator = randomBelow(2) + half(task.rightBase * task.sharedFactor);
     return task;
 }
 
 QString relation(const Task& task) {
-    // Both denominators carry F1, so comparing M1/N1 with M2/N2 crosswise in
-    // whole numbers gives the exact relation without any rounding.
-    const std::int64_t left = static_cast<std::int64_t>(task.M1) * task.N2;
-    const std::int64_t right = static_cast<std::int64_t>(task.M2) * task.N1;
+    // Both denominators carry sharedFactor, so comparing leftNumerator/leftBase
+    // with rightNumerator/rightBase crosswise in whole numbers gives the exact
+    // relation without any rounding.
+    const std::int64_t left = static_cast<std::int64_t>(task.leftNumerator) * task.rightBase;
+    const std::int64_t right = static_cast<std::int64_t>(task.rightNumerator) * task.leftBase;
     if (left < right)
         return QStringLiteral("<");
     if (left > right)

@@ -5,59 +5,54 @@
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
 #include "runtime/verdict.h"
-#include "toolkit/handler.h"
 
 CompareFractionsWindow::CompareFractionsWindow(QWidget* parent) : ModalWindow(parent) {
     setupUi(this);
-    onClick(Button1, [this] { Button1Click(); });
-    onClick(Button2, [this] { Button2Click(); });
+    onClick(newTaskButton, [this] { onNewTask(); });
+    onClick(checkButton, [this] { onCheck(); });
     finishLayout();
     // This window has its own place on the screen instead of being centred.
     setScreenPosition(QPoint(290, 149));
-    Edit1->setFocus();
-    runHandler(this, [this] { FormCreate(); });
-}
-
-void CompareFractionsWindow::FormCreate() {
+    answerEdit->setFocus();
     seedRandomFromClock();
 }
 
 void CompareFractionsWindow::setUpComparison() {
-    Button1->hide();
-    Button2->show();
-    Clear();
-    Aufg();
+    newTaskButton->hide();
+    checkButton->show();
+    clearTask();
+    newTask();
 }
 
-void CompareFractionsWindow::Clear() {
-    Label1->setText(QString());
-    Label2->setText(QString());
-    Label4->setText(QString());
-    Label5->setText(QString());
-    Edit1->clear();
-    ergebnis->setText(QString());
+void CompareFractionsWindow::clearTask() {
+    leftNumeratorLabel->setText(QString());
+    leftDenominatorLabel->setText(QString());
+    rightNumeratorLabel->setText(QString());
+    rightDenominatorLabel->setText(QString());
+    answerEdit->clear();
+    verdictLabel->setText(QString());
 }
 
-void CompareFractionsWindow::Aufg() {
+void CompareFractionsWindow::newTask() {
     task = comparedrill::draw();
-    Label1->setText(formatInt(task.M1));
-    Label2->setText(formatInt(task.F1 * task.N1));
-    Label4->setText(formatInt(task.M2));
-    Label5->setText(formatInt(task.F1 * task.N2));
+    leftNumeratorLabel->setText(formatInt(task.leftNumerator));
+    leftDenominatorLabel->setText(formatInt(task.sharedFactor * task.leftBase));
+    rightNumeratorLabel->setText(formatInt(task.rightNumerator));
+    rightDenominatorLabel->setText(formatInt(task.sharedFactor * task.rightBase));
 }
 
-void CompareFractionsWindow::Button1Click() {
-    Clear();
-    Aufg();
-    Button1->hide();
-    Button2->show();
+void CompareFractionsWindow::onNewTask() {
+    clearTask();
+    newTask();
+    newTaskButton->hide();
+    checkButton->show();
     // The next sign goes where the last one was typed.
-    Edit1->setFocus();
+    answerEdit->setFocus();
 }
 
-void CompareFractionsWindow::Button2Click() {
-    const bool right = comparedrill::signRight(Edit1->text(), task);
-    ergebnis->setText(verdictText(right));
-    Button2->hide();
-    Button1->show();
+void CompareFractionsWindow::onCheck() {
+    const bool right = comparedrill::signRight(answerEdit->text(), task);
+    verdictLabel->setText(verdictText(right));
+    checkButton->hide();
+    newTaskButton->show();
 }

@@ -12,7 +12,8 @@ class CompareFractionsWindow : public ModalWindow, public Ui::CompareFractionsWi
 public:
     explicit CompareFractionsWindow(QWidget* parent = nullptr);
 
-    // The task: M1/(F1·N1) on the left, M2/(F1·N2) on the right.
+    // The task: leftNumerator/(sharedFactor·leftBase) on the left,
+    // rightNumerator/(sharedFactor·rightBase) on the right.
     comparedrill::Task task;
 
     // Sets the window up for the menu: a fresh pair of fractions with
@@ -20,13 +21,10 @@ public:
     void setUpComparison();
 
     // Empties both fractions, the typed sign and the verdict.
-    void Clear();
+    void clearTask();
     // Draws and shows a new pair of fractions.
-    void Aufg();
+    void newTask();
 
-    void Button1Click();
-    void Button2Click();
-
-private:
-    void FormCreate();
+    void onNewTask();
+    void onCheck();
 };

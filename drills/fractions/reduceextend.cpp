@@ -5,7 +5,7 @@
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
 
-#include <algorithm>
+#include <numeric>
 
 namespace reduceextend {
 
@@ -17,65 +17,64 @@ namespace {
 
 // Both kinds of task take their denominator from half the level and their
 // numerator below it; only the factor's range differs.
-Task draw(int schw, int factorRange) {
+Task draw(int level, int factorRange) {
     Task task;
-    task.N = randomBelow(schw / 2 - 1) + 1;
-    task.F = randomBelow(factorRange) + 1;
-    task.M = randomBelow(task.N - 1) + 1;
+    task.denominator = randomBelow(level / 2 - 1) + 1;
+    task.factor = randomBelow(factorRange) + 1;
+    task.numerator = randomBelow(task.denominator - 1) + 1;
     return task;
 }
 
 } // namespace
 
-Task drawReducing(int schw) {
-    return draw(schw, 14);
+Task drawReducing(int level) {
+    return draw(level, 14);
 }
 
-Task drawExtending(int schw) {
-    return draw(schw, schw);
+Task drawExtending(int level) {
+    return draw(level, level);
 }
 
-void Kurz(int& A, int& B, int& P) {
-    const int s = std::min(A, B);
-    for (int I = 2; I <= s; ++I) {
-        while (A % I == 0 && B % I == 0) {
-            A /= I;
-            B /= I;
-            P *= I;
-        }
-    }
+void reduceToLowestTerms(Task& task) {
+    const int divisor = std::gcd(task.numerator, task.denominator);
+    task.numerator /= divisor;
+    task.denominator /= divisor;
+    task.factor *= divisor;
 }
 
-QString factorText(int F) {
-    return QStringLiteral("(") + formatInt(F) + QStringLiteral(")");
+QString factorText(int factor) {
+    return QStringLiteral("(") + formatInt(factor) + QStringLiteral(")");
 }
 
 bool reducedRight(const QString& numerator, const QString& denominator, const QString& factor,
                   const Task& lowest) {
-    return parseIntStrict(numerator) == lowest.M && parseIntStrict(denominator) == lowest.N &&
-           parseIntStrict(factor) == lowest.F;
+    return parseIntStrict(numerator) == lowest.numerator &&
+           parseIntStrict(denominator) == lowest.denominator &&
+           parseIntStrict(factor) == lowest.factor;
 }
 
 bool extendedRight(const QString& numerator, const QString& denominator, const Task& task) {
-    return parseIntStrict(numerator) == task.M * task.F &&
-           parseIntStrict(denominator) == task.N * task.F;
+    return parseIntStrict(numerator) == task.numerator * task.factor &&
+           parseIntStrict(denominator) == task.denominator * task.factor;
 }
 
 QString reducingLine(const QString& shownNumerator, const QString& shownDenominator,
                      const QString& typedNumerator, const QString& typedDenominator,
                      const QString& typedFactor, const Task& lowest) {
     return shownNumerator + u'/' + shownDenominator + u'=' + typedNumerator + u'/' +
-           typedDenominator + QStringLiteral("  Richtig: ") + formatInt(lowest.M) + u'/' +
-           formatInt(lowest.N) + QStringLiteral("  Gekürzt(Eingabe): ") + typedFactor +
-           QStringLiteral("  Richtig gekürzt: ") + formatInt(lowest.F);
+           typedDenominator + QStringLiteral("  Richtig: ") + formatInt(lowest.numerator) + u'/' +
+           formatInt(lowest.denominator) + QStringLiteral("  Gekürzt(Eingabe): ") + typedFactor +
+           QStringLiteral("  Richtig gekürzt: ") + formatInt(lowest.factor);
 }
 
 QString extendingLine(const QString& shownNumerator, const QString& shownDenominator,
                       const QString& typedNumerator, const QString& typedDenominator,
                       const Task& task) {
     return shownNumerator + u'/' + shownDenominator + u'=' + typedNumerator + u'/' +
-           typedDenominator + QStringLiteral("  Richtig: ") + formatInt(task.M * task.F) + u'/' +
-           formatInt(task.N * task.F) + QStringLiteral("   Erweitert: ") + formatInt(task.F);
+           typedDenominator + QStringLiteral("  Richtig: ") +
+           formatInt(task.numerator * task.factor) + u'/' +
+           formatInt(task.denominator * task.factor) + QStringLiteral("   Erweitert: ") +
+           formatInt(task.factor);
 }
 
 } // namespace reduceextend

@@ -5,7 +5,6 @@
 #include "record/session.h"
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
-#include "toolkit/handler.h"
 
 #include <algorithm>
 
@@ -14,27 +13,23 @@ using reduceextend::Mode;
 ReduceExtendWindow::ReduceExtendWindow(const Session& session, QWidget* parent)
     : ModalWindow(parent), session(session) {
     setupUi(this);
-    onClick(Button1, [this] { Button1Click(); });
-    onClick(Button2, [this] { Button2Click(); });
+    onClick(newTaskButton, [this] { onNewTask(); });
+    onClick(checkButton, [this] { onCheck(); });
     finishLayout();
     // This window has its own place on the screen instead of being centred.
     setScreenPosition(QPoint(290, 149));
     // The factor an extension asks for is the one on display, so the layout's
-    // fourth edit is never offered.
-    Edit4->hide();
-    factorBox = Label6->geometry();
-    Label6->setAlignment(Qt::AlignCenter);
-    runHandler(this, [this] { FormCreate(); });
-}
-
-void ReduceExtendWindow::FormCreate() {
+    // edit for it is never offered.
+    extensionFactorEdit->hide();
+    factorBox = extensionFactorLabel->geometry();
+    extensionFactorLabel->setAlignment(Qt::AlignCenter);
     seedRandomFromClock();
 }
 
 void ReduceExtendWindow::showEvent(QShowEvent* event) {
     ModalWindow::showEvent(event);
     // Every showing starts with a fresh task; the pupil types its numerator first.
-    Edit1->setFocus();
+    numeratorEdit->setFocus();
 }
 
 void ReduceExtendWindow::setUpReducing() {
@@ -50,82 +45,89 @@ void ReduceExtendWindow::setUpExtending() {
 void ReduceExtendWindow::setUp(Mode skill) {
     mode = skill;
     const bool reducing = mode == Mode::Reduce;
-    Label6->setVisible(!reducing);
-    Label5->setVisible(reducing);
-    Edit3->setVisible(reducing);
-    Button1->hide();
-    Button2->show();
+    extensionFactorLabel->setVisible(!reducing);
+    factorBracketsLabel->setVisible(reducing);
+    factorEdit->setVisible(reducing);
+    newTaskButton->hide();
+    checkButton->show();
     setWindowTitle(reduceextend::captionOf(mode));
-    Clear();
+    clearTask();
     newTask();
 }
 
-void ReduceExtendWindow::Clear() {
-    Label1->setText(QString());
-    Label2->setText(QString());
-    Edit1->clear();
-    Edit2->clear();
-    Edit3->clear();
-    Edit4->clear();
-    ergebnis->setText(QString());
+void ReduceExtendWindow::clearTask() {
+    shownNumeratorLabel->setText(QString());
+    shownDenominatorLabel->setText(QString());
+    numeratorEdit->clear();
+    denominatorEdit->clear();
+    factorEdit->clear();
+    extensionFactorEdit->clear();
+    verdictLabel->setText(QString());
 }
 
 void ReduceExtendWindow::newTask() {
     if (mode == Mode::Reduce)
-        Aufgk();
+        newReducingTask();
     else
-        Aufge();
+        newExtendingTask();
 }
 
-void ReduceExtendWindow::Aufgk() {
+void ReduceExtendWindow::newReducingTask() {
     task = reduceextend::drawReducing(session.level());
-    Label1->setText(formatInt(static_cast<std::int64_t>(task.M) * task.F));
-    Label2->setText(formatInt(static_cast<std::int64_t>(task.F) * task.N));
-    session.countTask(ScoreRow::Kuerzen);
+    shownNumeratorLabel->setText(
+        formatInt(static_cast<std::int64_t>(task.numerator) * task.factor));
+    shownDenominatorLabel->setText(
+        formatInt(static_cast<std::int64_t>(task.factor) * task.denominator));
+    session.countTask(ScoreRow::Reducing);
 }
 
-void ReduceExtendWindow::Aufge() {
+void ReduceExtendWindow::newExtendingTask() {
     task = reduceextend::drawExtending(session.level());
-    Label1->setText(formatInt(task.M));
-    Label2->setText(formatInt(task.N));
+    shownNumeratorLabel->setText(formatInt(task.numerator));
+    shownDenominatorLabel->setText(formatInt(task.denominator));
     showFactor();
-    session.countTask(ScoreRow::Erweitern);
+    session.countTask(ScoreRow::Extending);
 }
 
 void ReduceExtendWindow::showFactor() {
-    Label6->setText(reduceextend::factorText(task.F));
+    extensionFactorLabel->setText(reduceextend::factorText(task.factor));
     // The layout's box fits a factor of two digits; larger levels give up to
     // four, so the box grows to both sides and stays centred over the "=".
-    const int width = std::max(factorBox.width(), Label6->sizeHint().width());
-    Label6->setGeometry(factorBox.center().x() - width / 2, factorBox.y(), width,
-                        factorBox.height());
+    const int width = std::max(factorBox.width(), extensionFactorLabel->sizeHint().width());
+    extensionFactorLabel->setGeometry(factorBox.center().x() - width / 2, factorBox.y(), width,
+                                      factorBox.height());
 }
 
-void ReduceExtendWindow::Button1Click() {
-    Clear();
-    Button1->hide();
-    Button2->show();
+void ReduceExtendWindow::onNewTask() {
+    clearTask();
+    newTaskButton->hide();
+    checkButton->show();
     newTask();
-    Edit1->setFocus();
+    numeratorEdit->setFocus();
 }
 
-void ReduceExtendWindow::Button2Click() {
-    Button1->show();
-    Button2->hide();
+void ReduceExtendWindow::onCheck() {
+    newTaskButton->show();
+    checkButton->hide();
     const bool reducing = mode == Mode::Reduce;
     // A reduction is judged against the lowest terms, which the task keeps.
     if (reducing)
-        reduceextend::Kurz(task.M, task.N, task.F);
-    if (Edit1->text().isEmpty() || Edit2->text().isEmpty())
+        reduceextend::reduceToLowestTerms(task);
+    if (numeratorEdit->text().isEmpty() || denominatorEdit->text().isEmpty())
         return;
     const bool right =
-        reducing ? reduceextend::reducedRight(Edit1->text(), Edit2->text(), Edit3->text(), task)
-                 : reduceextend::extendedRight(Edit1->text(), Edit2->text(), task);
-    // The line repeats the fraction as shown in Label1/Label2.
-    session.judge(ergebnis, reducing ? ScoreRow::Kuerzen : ScoreRow::Erweitern, right, [&] {
-        return reducing ? reduceextend::reducingLine(Label1->text(), Label2->text(), Edit1->text(),
-                                                     Edit2->text(), Edit3->text(), task)
-                        : reduceextend::extendingLine(Label1->text(), Label2->text(), Edit1->text(),
-                                                      Edit2->text(), task);
+        reducing
+            ? reduceextend::reducedRight(numeratorEdit->text(), denominatorEdit->text(),
+                                         factorEdit->text(), task)
+            : reduceextend::extendedRight(numeratorEdit->text(), denominatorEdit->text(), task);
+    // The line repeats the fraction as shown.
+    session.judge(verdictLabel, reducing ? ScoreRow::Reducing : ScoreRow::Extending, right, [&] {
+        return reducing ? reduceextend::reducingLine(shownNumeratorLabel->text(),
+                                                     shownDenominatorLabel->text(),
+                                                     numeratorEdit->text(), denominatorEdit->text(),
+                                                     factorEdit->text(), task)
+                        : reduceextend::extendingLine(
+                              shownNumeratorLabel->text(), shownDenominatorLabel->text(),
+                              numeratorEdit->text(), denominatorEdit->text(), task);
     });
 }

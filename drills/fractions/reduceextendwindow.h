@@ -27,20 +27,19 @@ public:
     void setUpExtending();
 
     // Empties the shown fraction, the typed answer and the verdict.
-    void Clear();
+    void clearTask();
     // Draws, shows and counts a reducing task.
-    void Aufgk();
+    void newReducingTask();
     // Draws, shows and counts an extending task.
-    void Aufge();
+    void newExtendingTask();
 
-    void Button1Click();
-    void Button2Click();
+    void onNewTask();
+    void onCheck();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormCreate();
     void setUp(reduceextend::Mode skill);
     // Draws, shows and counts a task of the current mode.
     void newTask();

@@ -72,7 +72,7 @@ void AreaWindow::Button1Click() {
     StaticText3->clear();
     Edit1->clear();
     Erg = 1;
-    session.countTask(ScoreRow::Flaechenberechnungen);
+    session.countTask(ScoreRow::Area);
     drawPaper();
 
     PaintCanvas& canvas = Image1->canvas();
@@ -105,7 +105,7 @@ void AreaWindow::Button2Click() {
     const bool right = areafigure::isRightArea(Erg, Edit1->text());
     if (!right)
         StaticText3->setText(areafigure::correction(Erg));
-    session.judge(ergebnis, ScoreRow::Flaechenberechnungen, right);
+    session.judge(ergebnis, ScoreRow::Area, right);
     Button1->show();
     Button2->hide();
 }

@@ -41,7 +41,7 @@ void UnitConversionWindow::Button1Click() {
     StaticText3->setText(targetLabel(family, task.target));
     Erg = task.expected;
     // Both families count in the one row "Umrechnungen".
-    session.countTask(ScoreRow::Umrechnungen);
+    session.countTask(ScoreRow::UnitConversion);
     Edit1->setFocus();
 }
 
@@ -53,7 +53,7 @@ void UnitConversionWindow::Button2Click() {
     // as shown beneath the verdict.
     if (!right)
         ergebnis1->setText(correction(Erg, StaticText3->text()));
-    session.judge(ergebnis, ScoreRow::Umrechnungen, right, [this] {
+    session.judge(ergebnis, ScoreRow::UnitConversion, right, [this] {
         return errorLine(StaticText1->text(), StaticText2->text(), Edit1->text(),
                          StaticText3->text(), ergebnis1->text());
     });

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Comparing fractions, through the menu and the window's buttons. A task
-// draws N1, F1, the left numerator's extra 0 or 1, N2 and the right
-// numerator's extra, in this order.
+// draws leftBase, sharedFactor, the left numerator's extra 0 or 1, rightBase
+// and the right numerator's extra, in this order.
 
 #include "tests/support/app.h"
 
@@ -22,8 +22,8 @@ using support::script;
 
 // Left numerator, left denominator, right numerator, right denominator.
 QStringList shownFractions() {
-    return {Form12->Label1->text(), Form12->Label2->text(), Form12->Label4->text(),
-            Form12->Label5->text()};
+    return {Form12->leftNumeratorLabel->text(), Form12->leftDenominatorLabel->text(),
+            Form12->rightNumeratorLabel->text(), Form12->rightDenominatorLabel->text()};
 }
 
 // Everything the learner record shows: the comparison must leave it alone.
@@ -31,7 +31,7 @@ QStringList learnerRecord() {
     QStringList cells;
     for (int row = 1; row <= 7; ++row)
         for (int column = 1; column <= 3; ++column)
-            cells << Form4->ausw->cellText(column, row);
+            cells << Form4->scoreGrid->cellText(column, row);
     return cells + support::errorLines();
 }
 
@@ -46,7 +46,7 @@ private slots:
     void signHasFocusOnFirstOpening() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCompare, [](QDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Vergleichen"));
-            QCOMPARE(Form12->focusWidget(), Form12->Edit1);
+            QCOMPARE(Form12->focusWidget(), Form12->answerEdit);
         }));
     }
 
@@ -99,17 +99,18 @@ private slots:
         const QStringList before = learnerRecord();
         script(draws);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCompare, [&](QDialog*) {
-            QVERIFY(!Form12->Button1->isVisible());
-            QVERIFY(Form12->Button2->isVisible());
+            QVERIFY(!Form12->newTaskButton->isVisible());
+            QVERIFY(Form12->checkButton->isVisible());
             QCOMPARE(shownFractions(), shown);
             // The self-sizing labels show two-digit numbers whole.
-            for (QLabel* number : {Form12->Label1, Form12->Label2, Form12->Label4, Form12->Label5})
+            for (QLabel* number : {Form12->leftNumeratorLabel, Form12->leftDenominatorLabel,
+                                   Form12->rightNumeratorLabel, Form12->rightDenominatorLabel})
                 QVERIFY(number->width() >= number->sizeHint().width());
-            support::typeInto(Form12->Edit1, typed);
-            QVERIFY(support::click(Form12->Button2));
-            QCOMPARE(Form12->ergebnis->text(), isRight ? right : wrong);
-            QVERIFY(Form12->Button1->isVisible());
-            QVERIFY(!Form12->Button2->isVisible());
+            support::typeInto(Form12->answerEdit, typed);
+            QVERIFY(support::click(Form12->checkButton));
+            QCOMPARE(Form12->verdictLabel->text(), isRight ? right : wrong);
+            QVERIFY(Form12->newTaskButton->isVisible());
+            QVERIFY(!Form12->checkButton->isVisible());
         }));
         QCOMPARE(learnerRecord(), before);
     }
@@ -122,9 +123,9 @@ private slots:
         script({});
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCompare, [&](QDialog*) {
             QCOMPARE(randomscript::requested(), ranges);
-            QVERIFY(support::click(Form12->Button2));
+            QVERIFY(support::click(Form12->checkButton));
             script({});
-            QVERIFY(support::click(Form12->Button1));
+            QVERIFY(support::click(Form12->newTaskButton));
             QCOMPARE(randomscript::requested(), ranges);
         }));
     }
@@ -133,21 +134,21 @@ private slots:
     void newTask() {
         script({1, 0, 0, 3, 0});
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCompare, [&](QDialog*) {
-            support::typeInto(Form12->Edit1, QStringLiteral("<"));
-            QVERIFY(support::click(Form12->Button2));
-            QCOMPARE(Form12->ergebnis->text(), wrong);
+            support::typeInto(Form12->answerEdit, QStringLiteral("<"));
+            QVERIFY(support::click(Form12->checkButton));
+            QCOMPARE(Form12->verdictLabel->text(), wrong);
             // 15/2 rounds to 8, so 9/15 against 4/9.
             script({4, 2, 1, 2, 0});
-            QVERIFY(support::click(Form12->Button1));
+            QVERIFY(support::click(Form12->newTaskButton));
             QCOMPARE(shownFractions(), (QStringList{"9", "15", "4", "9"}));
-            QCOMPARE(Form12->Edit1->text(), QString());
-            QCOMPARE(Form12->ergebnis->text(), QString());
-            QVERIFY(!Form12->Button1->isVisible());
-            QVERIFY(Form12->Button2->isVisible());
-            QCOMPARE(Form12->focusWidget(), Form12->Edit1);
-            support::typeInto(Form12->Edit1, QStringLiteral(">"));
-            QVERIFY(support::click(Form12->Button2));
-            QCOMPARE(Form12->ergebnis->text(), right);
+            QCOMPARE(Form12->answerEdit->text(), QString());
+            QCOMPARE(Form12->verdictLabel->text(), QString());
+            QVERIFY(!Form12->newTaskButton->isVisible());
+            QVERIFY(Form12->checkButton->isVisible());
+            QCOMPARE(Form12->focusWidget(), Form12->answerEdit);
+            support::typeInto(Form12->answerEdit, QStringLiteral(">"));
+            QVERIFY(support::click(Form12->checkButton));
+            QCOMPARE(Form12->verdictLabel->text(), right);
         }));
     }
 };

@@ -27,14 +27,14 @@ QString conversionError(const QString& text) {
 class TestFractionRules : public QObject {
     Q_OBJECT
 private slots:
-    void kurz_data() {
+    void reduceToLowestTerms_data() {
         // clang-format off
-        QTest::addColumn<int>("a");
-        QTest::addColumn<int>("b");
-        QTest::addColumn<int>("p");
-        QTest::addColumn<int>("lowestA");
-        QTest::addColumn<int>("lowestB");
+        QTest::addColumn<int>("numerator");
+        QTest::addColumn<int>("denominator");
         QTest::addColumn<int>("factor");
+        QTest::addColumn<int>("lowestNumerator");
+        QTest::addColumn<int>("lowestDenominator");
+        QTest::addColumn<int>("fullFactor");
         QTest::newRow("12/18") << 12 << 18 << 1 << 2 << 3 << 6;
         QTest::newRow("base 4/8 by 3 reduces by 12") << 4 << 8 << 3 << 1 << 2 << 12;
         QTest::newRow("8/12 by 1") << 8 << 12 << 1 << 2 << 3 << 4;
@@ -47,14 +47,15 @@ private slots:
         QTest::newRow("largest reducing task") << 6972 << 6986 << 1 << 498 << 499 << 14;
         // clang-format on
     }
-    void kurz() {
-        QFETCH(int, a);
-        QFETCH(int, b);
-        QFETCH(int, p);
-        reduceextend::Kurz(a, b, p);
-        QTEST(a, "lowestA");
-        QTEST(b, "lowestB");
-        QTEST(p, "factor");
+    void reduceToLowestTerms() {
+        QFETCH(int, numerator);
+        QFETCH(int, denominator);
+        QFETCH(int, factor);
+        reduceextend::Task task{numerator, denominator, factor};
+        reduceextend::reduceToLowestTerms(task);
+        QTEST(task.numerator, "lowestNumerator");
+        QTEST(task.denominator, "lowestDenominator");
+        QTEST(task.factor, "fullFactor");
     }
 
     // The task 2/3 with the full factor 6. The texts are read in order and the

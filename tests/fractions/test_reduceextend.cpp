@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reducing and extending fractions, through the menu and the window's buttons.
-// At level 50 a task draws N (range 24), then F (14 when reducing, 50 when
-// extending), then M (range N - 1, no draw when N is 1).
+// At level 50 a task draws the base denominator (range 24), then the factor
+// (14 when reducing, 50 when extending), then the base numerator (range
+// denominator - 1, no draw when the denominator is 1).
 
 #include "tests/support/app.h"
 
@@ -28,17 +29,17 @@ using support::script;
 
 // The controls a pupil sees in each mode while a task waits for its answer.
 void verifyWaiting(bool reducing) {
-    QCOMPARE(Form11->Label5->isVisible(), reducing);
-    QCOMPARE(Form11->Edit3->isVisible(), reducing);
-    QCOMPARE(Form11->Label6->isVisible(), !reducing);
-    QVERIFY(!Form11->Edit4->isVisible());
-    QVERIFY(!Form11->Button1->isVisible());
-    QVERIFY(Form11->Button2->isVisible());
+    QCOMPARE(Form11->factorBracketsLabel->isVisible(), reducing);
+    QCOMPARE(Form11->factorEdit->isVisible(), reducing);
+    QCOMPARE(Form11->extensionFactorLabel->isVisible(), !reducing);
+    QVERIFY(!Form11->extensionFactorEdit->isVisible());
+    QVERIFY(!Form11->newTaskButton->isVisible());
+    QVERIFY(Form11->checkButton->isVisible());
 }
 
 void verifyJudged() {
-    QVERIFY(Form11->Button1->isVisible());
-    QVERIFY(!Form11->Button2->isVisible());
+    QVERIFY(Form11->newTaskButton->isVisible());
+    QVERIFY(!Form11->checkButton->isVisible());
 }
 
 } // namespace
@@ -48,7 +49,7 @@ class TestReduceExtend : public QObject {
 private slots:
     void initTestCase() { support::startProgram(); }
     void init() {
-        if (Form2->Schw != 50)
+        if (Form2->level != 50)
             QVERIFY(support::chooseDifficulty(50));
     }
 
@@ -87,7 +88,7 @@ private slots:
             << "8/12=8/12  Richtig: 2/3  Gekürzt(Eingabe): 1  Richtig gekürzt: 4";
         QTest::newRow("2/3 by 1 is already in lowest terms")
             << QList<int>{2, 0, 1} << "2" << "3" << "2" << "3" << "1" << true << "";
-        QTest::newRow("N = 1 shows 7/7, expects 1/1 by 7")
+        QTest::newRow("denominator 1 shows 7/7, expects 1/1 by 7")
             << QList<int>{0, 6} << "7" << "7" << "1" << "1" << "7" << true << "";
         QTest::newRow("a wrong numerator stops before the factor is read")
             << task12by18 << "12" << "18" << "5" << "3" << "x" << false
@@ -106,13 +107,13 @@ private slots:
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionReduce, [&](QDialog*) {
             QCOMPARE(Form11->windowTitle(), QStringLiteral("Kürzen"));
             verifyWaiting(true);
-            QTEST(Form11->Label1->text(), "shownNumerator");
-            QTEST(Form11->Label2->text(), "shownDenominator");
-            support::typeInto(Form11->Edit1, numerator);
-            support::typeInto(Form11->Edit2, denominator);
-            support::typeInto(Form11->Edit3, factor);
-            QVERIFY(support::click(Form11->Button2));
-            QCOMPARE(Form11->ergebnis->text(), isRight ? right : wrong);
+            QTEST(Form11->shownNumeratorLabel->text(), "shownNumerator");
+            QTEST(Form11->shownDenominatorLabel->text(), "shownDenominator");
+            support::typeInto(Form11->numeratorEdit, numerator);
+            support::typeInto(Form11->denominatorEdit, denominator);
+            support::typeInto(Form11->factorEdit, factor);
+            QVERIFY(support::click(Form11->checkButton));
+            QCOMPARE(Form11->verdictLabel->text(), isRight ? right : wrong);
             verifyJudged();
         }));
         QCOMPARE(record(rowReduce), support::afterTask(before, support::verdictOf(isRight)));
@@ -142,7 +143,7 @@ private slots:
         QTest::newRow("3/4 by 5 as 15/21")
             << QList<int>{3, 4, 2} << "3" << "4" << "(5)" << "15" << "21" << false
             << "3/4=15/21  Richtig: 15/20   Erweitert: 5";
-        QTest::newRow("N = 1 shows 1/1")
+        QTest::newRow("denominator 1 shows 1/1")
             << QList<int>{0, 6} << "1" << "1" << "(7)" << "7" << "7" << true << "";
         QTest::newRow("a wrong numerator stops before the denominator is read")
             << task2by5 << "2" << "5" << "(3)" << "5" << "x" << false
@@ -160,13 +161,13 @@ private slots:
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionExtend, [&](QDialog*) {
             QCOMPARE(Form11->windowTitle(), QStringLiteral("Erweitern"));
             verifyWaiting(false);
-            QTEST(Form11->Label1->text(), "shownNumerator");
-            QTEST(Form11->Label2->text(), "shownDenominator");
-            QTEST(Form11->Label6->text(), "shownFactor");
-            support::typeInto(Form11->Edit1, numerator);
-            support::typeInto(Form11->Edit2, denominator);
-            QVERIFY(support::click(Form11->Button2));
-            QCOMPARE(Form11->ergebnis->text(), isRight ? right : wrong);
+            QTEST(Form11->shownNumeratorLabel->text(), "shownNumerator");
+            QTEST(Form11->shownDenominatorLabel->text(), "shownDenominator");
+            QTEST(Form11->extensionFactorLabel->text(), "shownFactor");
+            support::typeInto(Form11->numeratorEdit, numerator);
+            support::typeInto(Form11->denominatorEdit, denominator);
+            QVERIFY(support::click(Form11->checkButton));
+            QCOMPARE(Form11->verdictLabel->text(), isRight ? right : wrong);
             verifyJudged();
         }));
         QCOMPARE(record(rowExtend), support::afterTask(before, support::verdictOf(isRight)));
@@ -182,7 +183,7 @@ private slots:
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QString>("numerator");
         QTest::addColumn<QString>("denominator");
-        QTest::addColumn<QList<int>>("task"); // M, N, F afterwards
+        QTest::addColumn<QList<int>>("task"); // numerator, denominator, factor afterwards
         QTest::newRow("reducing, no numerator")
             << &Ui::MainWindow::actionReduce << QList<int>{7, 2, 3} << "" << "2" << QList<int>{1, 2, 12};
         QTest::newRow("reducing, no denominator")
@@ -203,13 +204,15 @@ private slots:
         const Record before = record(row);
         script(draws);
         QVERIFY(support::openFromMenu(command, [&](QDialog*) {
-            support::typeInto(Form11->Edit1, numerator);
-            support::typeInto(Form11->Edit2, denominator);
-            support::typeInto(Form11->Edit3, QStringLiteral("6"));
-            QVERIFY(support::click(Form11->Button2));
-            QCOMPARE(Form11->ergebnis->text(), QString());
+            support::typeInto(Form11->numeratorEdit, numerator);
+            support::typeInto(Form11->denominatorEdit, denominator);
+            support::typeInto(Form11->factorEdit, QStringLiteral("6"));
+            QVERIFY(support::click(Form11->checkButton));
+            QCOMPARE(Form11->verdictLabel->text(), QString());
             verifyJudged();
-            QCOMPARE((QList<int>{Form11->task.M, Form11->task.N, Form11->task.F}), task);
+            QCOMPARE(
+                (QList<int>{Form11->task.numerator, Form11->task.denominator, Form11->task.factor}),
+                task);
         }));
         QCOMPARE(record(row), support::afterTask(before, support::Verdict::None));
     }
@@ -249,19 +252,19 @@ private slots:
         const Record before = record(row);
         script(draws);
         QVERIFY(support::openFromMenu(command, [&](QDialog* dialog) {
-            support::typeInto(Form11->Edit1, numerator);
-            support::typeInto(Form11->Edit2, denominator);
-            if (Form11->Edit3->isVisible())
-                support::typeInto(Form11->Edit3, factor);
+            support::typeInto(Form11->numeratorEdit, numerator);
+            support::typeInto(Form11->denominatorEdit, denominator);
+            if (Form11->factorEdit->isVisible())
+                support::typeInto(Form11->factorEdit, factor);
             const QString message =
-                support::expectMessageBox([&] { QVERIFY(support::click(Form11->Button2)); });
+                support::expectMessageBox([&] { QVERIFY(support::click(Form11->checkButton)); });
             QVERIFY2(message.contains(QStringLiteral("„") + offending + QStringLiteral("“")),
                      qPrintable(message));
             QVERIFY(dialog->isVisible());
-            QCOMPARE(Form11->ergebnis->text(), QString());
+            QCOMPARE(Form11->verdictLabel->text(), QString());
             verifyJudged();
-            QCOMPARE(Form11->Edit1->text(), numerator);
-            QCOMPARE(Form11->Edit2->text(), denominator);
+            QCOMPARE(Form11->numeratorEdit->text(), numerator);
+            QCOMPARE(Form11->denominatorEdit->text(), denominator);
         }));
         QCOMPARE(record(row), support::afterTask(before, support::Verdict::None));
     }
@@ -284,23 +287,23 @@ private slots:
         const int row = reducing ? rowReduce : rowExtend;
         const Record before = record(row);
         QVERIFY(support::openFromMenu(command, [&](QDialog*) {
-            support::typeInto(Form11->Edit1, QStringLiteral("1"));
-            support::typeInto(Form11->Edit2, QStringLiteral("1000"));
-            support::typeInto(Form11->Edit3, QStringLiteral("1"));
-            QVERIFY(support::click(Form11->Button2));
-            QCOMPARE(Form11->ergebnis->text(), wrong);
+            support::typeInto(Form11->numeratorEdit, QStringLiteral("1"));
+            support::typeInto(Form11->denominatorEdit, QStringLiteral("1000"));
+            support::typeInto(Form11->factorEdit, QStringLiteral("1"));
+            QVERIFY(support::click(Form11->checkButton));
+            QCOMPARE(Form11->verdictLabel->text(), wrong);
             script(draws);
-            QVERIFY(support::click(Form11->Button1));
+            QVERIFY(support::click(Form11->newTaskButton));
             verifyWaiting(reducing);
-            QTEST(Form11->Label1->text(), "shownNumerator");
-            QTEST(Form11->Label2->text(), "shownDenominator");
-            QCOMPARE(Form11->Edit1->text(), QString());
-            QCOMPARE(Form11->Edit2->text(), QString());
-            QCOMPARE(Form11->Edit3->text(), QString());
-            QCOMPARE(Form11->ergebnis->text(), QString());
-            QCOMPARE(Form11->focusWidget(), Form11->Edit1);
+            QTEST(Form11->shownNumeratorLabel->text(), "shownNumerator");
+            QTEST(Form11->shownDenominatorLabel->text(), "shownDenominator");
+            QCOMPARE(Form11->numeratorEdit->text(), QString());
+            QCOMPARE(Form11->denominatorEdit->text(), QString());
+            QCOMPARE(Form11->factorEdit->text(), QString());
+            QCOMPARE(Form11->verdictLabel->text(), QString());
+            QCOMPARE(Form11->focusWidget(), Form11->numeratorEdit);
             if (!reducing)
-                QCOMPARE(Form11->Label6->text(), QStringLiteral("(5)"));
+                QCOMPARE(Form11->extensionFactorLabel->text(), QStringLiteral("(5)"));
         }));
         // The wrong answer, then the next task that "Neu" set.
         const Record judged = support::afterTask(before, support::Verdict::Wrong);
@@ -310,18 +313,18 @@ private slots:
     // Whatever the pupil last typed into, a new showing starts at the numerator.
     void numeratorHasFocusOnOpening() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionReduce, [](QDialog*) {
-            support::typeInto(Form11->Edit3, QStringLiteral("2"));
+            support::typeInto(Form11->factorEdit, QStringLiteral("2"));
         }));
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionExtend, [](QDialog*) {
-            QCOMPARE(Form11->focusWidget(), Form11->Edit1);
+            QCOMPARE(Form11->focusWidget(), Form11->numeratorEdit);
         }));
     }
 
-    // The ranges of N, F and M at the lowest and highest level, pushed to
-    // their ends with the draws 0 and -1 (the largest value of any range).
-    // The numbers must stay readable: the self-sizing labels show them whole,
-    // the first fraction bar covers them and the factor stays clear of the
-    // fraction bar and of the answer.
+    // The ranges of denominator, factor and numerator at the lowest and
+    // highest level, pushed to their ends with the draws 0 and -1 (the
+    // largest value of any range). The numbers must stay readable: the
+    // self-sizing labels show them whole, the first fraction bar covers them
+    // and the factor stays clear of the fraction bar and of the answer.
     void ranges_data() {
         // clang-format off
         QTest::addColumn<int>("level");
@@ -357,26 +360,29 @@ private slots:
         QFETCH(QList<int>, requested);
         QFETCH(QString, shownFactor);
         QVERIFY(support::chooseDifficulty(level));
-        QCOMPARE(Form2->Schw, level);
+        QCOMPARE(Form2->level, level);
         script(draws);
         QVERIFY(support::openFromMenu(command, [&](QDialog*) {
             const std::vector<int>& asked = randomscript::requested();
             QCOMPARE(QList<int>(asked.begin(), asked.end()), requested);
-            QTEST(Form11->Label1->text(), "shownNumerator");
-            QTEST(Form11->Label2->text(), "shownDenominator");
-            const int bar =
-                QFontMetrics(Form11->Label3->font()).horizontalAdvance(QStringLiteral("____"));
-            for (QLabel* number :
-                 {static_cast<QLabel*>(Form11->Label1), static_cast<QLabel*>(Form11->Label2)}) {
+            QTEST(Form11->shownNumeratorLabel->text(), "shownNumerator");
+            QTEST(Form11->shownDenominatorLabel->text(), "shownDenominator");
+            const int bar = QFontMetrics(Form11->fractionBarsLabel->font())
+                                .horizontalAdvance(QStringLiteral("____"));
+            for (QLabel* number : {static_cast<QLabel*>(Form11->shownNumeratorLabel),
+                                   static_cast<QLabel*>(Form11->shownDenominatorLabel)}) {
                 QVERIFY(number->width() >= number->sizeHint().width());
-                QCOMPARE(number->x(), Form11->Label3->x());
+                QCOMPARE(number->x(), Form11->fractionBarsLabel->x());
                 QVERIFY(QFontMetrics(number->font()).horizontalAdvance(number->text()) <= bar);
             }
             if (!shownFactor.isEmpty()) {
-                QCOMPARE(Form11->Label6->text(), shownFactor);
-                QVERIFY(Form11->Label6->width() >= Form11->Label6->sizeHint().width());
-                QVERIFY(Form11->Label6->geometry().right() < Form11->Edit1->x());
-                QVERIFY(Form11->Label6->geometry().left() > Form11->Label3->x() + bar);
+                QCOMPARE(Form11->extensionFactorLabel->text(), shownFactor);
+                QVERIFY(Form11->extensionFactorLabel->width() >=
+                        Form11->extensionFactorLabel->sizeHint().width());
+                QVERIFY(Form11->extensionFactorLabel->geometry().right() <
+                        Form11->numeratorEdit->x());
+                QVERIFY(Form11->extensionFactorLabel->geometry().left() >
+                        Form11->fractionBarsLabel->x() + bar);
             }
         }));
     }

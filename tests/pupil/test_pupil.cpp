@@ -57,7 +57,7 @@ constexpr std::array<int, 6> loggedRows = {1, 2, 3, 5, 6, 7};
 // pupil's own typing (short random pieces, never a line break) cannot make.
 int drillLines() {
     int n = 0;
-    for (const QString& line : Form5->Memo1->toPlainText().split(u'\n'))
+    for (const QString& line : Form5->errorListEdit->toPlainText().split(u'\n'))
         n += line.contains(QLatin1String("Richtig: ")) || line.contains(QLatin1String("Fehler: "));
     return n;
 }
@@ -71,7 +71,7 @@ Snapshot snapshot() {
     Snapshot s;
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 7; ++j)
-            s.counts[i][j] = Form4->ausw->cellText(i, j).toInt();
+            s.counts[i][j] = Form4->scoreGrid->cellText(i, j).toInt();
     s.lines = drillLines();
     return s;
 }
@@ -364,7 +364,7 @@ private slots:
         std::printf("ROW|peak resident memory, test program after start-up / after a randomized "
                     "session|%.1f MB / %.1f MB (%d actions, error list %lld characters)\n",
                     m_startKb / 1024.0, peakKb() / 1024.0, pupil.actions,
-                    static_cast<long long>(Form5->Memo1->toPlainText().size()));
+                    static_cast<long long>(Form5->errorListEdit->toPlainText().size()));
         QVERIFY2(m_problems.isEmpty(), qPrintable(m_problems.join(u'\n')));
     }
 };

@@ -23,12 +23,12 @@ private slots:
 
     // Nothing opened yet: the level is 50 and every window but the main one is hidden.
     void startState() {
-        QCOMPARE(Form2->Schw, 50);
-        QVERIFY(Form2->RadioButton2->isChecked());
+        QCOMPARE(Form2->level, 50);
+        QVERIFY(Form2->upTo50RadioButton->isChecked());
         QVERIFY(!Form2->isVisible());
         QVERIFY(!Form4->isVisible());
         QVERIFY(!Form5->isVisible());
-        QVERIFY(Form5->Memo1->toPlainText().isEmpty());
+        QVERIFY(Form5->errorListEdit->toPlainText().isEmpty());
     }
 
     void scoreTableHeadings() {
@@ -41,27 +41,27 @@ private slots:
                                   "Kürzen",
                                   "Erweitern"};
         const QStringList columns = {"", "Gesamt", "Richtig", "Falsch", "Zeit", "Zeit/Aufg."};
-        QCOMPARE(Form4->ausw->columnCount(), 6);
-        QCOMPARE(Form4->ausw->rowCount(), 8);
+        QCOMPARE(Form4->scoreGrid->columnCount(), 6);
+        QCOMPARE(Form4->scoreGrid->rowCount(), 8);
         const QRegularExpression count(QStringLiteral("^(0|[1-9][0-9]*)$"));
         for (int j = 0; j < 8; ++j)
-            QCOMPARE(Form4->ausw->cellText(0, j), rows[j]);
+            QCOMPARE(Form4->scoreGrid->cellText(0, j), rows[j]);
         for (int i = 0; i < 6; ++i)
-            QCOMPARE(Form4->ausw->cellText(i, 0), columns[i]);
+            QCOMPARE(Form4->scoreGrid->cellText(i, 0), columns[i]);
         for (int j = 1; j <= 7; ++j) {
             // A count is plain decimal text: digits only, no sign, blank or
             // leading zero.
             for (int i = 1; i <= 3; ++i)
-                QVERIFY2(count.match(Form4->ausw->cellText(i, j)).hasMatch(),
+                QVERIFY2(count.match(Form4->scoreGrid->cellText(i, j)).hasMatch(),
                          qPrintable(QStringLiteral("cell %1,%2: \"%3\"")
                                         .arg(i)
                                         .arg(j)
-                                        .arg(Form4->ausw->cellText(i, j))));
-            QCOMPARE(Form4->ausw->cellText(4, j), QString());
-            QCOMPARE(Form4->ausw->cellText(5, j), QString());
+                                        .arg(Form4->scoreGrid->cellText(i, j))));
+            QCOMPARE(Form4->scoreGrid->cellText(4, j), QString());
+            QCOMPARE(Form4->scoreGrid->cellText(5, j), QString());
         }
         // The pupil cannot edit the counts.
-        QVERIFY(!(Form4->ausw->item(1, 1)->flags() & Qt::ItemIsEditable));
+        QVERIFY(!(Form4->scoreGrid->item(1, 1)->flags() & Qt::ItemIsEditable));
     }
 
     // The headings are fixed cells: shown in the button-face colour, never
@@ -70,7 +70,7 @@ private slots:
     void headingsAreFixedCells() {
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionScoreTable, [](QDialog*) {
-            FixedCellGrid* grid = Form4->ausw;
+            FixedCellGrid* grid = Form4->scoreGrid;
             QCOMPARE(QApplication::focusWidget(), grid);
             const QColor face = grid->palette().color(QPalette::Button);
             const QColor highlight = grid->palette().color(QPalette::Highlight);
@@ -125,29 +125,29 @@ private slots:
             QCOMPARE(background(3, 0), face);
             QCOMPARE(background(3, 6), highlight);
             grid->clearSelection();
-            QVERIFY(support::click(Form4->BitBtn1));
+            QVERIFY(support::click(Form4->closeButton));
         }));
     }
 
     void erhIncrementsOneCell() {
         const int before = support::score(2, 5);
-        Form4->Erh(2, 5);
-        Form4->Erh(2, 5);
+        Form4->increment(2, 5);
+        Form4->increment(2, 5);
         QCOMPARE(support::score(2, 5), before + 2);
         // A cell without a number is not silently restarted.
-        QVERIFY_THROWS_EXCEPTION(ConversionError, Form4->Erh(4, 1));
-        QCOMPARE(Form4->ausw->cellText(4, 1), QString());
+        QVERIFY_THROWS_EXCEPTION(ConversionError, Form4->increment(4, 1));
+        QCOMPARE(Form4->scoreGrid->cellText(4, 1), QString());
     }
 
     void okStoresTheLevel() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDifficulty, [](QDialog* dialog) {
             QCOMPARE(dialog, static_cast<QDialog*>(Form2));
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Schwierigkeitsgrad"));
-            QTest::mouseClick(Form2->RadioButton5, Qt::LeftButton);
-            QVERIFY(support::click(Form2->BitBtn1));
+            QTest::mouseClick(Form2->upTo1000RadioButton, Qt::LeftButton);
+            QVERIFY(support::click(Form2->okButton));
             QVERIFY(!dialog->isVisible());
         }));
-        QCOMPARE(Form2->Schw, 1000);
+        QCOMPARE(Form2->level, 1000);
     }
 
     // Every way of leaving without "&Ok" keeps the level, and the moved
@@ -162,42 +162,42 @@ private slots:
     }
     void cancellingKeepsTheLevel() {
         QFETCH(QString, route);
-        const int before = Form2->Schw;
+        const int before = Form2->level;
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDifficulty, [&](QDialog* dialog) {
-            QTest::mouseClick(Form2->RadioButton1, Qt::LeftButton);
+            QTest::mouseClick(Form2->upTo20RadioButton, Qt::LeftButton);
             if (route == "button")
-                QVERIFY(support::click(Form2->BitBtn2));
+                QVERIFY(support::click(Form2->cancelButton));
             else if (route == "escape")
                 QTest::keyClick(dialog, Qt::Key_Escape);
             else
                 dialog->close();
             QVERIFY(!dialog->isVisible());
         }));
-        QCOMPARE(Form2->Schw, before);
-        QVERIFY(Form2->RadioButton1->isChecked());
+        QCOMPARE(Form2->level, before);
+        QVERIFY(Form2->upTo20RadioButton->isChecked());
     }
 
     void enterActsAsOk() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDifficulty, [](QDialog* dialog) {
-            QTest::mouseClick(Form2->RadioButton3, Qt::LeftButton);
+            QTest::mouseClick(Form2->upTo100RadioButton, Qt::LeftButton);
             QTest::keyClick(dialog, Qt::Key_Return);
             QVERIFY(!dialog->isVisible());
         }));
-        QCOMPARE(Form2->Schw, 100);
+        QCOMPARE(Form2->level, 100);
         QVERIFY(support::chooseDifficulty(50));
-        QCOMPARE(Form2->Schw, 50);
+        QCOMPARE(Form2->level, 50);
     }
 
     // Text the pupil types into the error list stays, the next line comes after it.
     void errorListKeepsTypedText() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionErrorList, [](QDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Fehlerliste"));
-            Form5->Memo1->moveCursor(QTextCursor::End);
-            QTest::keyClicks(Form5->Memo1, "meine Notiz");
-            QVERIFY(support::click(Form5->BitBtn2));
+            Form5->errorListEdit->moveCursor(QTextCursor::End);
+            QTest::keyClicks(Form5->errorListEdit, "meine Notiz");
+            QVERIFY(support::click(Form5->closeButton));
             QVERIFY(!dialog->isVisible());
         }));
-        Form5->AddLine(QStringLiteral("1+1  Falsch: 3   Richtig: 2"));
+        Form5->appendLine(QStringLiteral("1+1  Falsch: 3   Richtig: 2"));
         QVERIFY(support::errorLines().size() >= 2);
         QVERIFY(support::errorLines()
                     .at(support::errorLines().size() - 2)
@@ -208,14 +208,14 @@ private slots:
     // Tab in the error list moves on to "&Schließen" and types nothing.
     void errorListTabMovesOn() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionErrorList, [](QDialog* dialog) {
-            const QString before = Form5->Memo1->toPlainText();
-            Form5->Memo1->setFocus(Qt::TabFocusReason);
-            QCOMPARE(dialog->focusWidget(), Form5->Memo1);
-            QTest::keyClick(Form5->Memo1, Qt::Key_Tab);
-            QCOMPARE(Form5->Memo1->toPlainText(), before);
-            QCOMPARE(dialog->focusWidget(), Form5->BitBtn2);
-            QTest::keyClick(Form5->BitBtn2, Qt::Key_Backtab, Qt::ShiftModifier);
-            QCOMPARE(dialog->focusWidget(), Form5->Memo1);
+            const QString before = Form5->errorListEdit->toPlainText();
+            Form5->errorListEdit->setFocus(Qt::TabFocusReason);
+            QCOMPARE(dialog->focusWidget(), Form5->errorListEdit);
+            QTest::keyClick(Form5->errorListEdit, Qt::Key_Tab);
+            QCOMPARE(Form5->errorListEdit->toPlainText(), before);
+            QCOMPARE(dialog->focusWidget(), Form5->closeButton);
+            QTest::keyClick(Form5->closeButton, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(dialog->focusWidget(), Form5->errorListEdit);
         }));
     }
 
@@ -225,7 +225,7 @@ private slots:
             // Escape has no button to press in this window.
             QTest::keyClick(dialog, Qt::Key_Escape);
             QVERIFY(dialog->isVisible());
-            QVERIFY(support::click(Form4->BitBtn1));
+            QVERIFY(support::click(Form4->closeButton));
             QVERIFY(!dialog->isVisible());
         }));
     }
@@ -245,7 +245,7 @@ private slots:
             QCOMPARE(step, 1);
             QVERIFY2(message.contains(QStringLiteral("„zwölf“")), qPrintable(message));
             QVERIFY(dialog->isVisible());
-            QVERIFY(support::click(Form4->BitBtn1));
+            QVERIFY(support::click(Form4->closeButton));
         }));
     }
 };

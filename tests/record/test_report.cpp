@@ -324,8 +324,9 @@ support::MenuCommand commandOf(const QString& menu) {
 // Opens the right-click menu of the window's record control and clicks the
 // entry of the given action in it.
 void chooseFromContextMenu(const QString& menu, QAction* action) {
-    QWidget* viewport = menu == QStringLiteral("Gesamtauswertung") ? Form4->ausw->viewport()
-                                                                   : Form5->Memo1->viewport();
+    QWidget* viewport = menu == QStringLiteral("Gesamtauswertung")
+                            ? Form4->scoreGrid->viewport()
+                            : Form5->errorListEdit->viewport();
     bool seen = false;
     whenShown(
         popupMenu,
@@ -358,10 +359,10 @@ void chooseFromContextMenu(const QString& menu, QAction* action) {
 // Everything the pupil can see of the record, to prove it did not change.
 QStringList recordSnapshot() {
     QStringList texts;
-    for (int r = 0; r < Form4->ausw->rowCount(); ++r)
-        for (int c = 0; c < Form4->ausw->columnCount(); ++c)
-            texts << Form4->ausw->cellText(c, r);
-    texts << QString::number(Form2->Schw) << Form5->Memo1->toPlainText();
+    for (int r = 0; r < Form4->scoreGrid->rowCount(); ++r)
+        for (int c = 0; c < Form4->scoreGrid->columnCount(); ++c)
+            texts << Form4->scoreGrid->cellText(c, r);
+    texts << QString::number(Form2->level) << Form5->errorListEdit->toPlainText();
     return texts;
 }
 
@@ -401,7 +402,7 @@ class TestReport : public QObject {
                 QVERIFY(QTest::qWaitForWindowActive(window));
                 BoxCollector collector(onBox);
                 whenShown(modal<QPrintDialog>, answer, &dialogSeen);
-                QTest::keyClick(Form5->Memo1, Qt::Key_P, Qt::ControlModifier);
+                QTest::keyClick(Form5->errorListEdit, Qt::Key_P, Qt::ControlModifier);
                 QVERIFY2(dialogSeen, "the command showed no dialog");
                 // Any message follows the dialog at once, modally, before the key
                 // press returns; whatever the command may still have posted runs
@@ -655,10 +656,10 @@ private slots:
         QFETCH(int, row);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionScoreTable, [&](QDialog*) {
             ReportCommands* commands = commandsOf(Form4);
-            const QPoint inGrid = Form4->ausw->cellRect(column, row).center();
-            QWidget* heading = Form4->ausw->childAt(inGrid);
+            const QPoint inGrid = Form4->scoreGrid->cellRect(column, row).center();
+            QWidget* heading = Form4->scoreGrid->childAt(inGrid);
             QVERIFY(heading);
-            QVERIFY(heading != Form4->ausw->viewport());
+            QVERIFY(heading != Form4->scoreGrid->viewport());
             QStringList offered;
             bool seen = false;
             whenShown(
@@ -670,7 +671,7 @@ private slots:
                     popup->close();
                 },
                 &seen);
-            const QPoint at = heading->mapFrom(Form4->ausw, inGrid);
+            const QPoint at = heading->mapFrom(Form4->scoreGrid, inGrid);
             QContextMenuEvent event(QContextMenuEvent::Mouse, at, heading->mapToGlobal(at));
             QApplication::sendEvent(heading, &event);
             QVERIFY2(seen, "no right-click menu appeared");
@@ -697,10 +698,11 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(QString, command);
         QFETCH(QString, route);
-        Form4->Erh(3, 6);
-        Form5->AddLine(QStringLiteral("12/18 gekürzt mit 6   Falsch: 3/4   Richtig: 2/3   (%1, %2)")
-                           .arg(command, route));
-        Form5->AddLine(QStringLiteral("4 m² = ? dm²   Falsch: 40   Richtig: 400"));
+        Form4->increment(3, 6);
+        Form5->appendLine(
+            QStringLiteral("12/18 gekürzt mit 6   Falsch: 3/4   Richtig: 2/3   (%1, %2)")
+                .arg(command, route));
+        Form5->appendLine(QStringLiteral("4 m² = ? dm²   Falsch: 40   Richtig: 400"));
 
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Auswertung Klasse 5b.pdf"));
@@ -723,8 +725,8 @@ private slots:
                     [&](QWidget* dialog) { answerPrintDialog(dialog, path, true); }, &dialogSeen);
             if (route == QStringLiteral("keys")) {
                 QWidget* focus = menu == QStringLiteral("Gesamtauswertung")
-                                     ? static_cast<QWidget*>(Form4->ausw)
-                                     : static_cast<QWidget*>(Form5->Memo1);
+                                     ? static_cast<QWidget*>(Form4->scoreGrid)
+                                     : static_cast<QWidget*>(Form5->errorListEdit);
                 focus->setFocus(Qt::OtherFocusReason);
                 if (save)
                     QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
@@ -745,14 +747,14 @@ private slots:
                  qPrintable(text.join(u'\n')));
         QVERIFY(text.contains(reportTimestamp(QDateTime::currentDateTime())) ||
                 text.contains(reportTimestamp(QDateTime::currentDateTime().addSecs(-60))));
-        QVERIFY(text.contains(reportLevelLine(Form2->Schw)));
+        QVERIFY(text.contains(reportLevelLine(Form2->level)));
         QVERIFY2(text.contains(QStringLiteral("Name: ") + accountName()),
                  qPrintable(text.join(u'\n')));
         QVERIFY(text.contains(QStringLiteral("Gesamt Richtig Falsch")));
         for (int row = 1; row <= 7; ++row) {
             QStringList cells;
             for (int column = 0; column <= 3; ++column)
-                cells << Form4->ausw->cellText(column, row);
+                cells << Form4->scoreGrid->cellText(column, row);
             QVERIFY2(text.contains(cells.join(u' ')), qPrintable(cells.join(u' ')));
         }
         int next = 0;
@@ -834,7 +836,7 @@ private slots:
         const QString path = where == QStringLiteral("file")
                                  ? plainFile + QStringLiteral("/Auswertung.pdf")
                                  : QStringLiteral("/proc/Zifferion-Auswertung.pdf");
-        Form5->AddLine(QStringLiteral("2 + 2   Falsch: 5   Richtig: 4"));
+        Form5->appendLine(QStringLiteral("2 + 2   Falsch: 5   Richtig: 4"));
         const QStringList before = recordSnapshot();
         QString message;
         bool dialogSeen = false;
@@ -845,7 +847,8 @@ private slots:
                 modal<QFileDialog>, [&](QWidget* dialog) { answerSaveDialog(dialog, path, true); },
                 &dialogSeen);
             message = support::expectMessageBox([&] {
-                QTest::keyClick(Form5->Memo1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+                QTest::keyClick(Form5->errorListEdit, Qt::Key_S,
+                                Qt::ControlModifier | Qt::ShiftModifier);
             });
             QVERIFY(dialogSeen);
             QVERIFY(window->isVisible());
@@ -875,7 +878,7 @@ private slots:
         QFETCH(int, copies);
         needPrintServer();
         const QString line = QStringLiteral("7 - 9   Falsch: 2   Richtig: -2   (an den Drucker)");
-        Form5->AddLine(line);
+        Form5->appendLine(line);
         const QStringList before = recordSnapshot();
         const int completed =
             m_server->jobCount(QString::fromLatin1(kClassroom), QStringLiteral("completed"));
@@ -895,7 +898,7 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Zifferion – Auswertung")),
                  qPrintable(text.join(u'\n')));
         QVERIFY(text.contains(QStringLiteral("Name: ") + accountName()));
-        QVERIFY(text.contains(reportLevelLine(Form2->Schw)));
+        QVERIFY(text.contains(reportLevelLine(Form2->level)));
         QVERIFY(text.contains(QStringLiteral("Gesamt Richtig Falsch")));
         QVERIFY(text.contains(line.simplified()));
         QCOMPARE(recordSnapshot(), before);
@@ -923,7 +926,7 @@ private slots:
         needPrintServer();
         if (deleteWhileOpen)
             QVERIFY2(!m_server->addFilePrinter(printer).isEmpty(), qPrintable(m_server->failure()));
-        Form5->AddLine(QStringLiteral("3 + 4   Falsch: 8   Richtig: 7   (%1)").arg(printer));
+        Form5->appendLine(QStringLiteral("3 + 4   Falsch: 8   Richtig: 7   (%1)").arg(printer));
         const QStringList before = recordSnapshot();
         bool removed = !deleteWhileOpen;
 

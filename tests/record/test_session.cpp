@@ -25,10 +25,10 @@ private slots:
     void verdictCountAndLine_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("right");
-        QTest::newRow("Addieren, right") << int(ScoreRow::Addieren) << true;
-        QTest::newRow("Addieren, wrong") << int(ScoreRow::Addieren) << false;
-        QTest::newRow("Kürzen, right") << int(ScoreRow::Kuerzen) << true;
-        QTest::newRow("Umrechnungen, wrong") << int(ScoreRow::Umrechnungen) << false;
+        QTest::newRow("Addieren, right") << int(ScoreRow::Addition) << true;
+        QTest::newRow("Addieren, wrong") << int(ScoreRow::Addition) << false;
+        QTest::newRow("Kürzen, right") << int(ScoreRow::Reducing) << true;
+        QTest::newRow("Umrechnungen, wrong") << int(ScoreRow::UnitConversion) << false;
     }
     // One call shows the verdict, counts it in its column and logs a wrong
     // answer only; the line is not even made for a right one.
@@ -39,7 +39,7 @@ private slots:
         const int column = right ? 2 : 3;
         const int before = support::score(column, row);
         const int otherBefore = support::score(right ? 3 : 2, row);
-        const QString listBefore = Form5->Memo1->toPlainText();
+        const QString listBefore = Form5->errorListEdit->toPlainText();
         const QString line = QStringLiteral("3+4  Falsch: 8   Richtig: 7");
         int made = 0;
         LearnerSession->judge(&verdict, ScoreRow(row), right, [&] {
@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(support::score(column, row), before + 1);
         QCOMPARE(support::score(right ? 3 : 2, row), otherBefore);
         QCOMPARE(made, right ? 0 : 1);
-        const QString list = Form5->Memo1->toPlainText();
+        const QString list = Form5->errorListEdit->toPlainText();
         if (right)
             QCOMPARE(list, listBefore);
         else
@@ -61,12 +61,12 @@ private slots:
     void lineAndFailedCount_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("lineFirst");
-        QTest::newRow("Addieren") << int(ScoreRow::Addieren) << true;
-        QTest::newRow("Subtrahieren") << int(ScoreRow::Subtrahieren) << true;
-        QTest::newRow("Geschickt R.") << int(ScoreRow::GeschicktRechnen) << true;
-        QTest::newRow("Umrechnungen") << int(ScoreRow::Umrechnungen) << false;
-        QTest::newRow("Kürzen") << int(ScoreRow::Kuerzen) << false;
-        QTest::newRow("Erweitern") << int(ScoreRow::Erweitern) << false;
+        QTest::newRow("Addieren") << int(ScoreRow::Addition) << true;
+        QTest::newRow("Subtrahieren") << int(ScoreRow::Subtraction) << true;
+        QTest::newRow("Geschickt R.") << int(ScoreRow::CleverAddition) << true;
+        QTest::newRow("Umrechnungen") << int(ScoreRow::UnitConversion) << false;
+        QTest::newRow("Kürzen") << int(ScoreRow::Reducing) << false;
+        QTest::newRow("Erweitern") << int(ScoreRow::Extending) << false;
     }
     // The arithmetic drills log a wrong answer before they count it, the
     // fraction and unit drills after: a count that fails keeps the line of
@@ -74,16 +74,16 @@ private slots:
     void lineAndFailedCount() {
         QFETCH(int, row);
         QFETCH(bool, lineFirst);
-        const QString kept = Form4->ausw->cellText(3, row);
-        Form4->ausw->setCellText(3, row, QStringLiteral("viele"));
+        const QString kept = Form4->scoreGrid->cellText(3, row);
+        Form4->scoreGrid->setCellText(3, row, QStringLiteral("viele"));
         const QString line = QStringLiteral("Zeile von Zeile %1").arg(row);
         QLabel verdict;
         QVERIFY_THROWS_EXCEPTION(
             ConversionError,
             LearnerSession->judge(&verdict, ScoreRow(row), false, [&] { return line; }));
-        Form4->ausw->setCellText(3, row, kept);
+        Form4->scoreGrid->setCellText(3, row, kept);
         QCOMPARE(verdict.text(), QStringLiteral("Das Ergebnis ist falsch"));
-        QCOMPARE(Form5->Memo1->toPlainText().endsWith(line), lineFirst);
+        QCOMPARE(Form5->errorListEdit->toPlainText().endsWith(line), lineFirst);
     }
 };
 

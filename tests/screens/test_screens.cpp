@@ -410,9 +410,9 @@ private slots:
         QTest::newRow("cuboid") << &Ui::MainWindow::actionCuboidDrawing << "Button1" << QStringList{} << "Button2" << "" << "BitBtn1";
         QTest::newRow("reflection") << &Ui::MainWindow::actionPointReflection << "Button1" << QStringList{} << "Button5" << "" << "BitBtn1";
         QTest::newRow("angles") << &Ui::MainWindow::actionAngleTypes << "Button1" << QStringList{} << "RadioButton6" << "Label2" << "BitBtn1";
-        QTest::newRow("reduce") << &Ui::MainWindow::actionReduce << "" << QStringList{"Edit1", "Edit2", "Edit3"} << "Button2" << "ergebnis" << "BitBtn1";
-        QTest::newRow("extend") << &Ui::MainWindow::actionExtend << "" << QStringList{"Edit1", "Edit2"} << "Button2" << "ergebnis" << "BitBtn1";
-        QTest::newRow("compare") << &Ui::MainWindow::actionCompare << "" << QStringList{"Edit1"} << "Button2" << "ergebnis" << "BitBtn1";
+        QTest::newRow("reduce") << &Ui::MainWindow::actionReduce << "" << QStringList{"numeratorEdit", "denominatorEdit", "factorEdit"} << "checkButton" << "verdictLabel" << "closeButton";
+        QTest::newRow("extend") << &Ui::MainWindow::actionExtend << "" << QStringList{"numeratorEdit", "denominatorEdit"} << "checkButton" << "verdictLabel" << "closeButton";
+        QTest::newRow("compare") << &Ui::MainWindow::actionCompare << "" << QStringList{"answerEdit"} << "checkButton" << "verdictLabel" << "closeButton";
         QTest::newRow("division") << &Ui::MainWindow::actionDecimalDivision << "BitBtn3" << QStringList{} << "BitBtn2" << "Label1" << "BitBtn4";
         QTest::newRow("subtraction") << &Ui::MainWindow::actionMultipleSubtraction << "BitBtn3" << QStringList{} << "BitBtn2" << "Label2" << "BitBtn4";
         // clang-format on

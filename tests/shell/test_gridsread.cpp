@@ -25,7 +25,7 @@ private slots:
     // heading is on screen inside the table.
     void scoreTableNamesItsCounts() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionScoreTable, [](QDialog*) {
-            QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Form4->ausw);
+            QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Form4->scoreGrid);
             QCOMPARE(table->role(), QAccessible::Table);
             QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Gesamtauswertung"));
             QAccessibleTableInterface* counts = table->tableInterface();
@@ -35,7 +35,7 @@ private slots:
                 "Umrechnungen", "Kürzen",       "Erweitern"};
             QCOMPARE(counts->columnCount(), int(columns.size()));
             QCOMPARE(counts->rowCount(), int(rows.size()));
-            const QRect grid = support::onScreen(Form4->ausw);
+            const QRect grid = support::onScreen(Form4->scoreGrid);
             for (int c = 0; c < columns.size(); ++c) {
                 const auto headers =
                     counts->cellAt(0, c)->tableCellInterface()->columnHeaderCells();
@@ -52,7 +52,7 @@ private slots:
                 QVERIFY(grid.contains(headers.first()->rect()));
             }
             QAccessibleInterface* wrong = counts->cellAt(0, 2);
-            QCOMPARE(wrong->text(QAccessible::Name), Form4->ausw->cellText(3, 1));
+            QCOMPARE(wrong->text(QAccessible::Name), Form4->scoreGrid->cellText(3, 1));
             QCOMPARE(
                 wrong->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name),
                 QStringLiteral("Falsch"));

@@ -168,9 +168,10 @@ private slots:
             QVERIFY2(!windows[i]->isVisible(), qPrintable(QString::number(i + 1)));
         for (int j = 1; j <= 7; ++j)
             for (int i = 1; i <= 3; ++i)
-                QCOMPARE(Form4->ausw->cellText(i, j), QString::number(i == 1 && j == 3 ? 1 : 0));
-        QCOMPARE(Form2->Schw, 50);
-        QVERIFY(Form5->Memo1->toPlainText().isEmpty());
+                QCOMPARE(Form4->scoreGrid->cellText(i, j),
+                         QString::number(i == 1 && j == 3 ? 1 : 0));
+        QCOMPARE(Form2->level, 50);
+        QVERIFY(Form5->errorListEdit->toPlainText().isEmpty());
     }
 
     // The whole menu tree in display order: caption and visibility of every item.

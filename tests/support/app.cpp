@@ -166,15 +166,16 @@ void key(Qt::Key k, Qt::KeyboardModifiers modifiers) {
 bool chooseDifficulty(int level) {
     bool known = false;
     const bool opened = openFromMenu(&Ui::MainWindow::actionDifficulty, [level, &known](QDialog*) {
-        QRadioButton* buttons[] = {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3,
-                                   Form2->RadioButton4, Form2->RadioButton5};
+        QRadioButton* buttons[] = {Form2->upTo20RadioButton, Form2->upTo50RadioButton,
+                                   Form2->upTo100RadioButton, Form2->upTo500RadioButton,
+                                   Form2->upTo1000RadioButton};
         const int levels[] = {20, 50, 100, 500, 1000};
         for (int i = 0; i < 5; ++i)
             if (levels[i] == level) {
                 QTest::mouseClick(buttons[i], Qt::LeftButton);
                 known = true;
             }
-        QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Form2->okButton, Qt::LeftButton);
     });
     if (opened && !known)
         qWarning("there is no difficulty level %d", level);
@@ -182,11 +183,11 @@ bool chooseDifficulty(int level) {
 }
 
 int score(int column, int row) {
-    return Form4->ausw->cellText(column, row).toInt();
+    return Form4->scoreGrid->cellText(column, row).toInt();
 }
 
 QStringList errorLines() {
-    const QString text = Form5->Memo1->toPlainText();
+    const QString text = Form5->errorListEdit->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(u'\n');
 }
 
