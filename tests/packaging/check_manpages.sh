@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The English and the German manual page say the same: the same sections in
 # the same order, the same paragraphs and lists, the same entries under
-# ENVIRONMENT, EXIT STATUS and FILES, and the same date. Each is also
+# KEYBOARD (the same keys, named in each page's language), ENVIRONMENT,
+# EXIT STATUS and FILES, and the same date. Each is also
 # well-formed roff, by man's own warnings.
 #
 #   check_manpages.sh SOURCE_DIR
@@ -18,8 +19,17 @@ skeleton() {
             english["BESCHREIBUNG"] = "DESCRIPTION"; english["DRUCKEN"] = "PRINTING"
             english["OPTIONEN"] = "OPTIONS"; english["UMGEBUNGSVARIABLEN"] = "ENVIRONMENT"
             english["EXIT-STATUS"] = "EXIT STATUS"; english["DATEIEN"] = "FILES"
+            english["TASTATUR"] = "KEYBOARD"
+            # The German names of the keys, so that both pages list the same keys.
+            key["Pfeiltasten"] = "arrow keys"; key["Umschalt"] = "Shift"
+            key["Eingabetaste"] = "Enter"; key["Leertaste"] = "Space"
         }
-        tag { print "  tag " $0; tag = 0; next }
+        tag {
+            gsub(/"/, "")
+            for (word in key)
+                gsub(word, key[word])
+            print "  tag " $0; tag = 0; next
+        }
         /^\.TH / { print $1, $2, $3, $4; next }
         /^\.SH / {
             name = substr($0, 5)
