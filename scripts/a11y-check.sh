@@ -16,6 +16,13 @@ export LC_ALL="$LANG"
 configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 export ZIFFERION_BIN="$ROOT/build/zifferion" TOUR="$ROOT/scripts/a11y_tour.py"
+# The accessibility bus puts its socket in XDG_RUNTIME_DIR, or without one in
+# the cache folder under HOME. A socket's path may be at most 108 bytes long:
+# a private folder under /tmp keeps it short wherever the checkout or the home
+# folder lies. It goes again at the end.
+runtime="$(mktemp -d /tmp/zifferion-a11y.XXXXXX)"
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR="$runtime"
 # A desktop-sized screen, on which every window opens at its layout place.
 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately &

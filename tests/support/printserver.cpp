@@ -130,9 +130,11 @@ QString schedulerConfiguration(const QString& socket) {
 
 } // namespace
 
+// The server's folder holds its socket, whose path may be at most 108 bytes
+// long: it lies in /tmp, not in a temporary folder that TMPDIR may put deep in
+// a checkout.
 PrintServer::PrintServer()
-    : m_folder(std::make_unique<QTemporaryDir>(QDir::tempPath() +
-                                               QStringLiteral("/zifferion-cups-XXXXXX"))) {
+    : m_folder(std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/zifferion-cups-XXXXXX"))) {
     const QString socket = m_folder->filePath(QStringLiteral("cups.sock"));
     // Before anything else: every libcups call of this program, Qt's print
     // dialog included, goes to this socket, and to nothing else even when no

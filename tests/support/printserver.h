@@ -2,8 +2,8 @@
 #pragma once
 
 // A print server of the test's own: cupsd with its own configuration, spool,
-// logs and socket in a temporary folder, reached through CUPS_SERVER. The
-// machine's print system is never asked or changed.
+// logs and socket in a temporary folder under /tmp, reached through
+// CUPS_SERVER. The machine's print system is never asked or changed.
 
 #include <QProcess>
 #include <QString>
