@@ -70,12 +70,12 @@ screenshots::Scene brackets("09-klammern", [](const QString& folder) {
     support::openFromMenu(&Ui::MainWindow::actionBrackets, [&](QDialog* dialog) {
         // -12 - (5 - (-7))
         support::script({1, 0, 1, 1, 1, 12, 5, 7});
-        screenshots::click(Form9->Button1);
+        screenshots::click(Form9->newTaskButton);
         screenshots::save(dialog, folder, QStringLiteral("09-klammern-1-aufgabe.png"));
-        support::typeInto(Form9->Edit1, QStringLiteral("+"));
-        support::typeInto(Form9->Edit2, QStringLiteral("12"));
-        support::typeInto(Form9->Edit3, QStringLiteral("-24"));
-        screenshots::click(Form9->Button2);
+        support::typeInto(Form9->mergedSignEdit, QStringLiteral("+"));
+        support::typeInto(Form9->bracketValueEdit, QStringLiteral("12"));
+        support::typeInto(Form9->resultEdit, QStringLiteral("-24"));
+        screenshots::click(Form9->checkButton);
         screenshots::save(dialog, folder, QStringLiteral("09-klammern-2-loesung.png"));
     });
 });
