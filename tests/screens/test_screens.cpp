@@ -403,7 +403,7 @@ private slots:
         QTest::addColumn<QString>("closer");
         // clang-format off
         QTest::newRow("signed") << &Ui::MainWindow::actionAddition << "newTaskButton" << QStringList{"answerEdit"} << "checkButton" << "verdictLabel" << "cancelButton";
-        QTest::newRow("tiles") << &Ui::MainWindow::actionCleverAddition << "Button1" << QStringList{"Edit6"} << "Button2" << "ergebnis" << "BitBtn1";
+        QTest::newRow("tiles") << &Ui::MainWindow::actionCleverAddition << "newTaskButton" << QStringList{"totalEdit"} << "checkButton" << "verdictLabel" << "closeButton";
         QTest::newRow("area") << &Ui::MainWindow::actionStaircaseArea << "Button1" << QStringList{"Edit1"} << "Button2" << "ergebnis" << "BitBtn1";
         QTest::newRow("conversion") << &Ui::MainWindow::actionVolumeConversion << "Button1" << QStringList{"Edit1"} << "Button2" << "ergebnis" << "BitBtn1";
         QTest::newRow("brackets") << &Ui::MainWindow::actionBrackets << "newTaskButton" << QStringList{"mergedSignEdit", "bracketValueEdit", "resultEdit"} << "checkButton" << "solutionLabel" << "closeButton";
