@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
     Form6->show();
     QApplication::processEvents();
 
-    NumberTile* tile = Form6->Zahla[0];
+    NumberTile* tile = Form6->tiles[0];
     const QPoint grab(20, 20);
     send(tile, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
 

@@ -12,18 +12,18 @@ Task draw(std::int32_t level) {
     task.thirdNegative = randomBelow(2) == 1;
     task.outerMinus = randomBelow(2) == 1;
     task.innerMinus = randomBelow(2) == 1;
-    task.W1 = randomBelow(level);
-    task.W2 = randomBelow(level);
-    task.W3 = randomBelow(level);
+    task.first = randomBelow(level);
+    task.second = randomBelow(level);
+    task.third = randomBelow(level);
     return task;
 }
 
 std::int32_t value(const Task& task) {
-    const std::int32_t w1 = task.firstNegative ? -task.W1 : task.W1;
-    const std::int32_t w2 = task.secondNegative ? -task.W2 : task.W2;
-    const std::int32_t w3 = task.thirdNegative ? -task.W3 : task.W3;
-    const std::int32_t bracket = task.innerMinus ? w2 - w3 : w2 + w3;
-    return w1 + (task.outerMinus ? -bracket : bracket);
+    const std::int32_t first = task.firstNegative ? -task.first : task.first;
+    const std::int32_t second = task.secondNegative ? -task.second : task.second;
+    const std::int32_t third = task.thirdNegative ? -task.third : task.third;
+    const std::int32_t bracket = task.innerMinus ? second - third : second + third;
+    return first + (task.outerMinus ? -bracket : bracket);
 }
 
 QString signText(bool negative) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // The plain rules of the bracket drill, apart from its window: a task
-// "W1 (outer) (W2 (inner) W3)" in which each number may be negative.
+// "first (outer) (second (inner) third)" in which each number may be negative.
 namespace bracketdrill {
 
 struct Task {
@@ -15,9 +15,9 @@ struct Task {
     bool outerMinus = false;
     bool innerMinus = false;
     // The numbers as the pupil reads them, without their signs: 0 ... level - 1.
-    std::int32_t W1 = 0;
-    std::int32_t W2 = 0;
-    std::int32_t W3 = 0;
+    std::int32_t first = 0;
+    std::int32_t second = 0;
+    std::int32_t third = 0;
 };
 
 // Draws a task for the given level: the three signs, the outer and the inner

@@ -5,52 +5,47 @@
 #include "record/session.h"
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
-#include "toolkit/handler.h"
 
 BracketWindow::BracketWindow(const Session& session, QWidget* parent)
     : ModalWindow(parent), session(session) {
     setupUi(this);
-    onClick(Button1, [this] { Button1Click(); });
-    onClick(Button2, [this] { Button2Click(); });
+    onClick(newTaskButton, [this] { onNewTask(); });
+    onClick(checkButton, [this] { onCheck(); });
     finishLayout();
-    Edit1->setFocus();
-    runHandler(this, [this] { FormCreate(); });
-}
-
-void BracketWindow::FormCreate() {
+    mergedSignEdit->setFocus();
     seedRandomFromClock();
 }
 
-void BracketWindow::Button1Click() {
-    ergebnis->clear();
-    Edit1->clear();
-    Edit2->clear();
-    Edit3->clear();
+void BracketWindow::onNewTask() {
+    solutionLabel->clear();
+    mergedSignEdit->clear();
+    bracketValueEdit->clear();
+    resultEdit->clear();
     const bracketdrill::Task task = bracketdrill::draw(session.level());
 
     // Row 1 is the task; rows 2 and 3 repeat the parts the pupil copies down,
-    // leaving the third number's sign to be merged into Edit1.
+    // leaving the third number's sign to be merged into mergedSignEdit.
     const QString first = bracketdrill::signText(task.firstNegative);
-    for (QLabel* text : {vz1, vz6, vz4})
+    for (QLabel* text : {firstSignLabel, mergedFirstSignLabel, resolvedFirstSignLabel})
         text->setText(first);
     const QString second = bracketdrill::signText(task.secondNegative);
-    vz2->setText(second);
-    vz5->setText(second);
-    vz3->setText(bracketdrill::bracketedSignText(task.thirdNegative));
-    klr3->setText(bracketdrill::bracketCloseText(task.thirdNegative));
+    secondSignLabel->setText(second);
+    mergedSecondSignLabel->setText(second);
+    thirdSignLabel->setText(bracketdrill::bracketedSignText(task.thirdNegative));
+    thirdClosingBracketLabel->setText(bracketdrill::bracketCloseText(task.thirdNegative));
     const QString outer = bracketdrill::operatorText(task.outerMinus);
-    for (QLabel* text : {rz1, rz3, rz4})
+    for (QLabel* text : {outerOperatorLabel, mergedOuterOperatorLabel, resolvedOuterOperatorLabel})
         text->setText(outer);
-    rz2->setText(bracketdrill::operatorText(task.innerMinus));
-    for (QLabel* text : {z4, z7, z1})
-        text->setText(formatInt(task.W1));
-    z2->setText(formatInt(task.W2));
-    z5->setText(formatInt(task.W2));
-    z3->setText(formatInt(task.W3));
-    z6->setText(formatInt(task.W3));
-    Erg = bracketdrill::value(task);
+    innerOperatorLabel->setText(bracketdrill::operatorText(task.innerMinus));
+    for (QLabel* text : {firstNumberLabel, mergedFirstNumberLabel, resolvedFirstNumberLabel})
+        text->setText(formatInt(task.first));
+    secondNumberLabel->setText(formatInt(task.second));
+    mergedSecondNumberLabel->setText(formatInt(task.second));
+    thirdNumberLabel->setText(formatInt(task.third));
+    mergedThirdNumberLabel->setText(formatInt(task.third));
+    solution = bracketdrill::value(task);
 }
 
-void BracketWindow::Button2Click() {
-    ergebnis->setText(formatInt(Erg));
+void BracketWindow::onCheck() {
+    solutionLabel->setText(formatInt(solution));
 }

@@ -17,13 +17,14 @@ public:
     explicit BracketWindow(const Session& session, QWidget* parent = nullptr);
 
     // The value of the task on display; 0 until the first "&Neu".
-    std::int32_t Erg = 0;
+    std::int32_t solution = 0;
 
-    void Button1Click();
-    void Button2Click();
+    // Draws a task and shows it in the task row and its copies in the step
+    // rows, with the steps and the solution emptied.
+    void onNewTask();
+    // Shows the solution; what the pupil typed is neither read nor judged.
+    void onCheck();
 
 private:
-    void FormCreate();
-
     const Session& session;
 };

@@ -12,19 +12,19 @@ namespace cleveraddition {
 
 Numbers drawNumbers(std::int32_t level) {
     Numbers numbers{};
-    std::int32_t Zwert = 0;
-    std::int32_t Awert = 0;
+    std::int32_t centre = 0;
+    std::int32_t distance = 0;
     for (int i = 0; i < 4; ++i) {
         if (i % 2 == 0) {
             do
-                Zwert = randomBelow(level / 10) * 10;
-            while (Zwert == 0);
+                centre = randomBelow(level / 10) * 10;
+            while (centre == 0);
             do
-                Awert = randomBelow(5);
-            while (Awert == 0);
-            numbers[i] = Zwert + Awert;
+                distance = randomBelow(5);
+            while (distance == 0);
+            numbers[i] = centre + distance;
         } else {
-            numbers[i] = Zwert - Awert;
+            numbers[i] = centre - distance;
         }
     }
     do

@@ -14,9 +14,9 @@ namespace cleveraddition {
 using Numbers = std::array<std::int32_t, 5>;
 
 // Draws the five numbers for a level of 20, 50, 100, 500 or 1000. Numbers 0
-// and 1 lie symmetrically around a centre Zwert (a multiple of ten between 10
-// and level - 10) at the distance Awert (1 ... 4); numbers 2 and 3 likewise
-// around a second centre; number 4 lies in 1 ... level - 1. No number is 0.
+// and 1 lie symmetrically around a centre (a multiple of ten between 10 and
+// level - 10) at a distance of 1 ... 4; numbers 2 and 3 likewise around a
+// second centre; number 4 lies in 1 ... level - 1. No number is 0.
 Numbers drawNumbers(std::int32_t level);
 
 // Deals one of the numbers still waiting in numbers (those that are not 0),

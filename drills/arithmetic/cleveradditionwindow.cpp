@@ -9,52 +9,50 @@
 CleverAdditionWindow::CleverAdditionWindow(const Session& session, QWidget* parent)
     : ModalWindow(parent), session(session) {
     setupUi(this);
-    onClick(Button1, [this] { Button1Click(); });
-    onClick(Button2, [this] { Button2Click(); });
+    onClick(newTaskButton, [this] { onNewTask(); });
+    onClick(checkButton, [this] { onCheck(); });
     finishLayout();
     // This window has its own place on the screen instead of being centred.
     setScreenPosition(QPoint(263, 154));
-    Edit1->setFocus();
-    runHandler(this, [this] { FormCreate(); });
+    firstBracketSumEdit->setFocus();
+    // The first task is there, and counted, before the pupil opens the window.
+    runHandler(this, [this] {
+        for (NumberTile*& tile : tiles) {
+            tile = new NumberTile(this);
+            tile->pattern = [this] { return places(); };
+        }
+        newTask();
+    });
     // The tiles come first when Tab goes round the window, as they stand above
-    // the brackets and the fields; Edit1 still has the focus on opening.
+    // the brackets and the fields; firstBracketSumEdit still has the focus on
+    // opening.
     QWidget* previous = nullptr;
-    for (NumberTile* tile : Zahla) {
+    for (NumberTile* tile : tiles) {
         if (previous && tile)
             setTabOrder(previous, tile);
         previous = tile;
     }
     if (previous)
-        setTabOrder(previous, Edit1);
+        setTabOrder(previous, firstBracketSumEdit);
 }
 
-void CleverAdditionWindow::dealTask(bool Neu) {
+void CleverAdditionWindow::newTask() {
     seedRandomFromClock();
-    Z = cleveraddition::drawNumbers(session.level());
-    for (std::uint16_t I = 0; I < 5; ++I) {
-        if (Neu) {
-            auto* Zahl = new NumberTile(this);
-            Zahl->pattern = [this] { return places(); };
-            Zahla[I] = Zahl;
-        }
-        Zahla[I]->Bilden(cleveraddition::takeUndealt(Z), I, Neu);
-    }
-    Button2->show();
-    Button1->hide();
-    ergebnis->clear();
+    cleveraddition::Numbers undealt = cleveraddition::drawNumbers(session.level());
+    for (int home = 0; home < 5; ++home)
+        tiles[home]->deal(cleveraddition::takeUndealt(undealt), home);
+    checkButton->show();
+    newTaskButton->hide();
+    verdictLabel->clear();
     session.countTask(ScoreRow::CleverAddition);
-}
-
-void CleverAdditionWindow::FormCreate() {
-    dealTask(true);
 }
 
 cleveraddition::Pattern CleverAdditionWindow::places() const {
     // A tile stands in a gap when its middle lies between the two texts that
     // frame the gap, in the row of the brackets or a little above or below.
-    constexpr int Reach = 20;
-    const int top = StaticText5->y() - Reach;
-    const int bottom = StaticText5->geometry().bottom() + Reach;
+    constexpr int reach = 20;
+    const int top = firstOpeningBracketLabel->y() - reach;
+    const int bottom = firstOpeningBracketLabel->geometry().bottom() + reach;
     const auto between = [&](int left, int right) {
         return QRect(QPoint(left, top), QPoint(right, bottom));
     };
@@ -63,34 +61,35 @@ cleveraddition::Pattern CleverAdditionWindow::places() const {
     pattern.startRow = QRect(NumberTile::homePosition(0),
                              NumberTile::homePosition(4) +
                                  QPoint(NumberTile::TileWidth - 1, NumberTile::TileHeight - 1));
-    pattern.gaps = {between(after(StaticText5), StaticText1->x() - 1),
-                    between(after(StaticText1), StaticText6->x() - 1),
-                    between(after(StaticText7), StaticText3->x() - 1),
-                    between(after(StaticText3), StaticText8->x() - 1),
-                    between(after(StaticText9), Edit4->geometry().right())};
+    pattern.gaps = {between(after(firstOpeningBracketLabel), firstBracketPlusLabel->x() - 1),
+                    between(after(firstBracketPlusLabel), firstClosingBracketLabel->x() - 1),
+                    between(after(secondOpeningBracketLabel), secondBracketPlusLabel->x() - 1),
+                    between(after(secondBracketPlusLabel), secondClosingBracketLabel->x() - 1),
+                    between(after(fifthNumberPlusLabel), upperSideEdit->geometry().right())};
     pattern.window = rect();
     return pattern;
 }
 
-void CleverAdditionWindow::Button1Click() {
-    dealTask(false);
-    Clear();
+void CleverAdditionWindow::onNewTask() {
+    newTask();
+    clearTask();
 }
 
-void CleverAdditionWindow::Clear() {
-    for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
+void CleverAdditionWindow::clearTask() {
+    for (QLineEdit* edit : {firstBracketSumEdit, secondBracketSumEdit, bothBracketsSumEdit,
+                            upperSideEdit, lowerSideEdit, totalEdit})
         edit->clear();
-    ergebnis->clear();
+    verdictLabel->clear();
 }
 
-void CleverAdditionWindow::Button2Click() {
+void CleverAdditionWindow::onCheck() {
     cleveraddition::Numbers values{};
-    for (int I = 0; I < 5; ++I)
-        values[I] = Zahla[I]->Wert;
-    const std::int32_t Erg = cleveraddition::sum(values);
-    const std::int32_t Ergk = cleveraddition::readSum(Edit6->text());
-    session.judge(ergebnis, ScoreRow::CleverAddition, Ergk == Erg,
-                  [&] { return cleveraddition::errorLine(values, Edit6->text(), Erg); });
-    Button1->show();
-    Button2->hide();
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        values[i] = tiles[i]->value;
+    const std::int32_t rightSum = cleveraddition::sum(values);
+    const std::int32_t typedSum = cleveraddition::readSum(totalEdit->text());
+    session.judge(verdictLabel, ScoreRow::CleverAddition, typedSum == rightSum,
+                  [&] { return cleveraddition::errorLine(values, totalEdit->text(), rightSum); });
+    newTaskButton->show();
+    checkButton->hide();
 }

@@ -20,13 +20,17 @@ NumberTile::NumberTile(QWidget* parent) : PaintSurface(parent) {
         keyhint::inOneLine(keys()));
     // Tab reaches the tile; a click leaves the focus where the pupil typed.
     setFocusPolicy(Qt::TabFocus);
+    resize(TileWidth, TileHeight);
+    // An open hand tells the pupil the card can be picked up.
+    setCursor(Qt::OpenHandCursor);
+    show();
     // The tile drags itself; its handlers run like every window's, and come
     // before anything else connected to the tile.
     onSignal(this, &PaintSurface::mouseDown, this,
-             [this](Qt::MouseButton button, int x, int y) { MouseDown(button, x, y); });
+             [this](Qt::MouseButton button, int x, int y) { pickUp(button, x, y); });
     onSignal(this, &PaintSurface::mouseMove, this,
-             [this](Qt::MouseButtons, int x, int y) { MouseMove(x, y); });
-    onSignal(this, &PaintSurface::mouseUp, this, [this](Qt::MouseButton, int, int) { MouseUp(); });
+             [this](Qt::MouseButtons, int x, int y) { followPointer(x, y); });
+    onSignal(this, &PaintSurface::mouseUp, this, [this](Qt::MouseButton, int, int) { letGo(); });
 }
 
 QString NumberTile::keys() {
@@ -34,23 +38,16 @@ QString NumberTile::keys() {
                           "Eingabe- oder Leertaste legt es ab.");
 }
 
-void NumberTile::Bilden(std::int32_t value, std::uint16_t Nr, bool Neu) {
-    Wert = value;
-    move(homePosition(Nr));
-    if (Neu) {
-        resize(TileWidth, TileHeight);
-        // An open hand tells the pupil the card can be picked up.
-        setCursor(Qt::OpenHandCursor);
-        setEnabled(true);
-        show();
-    }
+void NumberTile::deal(std::int32_t number, int homeIndex) {
+    value = number;
+    move(homePosition(homeIndex));
     PaintCanvas& canvas = this->canvas();
     canvas.pen = PaintCanvas::PenSettings{};
     canvas.brush = PaintCanvas::BrushSettings{};
     // The white card with its frame also wipes the previous number.
     canvas.rectangle(0, 0, TileWidth, TileHeight);
     canvas.font.size = 18;
-    canvas.textOut(8, 10, formatInt(Wert));
+    canvas.textOut(8, 10, formatInt(value));
     updateName();
 }
 
@@ -58,26 +55,26 @@ void NumberTile::updateName() {
     if (!pattern)
         return;
     const cleveraddition::Pattern places = pattern();
-    setAccessibleName(cleveraddition::tileName(Wert, cleveraddition::placeOf(geometry(), places)));
+    setAccessibleName(cleveraddition::tileName(value, cleveraddition::placeOf(geometry(), places)));
 }
 
-void NumberTile::MouseDown(Qt::MouseButton button, int x, int y) {
+void NumberTile::pickUp(Qt::MouseButton button, int x, int y) {
     if (button != Qt::LeftButton)
         return;
-    Imove = true;
-    Mausclpos = QPoint(x, y);
+    dragging = true;
+    grabOffset = QPoint(x, y);
     // The card in the pupil's hand lies above the others.
     raise();
     setCursor(Qt::ClosedHandCursor);
 }
 
-void NumberTile::MouseMove(int x, int y) {
-    if (Imove)
-        move(pos() + QPoint(x, y) - Mausclpos);
+void NumberTile::followPointer(int x, int y) {
+    if (dragging)
+        move(pos() + QPoint(x, y) - grabOffset);
 }
 
-void NumberTile::MouseUp() {
-    Imove = false;
+void NumberTile::letGo() {
+    dragging = false;
     setCursor(Qt::OpenHandCursor);
 }
 
@@ -107,24 +104,24 @@ void NumberTile::keyPressEvent(QKeyEvent* event) {
 }
 
 void NumberTile::carry(QPoint by) {
-    if (!Imove) {
+    if (!dragging) {
         // Picked up at its middle, as a hand would take it.
         emit mouseDown(Qt::LeftButton, TileWidth / 2, TileHeight / 2);
-        m_keyHeld = Imove;
+        m_keyHeld = dragging;
     }
-    if (!Imove)
+    if (!dragging)
         return;
     const QRect area = parentWidget() ? parentWidget()->rect() : geometry();
     const QPoint step = cleveraddition::keyStep(geometry(), by, area);
-    emit mouseMove(Qt::LeftButton, Mausclpos.x() + step.x(), Mausclpos.y() + step.y());
+    emit mouseMove(Qt::LeftButton, grabOffset.x() + step.x(), grabOffset.y() + step.y());
 }
 
 void NumberTile::drop() {
     // A tile not in hand is clicked where it stands: picked up and put down.
-    if (!Imove)
+    if (!dragging)
         emit mouseDown(Qt::LeftButton, TileWidth / 2, TileHeight / 2);
     m_keyHeld = false;
-    emit mouseUp(Qt::LeftButton, Mausclpos.x(), Mausclpos.y());
+    emit mouseUp(Qt::LeftButton, grabOffset.x(), grabOffset.y());
 }
 
 void NumberTile::focusInEvent(QFocusEvent* event) {
@@ -139,7 +136,7 @@ void NumberTile::focusInEvent(QFocusEvent* event) {
 void NumberTile::focusOutEvent(QFocusEvent* event) {
     // Leaving the tile with Tab, or the window closing, lets go of it where it
     // stands, so it never stays stuck to a later mouse move.
-    if (m_keyHeld && Imove)
+    if (m_keyHeld && dragging)
         drop();
     m_keyHeld = false;
     keyhint::hide(this);

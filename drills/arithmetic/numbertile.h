@@ -26,24 +26,24 @@ public:
     explicit NumberTile(QWidget* parent = nullptr);
 
     // Where inside the tile the left button went down, in tile coordinates.
-    QPoint Mausclpos;
+    QPoint grabOffset;
     // The tile is being dragged.
-    bool Imove = false;
+    bool dragging = false;
     // The number on the tile.
-    std::int32_t Wert = 0;
+    std::int32_t value = 0;
 
-    // Gives the tile the number value, puts it at home position Nr (0 ... 4)
-    // and draws it. Neu sets the tile up the first time; the parent window is
-    // given when the tile is constructed.
-    void Bilden(std::int32_t value, std::uint16_t Nr, bool Neu);
+    // Gives the tile the number, puts it at its home position homeIndex
+    // (0 ... 4) and draws it.
+    void deal(std::int32_t number, int homeIndex);
 
     // The window's places, which the tile's accessible name tells.
     std::function<cleveraddition::Pattern()> pattern;
 
     static constexpr int TileWidth = 55;
     static constexpr int TileHeight = 50;
-    // Home position of tile Nr: a row above the bracket pattern.
-    static QPoint homePosition(int Nr) { return QPoint(50 + 70 * Nr, 50); }
+    // Home position of the tile with this index: a row above the bracket
+    // pattern.
+    static QPoint homePosition(int index) { return QPoint(50 + 70 * index, 50); }
     // How far an arrow key carries the tile, and with Shift.
     static constexpr int KeyStep = 5;
     static constexpr int FastKeyStep = 25;
@@ -62,10 +62,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The tile's own handlers of its mouse signals.
-    void MouseDown(Qt::MouseButton button, int x, int y);
-    void MouseMove(int x, int y);
-    void MouseUp();
+    // The tile's own handlers of its mouse signals: the left button picks it
+    // up at the grabbed point, the pointer carries it, any release lets go.
+    void pickUp(Qt::MouseButton button, int x, int y);
+    void followPointer(int x, int y);
+    void letGo();
 
     // Picks the tile up if the keys do not hold it yet and moves it by the step.
     void carry(QPoint by);

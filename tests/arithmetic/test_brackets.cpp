@@ -28,17 +28,24 @@ QString row(std::initializer_list<QLabel*> texts) {
     return parts.join(u'|');
 }
 
-QString row1() {
-    return row({Form9->vz1, Form9->z1, Form9->rz1, Form9->kll, Form9->vz2, Form9->z2, Form9->rz2,
-                Form9->vz3, Form9->z3, Form9->klr3, Form9->klr});
+QString taskRow() {
+    return row({Form9->firstSignLabel, Form9->firstNumberLabel, Form9->outerOperatorLabel,
+                Form9->openingBracketLabel, Form9->secondSignLabel, Form9->secondNumberLabel,
+                Form9->innerOperatorLabel, Form9->thirdSignLabel, Form9->thirdNumberLabel,
+                Form9->thirdClosingBracketLabel, Form9->closingBracketLabel});
 }
-QString row2() {
-    // Edit1, the pupil's merged sign, stands between z5 and z6.
-    return row({Form9->StaticText1, Form9->vz4, Form9->z4, Form9->rz3, Form9->kll1, Form9->vz5,
-                Form9->z5, Form9->z6, Form9->klr5, Form9->klr1});
+QString mergedRow() {
+    // mergedSignEdit, the pupil's merged sign, stands between the second and
+    // the third number.
+    return row({Form9->mergedEqualsLabel, Form9->mergedFirstSignLabel,
+                Form9->mergedFirstNumberLabel, Form9->mergedOuterOperatorLabel,
+                Form9->mergedOpeningBracketLabel, Form9->mergedSecondSignLabel,
+                Form9->mergedSecondNumberLabel, Form9->mergedThirdNumberLabel,
+                Form9->mergedThirdClosingBracketLabel, Form9->mergedClosingBracketLabel});
 }
-QString row3() {
-    return row({Form9->StaticText2, Form9->vz6, Form9->z7, Form9->rz4});
+QString resolvedRow() {
+    return row({Form9->resolvedEqualsLabel, Form9->resolvedFirstSignLabel,
+                Form9->resolvedFirstNumberLabel, Form9->resolvedOuterOperatorLabel});
 }
 
 // Every count of the score table, to see that a drill counted nothing.
@@ -62,14 +69,14 @@ private slots:
     void solutionBeforeTheFirstTask() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionBrackets, [&](QDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Mit Klammern rechnen"));
-            QCOMPARE(row1(), QStringLiteral("|||(|||||||)"));
-            QCOMPARE(row2(), QStringLiteral("=||||(|||||)"));
-            QCOMPARE(row3(), QStringLiteral("=|||"));
-            QVERIFY(Form9->Button1->isVisible());
-            QVERIFY(Form9->Button2->isVisible());
-            QCOMPARE(dialog->focusWidget(), Form9->Edit1);
-            QVERIFY(support::click(Form9->Button2));
-            QCOMPARE(Form9->ergebnis->text(), QStringLiteral("0"));
+            QCOMPARE(taskRow(), QStringLiteral("|||(|||||||)"));
+            QCOMPARE(mergedRow(), QStringLiteral("=||||(|||||)"));
+            QCOMPARE(resolvedRow(), QStringLiteral("=|||"));
+            QVERIFY(Form9->newTaskButton->isVisible());
+            QVERIFY(Form9->checkButton->isVisible());
+            QCOMPARE(dialog->focusWidget(), Form9->mergedSignEdit);
+            QVERIFY(support::click(Form9->checkButton));
+            QCOMPARE(Form9->solutionLabel->text(), QStringLiteral("0"));
         }));
     }
 
@@ -80,9 +87,9 @@ private slots:
         QTest::addColumn<bool>("thirdNegative");
         QTest::addColumn<bool>("outerMinus");
         QTest::addColumn<bool>("innerMinus");
-        QTest::addColumn<int>("w1");
-        QTest::addColumn<int>("w2");
-        QTest::addColumn<int>("w3");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("third");
         QTest::addColumn<int>("expected");
         QTest::newRow("-12 - (5 - (-7))")
             << true << false << true << true << true << 12 << 5 << 7 << -24;
@@ -109,12 +116,12 @@ private slots:
         QFETCH(bool, thirdNegative);
         QFETCH(bool, outerMinus);
         QFETCH(bool, innerMinus);
-        QFETCH(int, w1);
-        QFETCH(int, w2);
-        QFETCH(int, w3);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, third);
         QFETCH(int, expected);
-        const bracketdrill::Task task{
-            firstNegative, secondNegative, thirdNegative, outerMinus, innerMinus, w1, w2, w3};
+        const bracketdrill::Task task{firstNegative, secondNegative, thirdNegative, outerMinus,
+                                      innerMinus,    first,          second,        third};
         QCOMPARE(bracketdrill::value(task), expected);
     }
 
@@ -126,9 +133,9 @@ private slots:
         QCOMPARE(randomscript::requested(), (std::vector<int>{2, 2, 2, 2, 2, 20, 20, 20}));
         QVERIFY(task.firstNegative && !task.secondNegative && task.thirdNegative);
         QVERIFY(task.outerMinus && !task.innerMinus);
-        QCOMPARE(task.W1, 19);
-        QCOMPARE(task.W2, 0);
-        QCOMPARE(task.W3, 7);
+        QCOMPARE(task.first, 19);
+        QCOMPARE(task.second, 0);
+        QCOMPARE(task.third, 7);
     }
 
     // "&Neu" with scripted draws: the task in row 1, its copies in rows 2 and
@@ -185,23 +192,23 @@ private slots:
         const QList<int> counts = allScores();
         const int lines = support::errorLines().size();
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionBrackets, [&](QDialog*) {
-            support::typeInto(Form9->Edit1, QStringLiteral("+"));
-            support::typeInto(Form9->Edit2, QStringLiteral("12"));
-            support::typeInto(Form9->Edit3, QStringLiteral("7"));
-            QVERIFY(support::click(Form9->Button2));
+            support::typeInto(Form9->mergedSignEdit, QStringLiteral("+"));
+            support::typeInto(Form9->bracketValueEdit, QStringLiteral("12"));
+            support::typeInto(Form9->resultEdit, QStringLiteral("7"));
+            QVERIFY(support::click(Form9->checkButton));
             support::script(toVector(draws));
-            QVERIFY(support::click(Form9->Button1));
+            QVERIFY(support::click(Form9->newTaskButton));
             QCOMPARE(randomscript::remaining(), 0);
-            QCOMPARE(row1(), task);
-            QCOMPARE(row2(), merged);
-            QCOMPARE(row3(), resolved);
+            QCOMPARE(taskRow(), task);
+            QCOMPARE(mergedRow(), merged);
+            QCOMPARE(resolvedRow(), resolved);
             // "&Neu" starts the new task with empty steps and no solution.
-            QCOMPARE(Form9->ergebnis->text(), QString());
-            QCOMPARE(Form9->Edit1->text(), QString());
-            QCOMPARE(Form9->Edit2->text(), QString());
-            QCOMPARE(Form9->Edit3->text(), QString());
-            QVERIFY(support::click(Form9->Button2));
-            QCOMPARE(Form9->ergebnis->text(), solution);
+            QCOMPARE(Form9->solutionLabel->text(), QString());
+            QCOMPARE(Form9->mergedSignEdit->text(), QString());
+            QCOMPARE(Form9->bracketValueEdit->text(), QString());
+            QCOMPARE(Form9->resultEdit->text(), QString());
+            QVERIFY(support::click(Form9->checkButton));
+            QCOMPARE(Form9->solutionLabel->text(), solution);
         }));
         // The drill counts and logs nothing.
         QCOMPARE(allScores(), counts);
@@ -216,23 +223,23 @@ private slots:
         QString task;
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionBrackets, [&](QDialog*) {
             support::script({1, 0, 1, 1, 1, 12, 5, 7});
-            QVERIFY(support::click(Form9->Button1));
-            QVERIFY(support::click(Form9->Button2));
-            QCOMPARE(Form9->ergebnis->text(), QStringLiteral("-24"));
-            support::typeInto(Form9->Edit1, QStringLiteral("+"));
-            support::typeInto(Form9->Edit2, QStringLiteral("zwölf"));
-            support::typeInto(Form9->Edit3, QStringLiteral("-24"));
-            QVERIFY(support::click(Form9->Button2));
-            QCOMPARE(Form9->ergebnis->text(), QStringLiteral("-24"));
-            task = row1() + row2() + row3();
+            QVERIFY(support::click(Form9->newTaskButton));
+            QVERIFY(support::click(Form9->checkButton));
+            QCOMPARE(Form9->solutionLabel->text(), QStringLiteral("-24"));
+            support::typeInto(Form9->mergedSignEdit, QStringLiteral("+"));
+            support::typeInto(Form9->bracketValueEdit, QStringLiteral("zwölf"));
+            support::typeInto(Form9->resultEdit, QStringLiteral("-24"));
+            QVERIFY(support::click(Form9->checkButton));
+            QCOMPARE(Form9->solutionLabel->text(), QStringLiteral("-24"));
+            task = taskRow() + mergedRow() + resolvedRow();
         }));
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionBrackets, [&](QDialog*) {
-            QCOMPARE(row1() + row2() + row3(), task);
-            QCOMPARE(Form9->Edit1->text(), QStringLiteral("+"));
-            QCOMPARE(Form9->Edit2->text(), QStringLiteral("zwölf"));
-            QCOMPARE(Form9->Edit3->text(), QStringLiteral("-24"));
-            QCOMPARE(Form9->ergebnis->text(), QStringLiteral("-24"));
-            QVERIFY(support::click(Form9->BitBtn1));
+            QCOMPARE(taskRow() + mergedRow() + resolvedRow(), task);
+            QCOMPARE(Form9->mergedSignEdit->text(), QStringLiteral("+"));
+            QCOMPARE(Form9->bracketValueEdit->text(), QStringLiteral("zwölf"));
+            QCOMPARE(Form9->resultEdit->text(), QStringLiteral("-24"));
+            QCOMPARE(Form9->solutionLabel->text(), QStringLiteral("-24"));
+            QVERIFY(support::click(Form9->closeButton));
             QVERIFY(!Form9->isVisible());
         }));
     }

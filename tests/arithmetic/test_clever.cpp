@@ -34,7 +34,7 @@ std::vector<int> toVector(const QList<int>& list) {
 Numbers tileValues() {
     Numbers values{};
     for (int i = 0; i < 5; ++i)
-        values[i] = Form6->Zahla[i]->Wert;
+        values[i] = Form6->tiles[i]->value;
     return values;
 }
 
@@ -66,7 +66,7 @@ bool isCleverTask(const Numbers& v, int level) {
 
 bool tilesAtHome() {
     for (int i = 0; i < 5; ++i)
-        if (Form6->Zahla[i]->pos() != NumberTile::homePosition(i))
+        if (Form6->tiles[i]->pos() != NumberTile::homePosition(i))
             return false;
     return true;
 }
@@ -74,10 +74,10 @@ bool tilesAtHome() {
 // "&Neu" with scripted draws; a task still waiting for its answer is judged
 // first, since only then can the pupil press "&Neu".
 void newTask(const std::vector<int>& draws) {
-    if (Form6->Button2->isVisible())
-        QVERIFY(support::click(Form6->Button2));
+    if (Form6->checkButton->isVisible())
+        QVERIFY(support::click(Form6->checkButton));
     support::script(draws);
-    QVERIFY(support::click(Form6->Button1));
+    QVERIFY(support::click(Form6->newTaskButton));
     QCOMPARE(randomscript::remaining(), 0);
 }
 
@@ -132,11 +132,11 @@ private slots:
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Geschicktes Rechnen"));
             QVERIFY(tilesAtHome());
             QVERIFY2(isCleverTask(tileValues(), 50), qPrintable(QString::number(tileValues()[4])));
-            QVERIFY(Form6->Button2->isVisible());
-            QVERIFY(!Form6->Button1->isVisible());
-            QCOMPARE(Form6->ergebnis->text(), QString());
-            QCOMPARE(dialog->focusWidget(), Form6->Edit1);
-            for (NumberTile* tile : Form6->Zahla) {
+            QVERIFY(Form6->checkButton->isVisible());
+            QVERIFY(!Form6->newTaskButton->isVisible());
+            QCOMPARE(Form6->verdictLabel->text(), QString());
+            QCOMPARE(dialog->focusWidget(), Form6->firstBracketSumEdit);
+            for (NumberTile* tile : Form6->tiles) {
                 QCOMPARE(tile->size(), QSize(55, 50));
                 QVERIFY(tile->isVisible());
                 // A white card with a black frame.
@@ -144,7 +144,7 @@ private slots:
                 QCOMPARE(tile->canvas().pixel(54, 49), QColor(Qt::black));
                 QCOMPARE(tile->canvas().pixel(2, 2), QColor(Qt::white));
                 QCOMPARE(tile->accessibleName(),
-                         QStringLiteral("Zahl %1, oben in der Startreihe").arg(tile->Wert));
+                         QStringLiteral("Zahl %1, oben in der Startreihe").arg(tile->value));
             }
         }));
         QCOMPARE(support::score(1, 3), 1);
@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(cleveraddition::readSum(text), value);
     }
 
-    // "&Prüfen" judges only Edit6, counts in row "Geschickt R." and logs a
+    // "&Prüfen" judges only totalEdit, counts in row "Geschickt R." and logs a
     // wrong sum with the text as typed.
     void judging_data() {
         // clang-format off
@@ -292,19 +292,19 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
         QTest::addColumn<QString>("line");
-        QTest::newRow("right") << "Edit6"
+        QTest::newRow("right") << "totalEdit"
                                << "177" << true << QString();
-        QTest::newRow("right after a blank") << "Edit6"
+        QTest::newRow("right after a blank") << "totalEdit"
                                              << " 177" << true << QString();
-        QTest::newRow("wrong") << "Edit6"
+        QTest::newRow("wrong") << "totalEdit"
                                << "167" << false << exampleNumbers + "  Falsch: 167   Richtig: 177";
         QTest::newRow("not a number")
-            << "Edit6"
+            << "totalEdit"
             << "hundert" << false << exampleNumbers + "  Falsch: hundert   Richtig: 177";
-        QTest::newRow("empty") << "Edit6"
+        QTest::newRow("empty") << "totalEdit"
                                << "" << false << exampleNumbers + "  Falsch:    Richtig: 177";
         QTest::newRow("right sum in a working field only")
-            << "Edit3"
+            << "bothBracketsSumEdit"
             << "177" << false << exampleNumbers + "  Falsch:    Richtig: 177";
         // clang-format on
     }
@@ -322,9 +322,10 @@ private slots:
             const int wrongs = support::score(3, 3);
             const QStringList lines = support::errorLines();
             support::typeInto(Form6->findChild<QLineEdit*>(field), typed);
-            QVERIFY(support::click(Form6->Button2));
-            QCOMPARE(Form6->ergebnis->text(), right ? QStringLiteral("Das Ergebnis ist richtig")
-                                                    : QStringLiteral("Das Ergebnis ist falsch"));
+            QVERIFY(support::click(Form6->checkButton));
+            QCOMPARE(Form6->verdictLabel->text(), right
+                                                      ? QStringLiteral("Das Ergebnis ist richtig")
+                                                      : QStringLiteral("Das Ergebnis ist falsch"));
             QCOMPARE(support::score(1, 3), total);
             QCOMPARE(support::score(2, 3), rights + (right ? 1 : 0));
             QCOMPARE(support::score(3, 3), wrongs + (right ? 0 : 1));
@@ -333,8 +334,8 @@ private slots:
                 expected << line;
             QCOMPARE(support::errorLines(), expected);
             // Judged once: only "&Neu" is left.
-            QVERIFY(Form6->Button1->isVisible());
-            QVERIFY(!Form6->Button2->isVisible());
+            QVERIFY(Form6->newTaskButton->isVisible());
+            QVERIFY(!Form6->checkButton->isVisible());
         }));
         QVERIFY(support::chooseDifficulty(50));
     }
@@ -354,24 +355,26 @@ private slots:
         QVERIFY(support::chooseDifficulty(level));
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             for (int round = 0; round < 10; ++round) {
-                if (Form6->Button2->isVisible())
-                    QVERIFY(support::click(Form6->Button2));
-                drag(Form6->Zahla[round % 5], Qt::LeftButton, QPoint(5, 5), {QPoint(40, 90)});
-                for (QLineEdit* edit : {Form6->Edit1, Form6->Edit2, Form6->Edit3, Form6->Edit4,
-                                        Form6->Edit5, Form6->Edit6})
+                if (Form6->checkButton->isVisible())
+                    QVERIFY(support::click(Form6->checkButton));
+                drag(Form6->tiles[round % 5], Qt::LeftButton, QPoint(5, 5), {QPoint(40, 90)});
+                for (QLineEdit* edit : {Form6->firstBracketSumEdit, Form6->secondBracketSumEdit,
+                                        Form6->bothBracketsSumEdit, Form6->upperSideEdit,
+                                        Form6->lowerSideEdit, Form6->totalEdit})
                     support::typeInto(edit, QStringLiteral("20"));
                 const int total = support::score(1, 3);
                 randomscript::clear();
-                QVERIFY(support::click(Form6->Button1));
+                QVERIFY(support::click(Form6->newTaskButton));
                 QCOMPARE(support::score(1, 3), total + 1);
                 QVERIFY(tilesAtHome());
                 QVERIFY(isCleverTask(tileValues(), level));
-                for (QLineEdit* edit : {Form6->Edit1, Form6->Edit2, Form6->Edit3, Form6->Edit4,
-                                        Form6->Edit5, Form6->Edit6})
+                for (QLineEdit* edit : {Form6->firstBracketSumEdit, Form6->secondBracketSumEdit,
+                                        Form6->bothBracketsSumEdit, Form6->upperSideEdit,
+                                        Form6->lowerSideEdit, Form6->totalEdit})
                     QCOMPARE(edit->text(), QString());
-                QCOMPARE(Form6->ergebnis->text(), QString());
-                QVERIFY(Form6->Button2->isVisible());
-                QVERIFY(!Form6->Button1->isVisible());
+                QCOMPARE(Form6->verdictLabel->text(), QString());
+                QVERIFY(Form6->checkButton->isVisible());
+                QVERIFY(!Form6->newTaskButton->isVisible());
             }
         }));
         QVERIFY(support::chooseDifficulty(50));
@@ -388,9 +391,9 @@ private slots:
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             newTask(draws);
             QCOMPARE(asList(tileValues()), (QList<int>{13, 7, 11, 9, 19}));
-            support::typeInto(Form6->Edit6, QStringLiteral("59"));
-            QVERIFY(support::click(Form6->Button2));
-            QCOMPARE(Form6->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
+            support::typeInto(Form6->totalEdit, QStringLiteral("59"));
+            QVERIFY(support::click(Form6->checkButton));
+            QCOMPARE(Form6->verdictLabel->text(), QStringLiteral("Das Ergebnis ist richtig"));
         }));
         QVERIFY(support::chooseDifficulty(50));
     }
@@ -407,7 +410,7 @@ private slots:
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             newTask({1, 4, 1, 4, 6, 0, 1, 2, 3, 4});
             QCOMPARE(asList(tileValues()), (QList<int>{14, 6, 14, 6, 6}));
-            const PaintCanvas& canvas = Form6->Zahla[1]->canvas();
+            const PaintCanvas& canvas = Form6->tiles[1]->canvas();
             bool digit = false;
             for (int y = 1; y < 49; ++y) {
                 for (int x = 1; x < 54; ++x) {
@@ -452,11 +455,11 @@ private slots:
             for (const QPoint& step : steps)
                 offset += step;
             const Numbers before = tileValues();
-            drag(Form6->Zahla[tile], Qt::LeftButton, grab, steps);
-            QCOMPARE(Form6->Zahla[tile]->pos(), NumberTile::homePosition(tile) + offset);
+            drag(Form6->tiles[tile], Qt::LeftButton, grab, steps);
+            QCOMPARE(Form6->tiles[tile]->pos(), NumberTile::homePosition(tile) + offset);
             for (int other = 0; other < 5; ++other)
                 if (other != tile)
-                    QCOMPARE(Form6->Zahla[other]->pos(), NumberTile::homePosition(other));
+                    QCOMPARE(Form6->tiles[other]->pos(), NumberTile::homePosition(other));
             QCOMPARE(asList(tileValues()), asList(before));
         }));
     }
@@ -491,7 +494,7 @@ private slots:
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             newTask(exampleTask);
-            Form6->Edit1->setFocus(Qt::OtherFocusReason);
+            Form6->firstBracketSumEdit->setFocus(Qt::OtherFocusReason);
             const support::Record before = support::record(3);
             const QStringList lines = support::errorLines();
             if (keyboard) {
@@ -499,33 +502,34 @@ private slots:
                 for (int i = 0; i < 5; ++i)
                     support::key(Qt::Key_Backtab, Qt::ShiftModifier);
                 for (int i = 0; i < 5; ++i) {
-                    QCOMPARE(QApplication::focusWidget(), Form6->Zahla[i]);
+                    QCOMPARE(QApplication::focusWidget(), Form6->tiles[i]);
                     carryByKeys(offsets[i], i % 2 ? Qt::Key_Space : Qt::Key_Return);
-                    QVERIFY(!Form6->Zahla[i]->Imove);
+                    QVERIFY(!Form6->tiles[i]->dragging);
                     support::key(Qt::Key_Tab);
                 }
-                QCOMPARE(QApplication::focusWidget(), Form6->Edit1);
+                QCOMPARE(QApplication::focusWidget(), Form6->firstBracketSumEdit);
                 for (int i = 0; i < 5; ++i)
                     support::key(Qt::Key_Tab);
-                QCOMPARE(QApplication::focusWidget(), Form6->Edit6);
-                QTest::keyClicks(Form6->Edit6, typed);
+                QCOMPARE(QApplication::focusWidget(), Form6->totalEdit);
+                QTest::keyClicks(Form6->totalEdit, typed);
                 support::key(Qt::Key_Tab);
-                QCOMPARE(QApplication::focusWidget(), Form6->Button2);
+                QCOMPARE(QApplication::focusWidget(), Form6->checkButton);
                 support::key(Qt::Key_Space);
             } else {
                 for (int i = 0; i < 5; ++i)
-                    drag(Form6->Zahla[i], Qt::LeftButton, QPoint(27, 25), {offsets[i]});
-                support::typeInto(Form6->Edit6, typed);
-                QVERIFY(support::click(Form6->Button2));
+                    drag(Form6->tiles[i], Qt::LeftButton, QPoint(27, 25), {offsets[i]});
+                support::typeInto(Form6->totalEdit, typed);
+                QVERIFY(support::click(Form6->checkButton));
             }
             for (int i = 0; i < 5; ++i) {
-                QCOMPARE(Form6->Zahla[i]->pos(), NumberTile::homePosition(i) + offsets[i]);
-                QCOMPARE(Form6->Zahla[i]->accessibleName(), places[i]);
+                QCOMPARE(Form6->tiles[i]->pos(), NumberTile::homePosition(i) + offsets[i]);
+                QCOMPARE(Form6->tiles[i]->accessibleName(), places[i]);
             }
             QCOMPARE(asList(tileValues()), (QList<int>{33, 27, 52, 48, 17}));
             const bool right = typed == QStringLiteral("177");
-            QCOMPARE(Form6->ergebnis->text(), right ? QStringLiteral("Das Ergebnis ist richtig")
-                                                    : QStringLiteral("Das Ergebnis ist falsch"));
+            QCOMPARE(Form6->verdictLabel->text(), right
+                                                      ? QStringLiteral("Das Ergebnis ist richtig")
+                                                      : QStringLiteral("Das Ergebnis ist falsch"));
             const support::Record after = support::record(3);
             QCOMPARE(after.total, before.total);
             QCOMPARE(after.right, before.right + (right ? 1 : 0));
@@ -534,7 +538,7 @@ private slots:
             if (!right)
                 expected << exampleNumbers + "  Falsch: 167   Richtig: 177";
             QCOMPARE(support::errorLines(), expected);
-            QVERIFY(Form6->Button1->isVisible());
+            QVERIFY(Form6->newTaskButton->isVisible());
         }));
         QVERIFY(support::chooseDifficulty(50));
     }
@@ -563,14 +567,14 @@ private slots:
         QFETCH(QString, place);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             newTask({});
-            NumberTile* zahl = Form6->Zahla[tile];
-            drag(zahl, Qt::LeftButton, QPoint(10, 10), {offset});
-            QCOMPARE(zahl->accessibleName(),
-                     QStringLiteral("Zahl %1, %2").arg(zahl->Wert).arg(place));
-            QVERIFY(support::click(Form6->Button2));
-            QVERIFY(support::click(Form6->Button1));
-            QCOMPARE(zahl->accessibleName(),
-                     QStringLiteral("Zahl %1, oben in der Startreihe").arg(zahl->Wert));
+            NumberTile* numberTile = Form6->tiles[tile];
+            drag(numberTile, Qt::LeftButton, QPoint(10, 10), {offset});
+            QCOMPARE(numberTile->accessibleName(),
+                     QStringLiteral("Zahl %1, %2").arg(numberTile->value).arg(place));
+            QVERIFY(support::click(Form6->checkButton));
+            QVERIFY(support::click(Form6->newTaskButton));
+            QCOMPARE(numberTile->accessibleName(),
+                     QStringLiteral("Zahl %1, oben in der Startreihe").arg(numberTile->value));
         }));
     }
 
@@ -581,7 +585,7 @@ private slots:
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             newTask({});
-            NumberTile* tile = Form6->Zahla[0];
+            NumberTile* tile = Form6->tiles[0];
             tile->setFocus(Qt::TabFocusReason);
             for (int i = 0; i < 4; ++i)
                 support::key(Qt::Key_Up, Qt::ShiftModifier);
@@ -589,13 +593,13 @@ private slots:
             support::key(Qt::Key_Left, Qt::ShiftModifier);
             support::key(Qt::Key_Left);
             QCOMPARE(tile->pos(), QPoint(0, 0));
-            QVERIFY(tile->Imove);
+            QVERIFY(tile->dragging);
             // Tab lets go of it, so a later mouse move cannot take it along.
             support::key(Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), Form6->Zahla[1]);
-            QVERIFY(!tile->Imove);
+            QCOMPARE(QApplication::focusWidget(), Form6->tiles[1]);
+            QVERIFY(!tile->dragging);
             QCOMPARE(tile->accessibleName(),
-                     QStringLiteral("Zahl %1, frei im Fenster").arg(tile->Wert));
+                     QStringLiteral("Zahl %1, frei im Fenster").arg(tile->value));
 
             drag(tile, Qt::LeftButton, QPoint(5, 5), {QPoint(-40, -30)});
             QCOMPARE(tile->pos(), QPoint(-40, -30));
@@ -606,17 +610,17 @@ private slots:
             support::key(Qt::Key_Down);
             QCOMPARE(tile->pos(), QPoint(-15, -25));
             support::key(Qt::Key_Space);
-            QVERIFY(!tile->Imove);
+            QVERIFY(!tile->dragging);
 
             // Space on a tile that is not carried is a click in place.
-            Form6->Zahla[4]->setFocus(Qt::TabFocusReason);
+            Form6->tiles[4]->setFocus(Qt::TabFocusReason);
             support::key(Qt::Key_Space);
-            QCOMPARE(Form6->Zahla[4]->pos(), NumberTile::homePosition(4));
-            QVERIFY(!Form6->Zahla[4]->Imove);
+            QCOMPARE(Form6->tiles[4]->pos(), NumberTile::homePosition(4));
+            QVERIFY(!Form6->tiles[4]->dragging);
             support::key(Qt::Key_Down, Qt::ShiftModifier);
             support::key(Qt::Key_Right, Qt::ShiftModifier);
             support::key(Qt::Key_Enter, Qt::KeypadModifier);
-            QCOMPARE(Form6->Zahla[4]->pos(), NumberTile::homePosition(4) + QPoint(25, 25));
+            QCOMPARE(Form6->tiles[4]->pos(), NumberTile::homePosition(4) + QPoint(25, 25));
         }));
     }
 
@@ -646,9 +650,9 @@ private slots:
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            NumberTile* tile = Form6->Zahla[2];
+            NumberTile* tile = Form6->tiles[2];
             const QColor highlight = tile->palette().color(QPalette::Active, QPalette::Highlight);
-            Form6->Edit1->setFocus(Qt::OtherFocusReason);
+            Form6->firstBracketSumEdit->setFocus(Qt::OtherFocusReason);
             QImage plain = tile->grab().toImage();
             QCOMPARE(plain.pixelColor(1, 1), QColor(Qt::white));
             QCOMPARE(plain.pixelColor(0, 0), QColor(Qt::black));
@@ -668,12 +672,12 @@ private slots:
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            Form6->Edit1->setFocus(Qt::OtherFocusReason);
+            Form6->firstBracketSumEdit->setFocus(Qt::OtherFocusReason);
             support::key(Qt::Key_Backtab, Qt::ShiftModifier);
-            QCOMPARE(QApplication::focusWidget(), Form6->Zahla[4]);
+            QCOMPARE(QApplication::focusWidget(), Form6->tiles[4]);
         }));
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
-            QCOMPARE(QApplication::focusWidget(), Form6->Edit1);
+            QCOMPARE(QApplication::focusWidget(), Form6->firstBracketSumEdit);
         }));
     }
 
@@ -684,15 +688,15 @@ private slots:
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            for (NumberTile* tile : Form6->Zahla) {
+            for (NumberTile* tile : Form6->tiles) {
                 QVERIFY(tile->accessibleDescription().endsWith(
                     QStringLiteral("Pfeiltasten schieben das Kärtchen, mit Umschalttaste "
                                    "schneller. Eingabe- oder Leertaste legt es ab.")));
                 QVERIFY(tile->toolTip().isEmpty());
             }
-            Form6->Edit1->setFocus(Qt::OtherFocusReason);
+            Form6->firstBracketSumEdit->setFocus(Qt::OtherFocusReason);
             support::key(Qt::Key_Backtab, Qt::ShiftModifier);
-            NumberTile* last = Form6->Zahla[4];
+            NumberTile* last = Form6->tiles[4];
             QCOMPARE(QApplication::focusWidget(), last);
             QCOMPARE(last->toolTip(), NumberTile::keys());
             QTRY_VERIFY(QToolTip::isVisible());
@@ -702,7 +706,7 @@ private slots:
             QTRY_VERIFY(!QToolTip::isVisible());
             QCOMPARE(last->toolTip(), NumberTile::keys());
             support::key(Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), Form6->Edit1);
+            QCOMPARE(QApplication::focusWidget(), Form6->firstBracketSumEdit);
             QVERIFY(last->toolTip().isEmpty());
         }));
     }
@@ -712,13 +716,13 @@ private slots:
     void rightDragDoesNotMove() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             newTask({});
-            drag(Form6->Zahla[1], Qt::RightButton, QPoint(20, 20),
+            drag(Form6->tiles[1], Qt::RightButton, QPoint(20, 20),
                  {QPoint(50, 60), QPoint(10, 10)});
-            QCOMPARE(Form6->Zahla[1]->pos(), NumberTile::homePosition(1));
-            drag(Form6->Zahla[2], Qt::LeftButton, QPoint(20, 20), {QPoint(15, 70)});
-            QCOMPARE(Form6->Zahla[2]->pos(), NumberTile::homePosition(2) + QPoint(15, 70));
-            drag(Form6->Zahla[2], Qt::RightButton, QPoint(20, 20), {QPoint(50, 60)});
-            QCOMPARE(Form6->Zahla[2]->pos(), NumberTile::homePosition(2) + QPoint(15, 70));
+            QCOMPARE(Form6->tiles[1]->pos(), NumberTile::homePosition(1));
+            drag(Form6->tiles[2], Qt::LeftButton, QPoint(20, 20), {QPoint(15, 70)});
+            QCOMPARE(Form6->tiles[2]->pos(), NumberTile::homePosition(2) + QPoint(15, 70));
+            drag(Form6->tiles[2], Qt::RightButton, QPoint(20, 20), {QPoint(50, 60)});
+            QCOMPARE(Form6->tiles[2]->pos(), NumberTile::homePosition(2) + QPoint(15, 70));
         }));
     }
 
@@ -729,24 +733,24 @@ private slots:
         QPoint moved;
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             newTask({});
-            drag(Form6->Zahla[0], Qt::LeftButton, QPoint(10, 10), {QPoint(40, 70)});
-            moved = Form6->Zahla[0]->pos();
-            support::typeInto(Form6->Edit1, QStringLiteral("60"));
-            support::typeInto(Form6->Edit6, QStringLiteral("1"));
-            QVERIFY(support::click(Form6->Button2));
+            drag(Form6->tiles[0], Qt::LeftButton, QPoint(10, 10), {QPoint(40, 70)});
+            moved = Form6->tiles[0]->pos();
+            support::typeInto(Form6->firstBracketSumEdit, QStringLiteral("60"));
+            support::typeInto(Form6->totalEdit, QStringLiteral("1"));
+            QVERIFY(support::click(Form6->checkButton));
             values = tileValues();
-            QVERIFY(support::click(Form6->BitBtn1));
+            QVERIFY(support::click(Form6->closeButton));
             QVERIFY(!Form6->isVisible());
         }));
         const int total = support::score(1, 3);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             QCOMPARE(asList(tileValues()), asList(values));
-            QCOMPARE(Form6->Zahla[0]->pos(), moved);
-            QCOMPARE(Form6->Edit1->text(), QStringLiteral("60"));
-            QCOMPARE(Form6->Edit6->text(), QStringLiteral("1"));
-            QCOMPARE(Form6->ergebnis->text(), QStringLiteral("Das Ergebnis ist falsch"));
-            QVERIFY(Form6->Button1->isVisible());
-            QVERIFY(!Form6->Button2->isVisible());
+            QCOMPARE(Form6->tiles[0]->pos(), moved);
+            QCOMPARE(Form6->firstBracketSumEdit->text(), QStringLiteral("60"));
+            QCOMPARE(Form6->totalEdit->text(), QStringLiteral("1"));
+            QCOMPARE(Form6->verdictLabel->text(), QStringLiteral("Das Ergebnis ist falsch"));
+            QVERIFY(Form6->newTaskButton->isVisible());
+            QVERIFY(!Form6->checkButton->isVisible());
         }));
         QCOMPARE(support::score(1, 3), total);
     }

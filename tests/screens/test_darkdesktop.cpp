@@ -130,7 +130,7 @@ private slots:
         QTest::newRow("Geschicktes Rechnen") << &Ui::MainWindow::actionCleverAddition << "";
         QTest::newRow("Flächenberechnungen") << &Ui::MainWindow::actionStaircaseArea << "Button1";
         QTest::newRow("Flächenumrechnungen") << &Ui::MainWindow::actionAreaConversion << "Button1";
-        QTest::newRow("Mit Klammern rechnen") << &Ui::MainWindow::actionBrackets << "Button1";
+        QTest::newRow("Mit Klammern rechnen") << &Ui::MainWindow::actionBrackets << "newTaskButton";
         QTest::newRow("Achsenspiegelung") << &Ui::MainWindow::actionAxisReflection << "";
         QTest::newRow("Winkelarten") << &Ui::MainWindow::actionAngleTypes << "";
         QTest::newRow("Geraden zeichnen") << &Ui::MainWindow::actionLineDrawing << "";

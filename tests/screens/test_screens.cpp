@@ -403,10 +403,10 @@ private slots:
         QTest::addColumn<QString>("closer");
         // clang-format off
         QTest::newRow("signed") << &Ui::MainWindow::actionAddition << "newTaskButton" << QStringList{"answerEdit"} << "checkButton" << "verdictLabel" << "cancelButton";
-        QTest::newRow("tiles") << &Ui::MainWindow::actionCleverAddition << "Button1" << QStringList{"Edit6"} << "Button2" << "ergebnis" << "BitBtn1";
+        QTest::newRow("tiles") << &Ui::MainWindow::actionCleverAddition << "newTaskButton" << QStringList{"totalEdit"} << "checkButton" << "verdictLabel" << "closeButton";
         QTest::newRow("area") << &Ui::MainWindow::actionStaircaseArea << "Button1" << QStringList{"Edit1"} << "Button2" << "ergebnis" << "BitBtn1";
         QTest::newRow("conversion") << &Ui::MainWindow::actionVolumeConversion << "Button1" << QStringList{"Edit1"} << "Button2" << "ergebnis" << "BitBtn1";
-        QTest::newRow("brackets") << &Ui::MainWindow::actionBrackets << "Button1" << QStringList{"Edit1", "Edit2", "Edit3"} << "Button2" << "ergebnis" << "BitBtn1";
+        QTest::newRow("brackets") << &Ui::MainWindow::actionBrackets << "newTaskButton" << QStringList{"mergedSignEdit", "bracketValueEdit", "resultEdit"} << "checkButton" << "solutionLabel" << "closeButton";
         QTest::newRow("cuboid") << &Ui::MainWindow::actionCuboidDrawing << "Button1" << QStringList{} << "Button2" << "" << "BitBtn1";
         QTest::newRow("reflection") << &Ui::MainWindow::actionPointReflection << "Button1" << QStringList{} << "Button5" << "" << "BitBtn1";
         QTest::newRow("angles") << &Ui::MainWindow::actionAngleTypes << "Button1" << QStringList{} << "RadioButton6" << "Label2" << "BitBtn1";
