@@ -84,7 +84,7 @@ QStringList WrittenSheetWindow::rowTexts(int row) const {
 }
 
 void WrittenSheetWindow::BitBtn1Click() {
-    const QString solution = sheet == Sheet::Division ? formatRealWithPoint(division.Er)
+    const QString solution = sheet == Sheet::Division ? formatRealWithPoint(division.quotient)
                                                       : formatInt(subtraction.difference());
     Label7->setText(QStringLiteral("Lösung: ") + solution);
     Panel1->show();
@@ -120,7 +120,7 @@ void WrittenSheetWindow::Aufgabediv() {
     Panel1->hide();
     clearSheet();
     division = decimaldivision::drawTask();
-    const QStringList cells = decimaldivision::taskCells(division.Z1, division.Dr);
+    const QStringList cells = decimaldivision::taskCells(division.dividend, division.divisor);
     for (int c = 0; c < cells.size(); ++c)
         StringGrid1->setCellText(c, 0, cells[c]);
     StringGrid1->setFixedRows(1);
@@ -145,7 +145,7 @@ void WrittenSheetWindow::Fuellen(int Zeile, int Wert) {
     const QString digits = formatInt(Wert);
     if (Zeile > 0)
         StringGrid1->setCellText(0, Zeile, QStringLiteral("-"));
-    const int first = multiplesubtraction::LastColumn - static_cast<int>(digits.size()) + 1;
+    const int first = multiplesubtraction::UnitsColumn - static_cast<int>(digits.size()) + 1;
     for (int i = 0; i < digits.size(); ++i)
         StringGrid1->setCellText(first + i, Zeile, QString(digits[i]));
 }
@@ -159,9 +159,9 @@ void WrittenSheetWindow::Aufgabesub() {
     Swrite(QStringLiteral("Uebertrag"), 6, 3);
     Swrite(QStringLiteral("Ergebnis"), 6, 4);
     subtraction = multiplesubtraction::drawTask();
-    Fuellen(0, subtraction.A);
-    Fuellen(1, subtraction.B);
-    Fuellen(2, subtraction.C);
+    Fuellen(0, subtraction.minuend);
+    Fuellen(1, subtraction.firstSubtrahend);
+    Fuellen(2, subtraction.secondSubtrahend);
     StringGrid1->setFixedRows(3);
 }
 
