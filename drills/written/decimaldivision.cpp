@@ -28,28 +28,28 @@ QString joined(const QStringList& row, int first, int last) {
 
 } // namespace
 
-double K(int w) {
+double tenthsOrHundredths(int digits) {
     if (randomBelow(2) == 0)
-        return w / 10.0;
-    return (w / 10.0) / 10.0;
+        return digits / 10.0;
+    return (digits / 10.0) / 10.0;
 }
 
 Task drawTask() {
     Task task;
-    int e = 0;
+    int divisorDigits = 0;
     do {
-        const int d = 1 + randomBelow(999);
-        task.Er = K(d);
-        e = randomBelow(40);
-        task.Dr = K(e);
-        task.Z1 = task.Er * task.Dr;
-    } while (e == 0);
+        const int quotientDigits = 1 + randomBelow(999);
+        task.quotient = tenthsOrHundredths(quotientDigits);
+        divisorDigits = randomBelow(40);
+        task.divisor = tenthsOrHundredths(divisorDigits);
+        task.dividend = task.quotient * task.divisor;
+    } while (divisorDigits == 0);
     return task;
 }
 
-QStringList taskCells(double z1, double dr) {
+QStringList taskCells(double dividend, double divisor) {
     QStringList cells;
-    const auto put = [&cells](const QString& number) {
+    const auto putNumber = [&cells](const QString& number) {
         for (const QChar ch : number) {
             if (ch == u'.') {
                 if (!cells.isEmpty())
@@ -59,56 +59,58 @@ QStringList taskCells(double z1, double dr) {
             }
         }
     };
-    put(formatRealWithPoint(z1));
+    putNumber(formatRealWithPoint(dividend));
     cells << QStringLiteral(":");
-    put(formatRealWithPoint(dr));
+    putNumber(formatRealWithPoint(divisor));
     cells << QStringLiteral("=");
     return cells;
 }
 
-int shiftCount(double dr) {
-    const QString text = formatRealWithPoint(dr);
+int shiftCount(double divisor) {
+    const QString text = formatRealWithPoint(divisor);
     const qsizetype point = text.indexOf(u'.');
     return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
-int Glzpos(const QStringList& row) {
+int equalsColumn(const QStringList& row) {
     return findCell(row, QStringLiteral("="));
 }
 
-int Dppos(const QStringList& row) {
+int colonColumn(const QStringList& row) {
     return findCell(row, QStringLiteral(":"));
 }
 
-Check check(const QStringList& row1, const Task& task) {
-    const int foundEquals = Glzpos(row1);
-    const int foundColon = Dppos(row1);
+Check check(const QStringList& answerRow, const Task& task) {
+    const int foundEquals = equalsColumn(answerRow);
+    const int foundColon = colonColumn(answerRow);
     const bool complete = foundEquals >= 0 && foundColon >= 0;
-    const int equals = foundEquals >= 0 ? foundEquals : static_cast<int>(row1.size());
+    const int rowEnd = static_cast<int>(answerRow.size());
+    const int equals = foundEquals >= 0 ? foundEquals : rowEnd;
     const int colon = foundColon >= 0 ? foundColon : equals;
 
-    const QString q = joined(row1, equals + 1, static_cast<int>(row1.size()) - 1);
-    const QString p = joined(row1, 0, colon - 1);
-    const QString s = joined(row1, colon + 1, equals - 1);
+    const QString typedQuotient = joined(answerRow, equals + 1, rowEnd - 1);
+    const QString typedDividend = joined(answerRow, 0, colon - 1);
+    const QString typedDivisor = joined(answerRow, colon + 1, equals - 1);
 
-    double d1 = task.Z1;
-    double dr1 = task.Dr;
-    for (int j = shiftCount(task.Dr); j > 0; --j) {
-        d1 *= 10.0;
-        dr1 *= 10.0;
+    double shiftedDividend = task.dividend;
+    double shiftedDivisor = task.divisor;
+    for (int places = shiftCount(task.divisor); places > 0; --places) {
+        shiftedDividend *= 10.0;
+        shiftedDivisor *= 10.0;
     }
-    const QString movedDividend = formatRealWithPoint(d1);
-    const QString movedDivisor = formatRealWithPoint(dr1);
+    const QString movedDividend = formatRealWithPoint(shiftedDividend);
+    const QString movedDivisor = formatRealWithPoint(shiftedDivisor);
 
     Check result;
-    result.quotientVerdict = verdictText(complete && q == formatRealWithPoint(task.Er));
-    result.shiftVerdict = complete && p == movedDividend && s == movedDivisor
+    result.quotientVerdict =
+        verdictText(complete && typedQuotient == formatRealWithPoint(task.quotient));
+    result.shiftVerdict = complete && typedDividend == movedDividend && typedDivisor == movedDivisor
                               ? QStringLiteral("Die Kommaverschiebung ist richtig")
                               : QStringLiteral("Die Kommaverschiebung ist falsch");
     result.expectedDividend = QStringLiteral("Verschiebung: ") + movedDividend + u':';
     result.expectedDivisor = movedDivisor;
-    result.enteredDividend = QStringLiteral("Eingabe:          ") + p + u':';
-    result.enteredDivisor = s;
+    result.enteredDividend = QStringLiteral("Eingabe:          ") + typedDividend + u':';
+    result.enteredDivisor = typedDivisor;
     return result;
 }
 

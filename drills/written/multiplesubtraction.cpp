@@ -18,34 +18,36 @@ QString cell(const QStringList& row, int column) {
 Task drawTask() {
     Task task;
     do {
-        task.A = 9999 + randomBelow(9999);
-        task.B = 2999 + randomBelow(task.A / 3);
-        task.C = 2999 + randomBelow(task.A / 3);
-    } while (task.B + task.C >= task.A);
+        task.minuend = 9999 + randomBelow(9999);
+        task.firstSubtrahend = 2999 + randomBelow(task.minuend / 3);
+        task.secondSubtrahend = 2999 + randomBelow(task.minuend / 3);
+    } while (task.firstSubtrahend + task.secondSubtrahend >= task.minuend);
     return task;
 }
 
 QString digitErrors(const QStringList& resultRow, int difference) {
-    const QString r = formatInt(difference);
-    const auto n = r.size();
+    const QString digits = formatInt(difference);
+    const auto length = digits.size();
     QString errors;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (cell(resultRow, LastColumn - static_cast<int>(i)) != QString(r[n - 1 - i]))
-            errors += QStringLiteral("Fehler ") + formatInt(i + 1) + QStringLiteral(". Ziffer ");
+    for (qsizetype fromRight = 0; fromRight < length; ++fromRight) {
+        if (cell(resultRow, UnitsColumn - static_cast<int>(fromRight)) !=
+            QString(digits[length - 1 - fromRight]))
+            errors +=
+                QStringLiteral("Fehler ") + formatInt(fromRight + 1) + QStringLiteral(". Ziffer ");
     }
     return errors;
 }
 
 double resultValue(const QStringList& resultRow) {
-    double z = 0.0;
-    double place = 1.0;
-    for (int column = LastColumn; column >= 1; --column) {
+    double value = 0.0;
+    double placeValue = 1.0;
+    for (int column = UnitsColumn; column >= 1; --column) {
         const QString text = cell(resultRow, column);
         if (!text.isEmpty())
-            z += parseIntStrict(text) * place;
-        place *= 10.0;
+            value += parseIntStrict(text) * placeValue;
+        placeValue *= 10.0;
     }
-    return z;
+    return value;
 }
 
 } // namespace multiplesubtraction

@@ -10,13 +10,13 @@
 namespace multiplesubtraction {
 
 // The column of the units digit of every number on the sheet.
-constexpr int LastColumn = 5;
+constexpr int UnitsColumn = 5;
 
 struct Task {
-    int A = 0; // minuend
-    int B = 0; // first subtrahend
-    int C = 0; // second subtrahend
-    int difference() const { return A - B - C; }
+    int minuend = 0;
+    int firstSubtrahend = 0;
+    int secondSubtrahend = 0;
+    int difference() const { return minuend - firstSubtrahend - secondSubtrahend; }
 };
 
 // Draws a five-digit minuend (9999 for the smallest) and two four-digit

@@ -4,7 +4,6 @@
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
 #include "runtime/verdict.h"
-#include "toolkit/handler.h"
 
 namespace {
 
@@ -17,152 +16,145 @@ constexpr int CellHeight = 20;
 
 WrittenSheetWindow::WrittenSheetWindow(QWidget* parent) : ModalWindow(parent) {
     setupUi(this);
-    StringGrid1->setDefaultColWidth(CellWidth);
-    StringGrid1->setDefaultRowHeight(CellHeight);
-    StringGrid1->setColumnCount(20);
-    StringGrid1->setRowCount(15);
-    StringGrid1->setFixedCols(0);
-    StringGrid1->setFixedRows(1);
-    StringGrid1->setEditing(true);
+    sheetGrid->setDefaultColWidth(CellWidth);
+    sheetGrid->setDefaultRowHeight(CellHeight);
+    sheetGrid->setColumnCount(20);
+    sheetGrid->setRowCount(15);
+    sheetGrid->setFixedCols(0);
+    sheetGrid->setFixedRows(1);
+    sheetGrid->setEditing(true);
     drawRule();
 
-    onClick(BitBtn1, [this] { BitBtn1Click(); });
-    onClick(BitBtn2, [this] { BitBtn2Click(); });
-    onClick(BitBtn3, [this] { BitBtn3Click(); });
-    onClick(BitBtn4, [this] { BitBtn4Click(); });
+    onClick(solutionButton, [this] { onShowSolution(); });
+    onClick(checkButton, [this] { onCheck(); });
+    onClick(newTaskButton, [this] { onNewTask(); });
+    onClick(closeButton, [this] { close(); });
     finishLayout();
-    StringGrid1->setFocus();
-    runHandler(this, [this] { FormCreate(); });
+    sheetGrid->setFocus();
+    seedRandomFromClock();
 }
 
 void WrittenSheetWindow::setUpDivision() {
-    setUpSheet(Sheet::Division);
+    setUpSheet(Mode::Division);
 }
 
 void WrittenSheetWindow::setUpSubtraction() {
-    setUpSheet(Sheet::Subtraction);
+    setUpSheet(Mode::Subtraction);
 }
 
-void WrittenSheetWindow::setUpSheet(Sheet work) {
-    sheet = work;
-    const bool division = sheet == Sheet::Division;
+void WrittenSheetWindow::setUpSheet(Mode work) {
+    mode = work;
+    const bool division = mode == Mode::Division;
     setWindowTitle(division ? QStringLiteral("Division mit Dezimalzahlen")
                             : QStringLiteral("Schriftliches Rechnen - Geschicktes Subtrahieren"));
-    StringGrid1->setColumnCount(division ? 20 : 16);
-    StringGrid1->setRowCount(division ? 15 : 10);
-    BitBtn3->show();
-    BitBtn2->hide();
-}
-
-void WrittenSheetWindow::FormCreate() {
-    seedRandomFromClock();
+    sheetGrid->setColumnCount(division ? 20 : 16);
+    sheetGrid->setRowCount(division ? 15 : 10);
+    newTaskButton->show();
+    checkButton->hide();
 }
 
 // The rule is printed on the sheet, not part of it: clicks go through it to
 // the cell beneath, and it stays above the grid whatever the grid repaints.
 void WrittenSheetWindow::drawRule() {
-    PaintCanvas& canvas = Image1->canvas();
+    PaintCanvas& canvas = ruleImage->canvas();
     canvas.fill(Qt::white);
     canvas.brush.color = Qt::black;
     canvas.fillRect(5, 2, 148, 4);
-    Panel2->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Panel2->raise();
+    rulePanel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ruleImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    rulePanel->raise();
 }
 
 void WrittenSheetWindow::clearSheet() {
-    for (int r = 0; r < StringGrid1->rowCount(); ++r)
-        for (int c = 0; c < StringGrid1->columnCount(); ++c)
-            StringGrid1->setCellText(c, r, QString());
+    for (int r = 0; r < sheetGrid->rowCount(); ++r)
+        for (int c = 0; c < sheetGrid->columnCount(); ++c)
+            sheetGrid->setCellText(c, r, QString());
 }
 
 QStringList WrittenSheetWindow::rowTexts(int row) const {
     QStringList texts;
-    for (int c = 0; c < StringGrid1->columnCount(); ++c)
-        texts << StringGrid1->cellText(c, row);
+    for (int c = 0; c < sheetGrid->columnCount(); ++c)
+        texts << sheetGrid->cellText(c, row);
     return texts;
 }
 
-void WrittenSheetWindow::BitBtn1Click() {
-    const QString solution = sheet == Sheet::Division ? formatRealWithPoint(division.Er)
-                                                      : formatInt(subtraction.difference());
-    Label7->setText(QStringLiteral("Lösung: ") + solution);
-    Panel1->show();
+void WrittenSheetWindow::onShowSolution() {
+    const QString solution = mode == Mode::Division ? formatRealWithPoint(division.quotient)
+                                                    : formatInt(subtraction.difference());
+    solutionLabel->setText(QStringLiteral("Lösung: ") + solution);
+    solutionPanel->show();
 }
 
-void WrittenSheetWindow::BitBtn2Click() {
-    BitBtn3->show();
-    StringGrid1->finishEditing();
-    if (sheet == Sheet::Division)
+void WrittenSheetWindow::onCheck() {
+    newTaskButton->show();
+    sheetGrid->finishEditing();
+    if (mode == Mode::Division)
         checkDivision();
     else
         checkSubtraction();
 }
 
-void WrittenSheetWindow::BitBtn3Click() {
-    BitBtn2->show();
-    BitBtn3->hide();
-    StringGrid1->finishEditing();
-    if (sheet == Sheet::Division)
-        Aufgabediv();
+void WrittenSheetWindow::onNewTask() {
+    checkButton->show();
+    newTaskButton->hide();
+    sheetGrid->finishEditing();
+    if (mode == Mode::Division)
+        newDivisionTask();
     else
-        Aufgabesub();
+        newSubtractionTask();
 }
 
-void WrittenSheetWindow::BitBtn4Click() {
-    close();
-}
-
-void WrittenSheetWindow::Aufgabediv() {
-    Label1->setText(
+void WrittenSheetWindow::newDivisionTask() {
+    instructionLabel->setText(
         QStringLiteral("Schreibe mit Kommaverschiebung in die zweite Zeile und rechne darunter."));
-    Label2->setText(QString());
-    Panel1->hide();
+    verdictLabel->setText(QString());
+    solutionPanel->hide();
     clearSheet();
     division = decimaldivision::drawTask();
-    const QStringList cells = decimaldivision::taskCells(division.Z1, division.Dr);
+    const QStringList cells = decimaldivision::taskCells(division.dividend, division.divisor);
     for (int c = 0; c < cells.size(); ++c)
-        StringGrid1->setCellText(c, 0, cells[c]);
-    StringGrid1->setFixedRows(1);
+        sheetGrid->setCellText(c, 0, cells[c]);
+    sheetGrid->setFixedRows(1);
 }
 
 void WrittenSheetWindow::checkDivision() {
     const decimaldivision::Check result = decimaldivision::check(rowTexts(1), division);
-    Label1->setText(result.quotientVerdict);
-    Label2->setText(result.shiftVerdict);
-    Label3->setText(result.expectedDividend);
-    Label5->setText(result.expectedDivisor);
-    Label4->setText(result.enteredDividend);
-    Label6->setText(result.enteredDivisor);
+    instructionLabel->setText(result.quotientVerdict);
+    verdictLabel->setText(result.shiftVerdict);
+    expectedDividendLabel->setText(result.expectedDividend);
+    expectedDivisorLabel->setText(result.expectedDivisor);
+    enteredDividendLabel->setText(result.enteredDividend);
+    enteredDivisorLabel->setText(result.enteredDivisor);
 }
 
-void WrittenSheetWindow::Swrite(const QString& Te, int Sp, int Zei) {
-    for (int i = 0; i < Te.size(); ++i)
-        StringGrid1->setCellText(Sp + 1 + i, Zei, QString(Te[i]));
+void WrittenSheetWindow::writeWord(const QString& word, int afterColumn, int row) {
+    for (int i = 0; i < word.size(); ++i)
+        sheetGrid->setCellText(afterColumn + 1 + i, row, QString(word[i]));
 }
 
-void WrittenSheetWindow::Fuellen(int Zeile, int Wert) {
-    const QString digits = formatInt(Wert);
-    if (Zeile > 0)
-        StringGrid1->setCellText(0, Zeile, QStringLiteral("-"));
-    const int first = multiplesubtraction::LastColumn - static_cast<int>(digits.size()) + 1;
+void WrittenSheetWindow::writeNumber(int row, int value) {
+    const QString digits = formatInt(value);
+    if (row > 0)
+        sheetGrid->setCellText(0, row, QStringLiteral("-"));
+    const int first = multiplesubtraction::UnitsColumn - static_cast<int>(digits.size()) + 1;
     for (int i = 0; i < digits.size(); ++i)
-        StringGrid1->setCellText(first + i, Zeile, QString(digits[i]));
+        sheetGrid->setCellText(first + i, row, QString(digits[i]));
 }
 
-void WrittenSheetWindow::Aufgabesub() {
-    Label1->setText(QStringLiteral(
+void WrittenSheetWindow::newSubtractionTask() {
+    instructionLabel->setText(QStringLiteral(
         "Addiere die Subtrahendenziffern im Kopf zusammen und subtrahiere dann schriftlich."));
-    Label2->setText(QString());
-    Panel1->hide();
+    verdictLabel->setText(QString());
+    solutionPanel->hide();
     clearSheet();
-    Swrite(QStringLiteral("Uebertrag"), 6, 3);
-    Swrite(QStringLiteral("Ergebnis"), 6, 4);
+    // Column 6 stays empty between the numbers and the row names.
+    writeWord(QStringLiteral("Uebertrag"), 6, 3);
+    writeWord(QStringLiteral("Ergebnis"), 6, 4);
     subtraction = multiplesubtraction::drawTask();
-    Fuellen(0, subtraction.A);
-    Fuellen(1, subtraction.B);
-    Fuellen(2, subtraction.C);
-    StringGrid1->setFixedRows(3);
+    writeNumber(0, subtraction.minuend);
+    writeNumber(1, subtraction.firstSubtrahend);
+    writeNumber(2, subtraction.secondSubtrahend);
+    sheetGrid->setFixedRows(3);
 }
 
 // The wrong digits are on show before the row is read as a number: a cell
@@ -171,10 +163,10 @@ void WrittenSheetWindow::Aufgabesub() {
 void WrittenSheetWindow::checkSubtraction() {
     const QStringList resultRow = rowTexts(4);
     const int difference = subtraction.difference();
-    Label2->setText(multiplesubtraction::digitErrors(resultRow, difference));
-    const double z = multiplesubtraction::resultValue(resultRow);
-    if (!Label2->text().isEmpty())
-        Label2->setText(Label2->text() + QStringLiteral("von hinten."));
-    if (Label2->text().isEmpty())
-        Label2->setText(verdictText(z == difference));
+    verdictLabel->setText(multiplesubtraction::digitErrors(resultRow, difference));
+    const double written = multiplesubtraction::resultValue(resultRow);
+    if (!verdictLabel->text().isEmpty())
+        verdictLabel->setText(verdictLabel->text() + QStringLiteral("von hinten."));
+    if (verdictLabel->text().isEmpty())
+        verdictLabel->setText(verdictText(written == difference));
 }

@@ -11,6 +11,11 @@
 // the caption that names it. The pupil writes on the sheet one character per
 // cell; "Prüfen" may be pressed as often as the pupil likes, each time judging
 // what the sheet holds now.
+//
+// instructionLabel tells the pupil what to write; the division's check puts
+// its verdict on the quotient there. verdictLabel holds the other verdict:
+// on the comma shift in the division, on the digits of the difference in the
+// subtraction.
 class WrittenSheetWindow : public ModalWindow, public Ui::WrittenSheetWindow {
     Q_OBJECT
 public:
@@ -21,36 +26,35 @@ public:
     void setUpDivision();
     void setUpSubtraction();
 
-    void BitBtn1Click(); // Lösung
-    void BitBtn2Click(); // Prüfen
-    void BitBtn3Click(); // Neu
-    void BitBtn4Click(); // ESC
+    void onShowSolution();
+    void onCheck();
+    void onNewTask();
 
 private:
     // The two kinds of work the sheet is set up for.
-    enum class Sheet { Division, Subtraction };
+    enum class Mode { Division, Subtraction };
 
-    void FormCreate();
     // The caption, a sheet of the size the work needs, and "&Neu" offered.
-    void setUpSheet(Sheet work);
+    void setUpSheet(Mode work);
 
     void drawRule();
     void clearSheet();
     QStringList rowTexts(int row) const;
 
-    void Aufgabediv();
-    void Aufgabesub();
+    void newDivisionTask();
+    void newSubtractionTask();
     void checkDivision();
     void checkSubtraction();
 
-    // Writes the word Te into row Zei, one letter per cell from column Sp + 1.
-    void Swrite(const QString& Te, int Sp, int Zei);
-    // Writes the digits of Wert into row Zeile, the last one in column 5, with
-    // a minus sign in column 0 for the subtrahends (rows after the first).
-    void Fuellen(int Zeile, int Wert);
+    // Writes the word into the row, one letter per cell, beginning in the
+    // column after afterColumn.
+    void writeWord(const QString& word, int afterColumn, int row);
+    // Writes the digits of the value into the row, the last one in column 5,
+    // with a minus sign in column 0 for the subtrahends (rows after the first).
+    void writeNumber(int row, int value);
 
     // The division until a set-up chooses, as the layout's caption says.
-    Sheet sheet = Sheet::Division;
+    Mode mode = Mode::Division;
     // The current tasks of both kinds; they stay while the window lives, so
     // "Lösung" still knows the task after the window was closed and reopened.
     decimaldivision::Task division;

@@ -137,8 +137,8 @@ private slots:
         QTest::newRow("Kürzen") << &Ui::MainWindow::actionReduce << "";
         QTest::newRow("Erweitern") << &Ui::MainWindow::actionExtend << "";
         QTest::newRow("Vergleichen") << &Ui::MainWindow::actionCompare << "";
-        QTest::newRow("Division") << &Ui::MainWindow::actionDecimalDivision << "BitBtn3";
-        QTest::newRow("Subtrahieren") << &Ui::MainWindow::actionMultipleSubtraction << "BitBtn3";
+        QTest::newRow("Division") << &Ui::MainWindow::actionDecimalDivision << "newTaskButton";
+        QTest::newRow("Subtrahieren") << &Ui::MainWindow::actionMultipleSubtraction << "newTaskButton";
         // clang-format on
     }
     void textsRead() {

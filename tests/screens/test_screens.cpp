@@ -413,8 +413,8 @@ private slots:
         QTest::newRow("reduce") << &Ui::MainWindow::actionReduce << "" << QStringList{"numeratorEdit", "denominatorEdit", "factorEdit"} << "checkButton" << "verdictLabel" << "closeButton";
         QTest::newRow("extend") << &Ui::MainWindow::actionExtend << "" << QStringList{"numeratorEdit", "denominatorEdit"} << "checkButton" << "verdictLabel" << "closeButton";
         QTest::newRow("compare") << &Ui::MainWindow::actionCompare << "" << QStringList{"answerEdit"} << "checkButton" << "verdictLabel" << "closeButton";
-        QTest::newRow("division") << &Ui::MainWindow::actionDecimalDivision << "BitBtn3" << QStringList{} << "BitBtn2" << "Label1" << "BitBtn4";
-        QTest::newRow("subtraction") << &Ui::MainWindow::actionMultipleSubtraction << "BitBtn3" << QStringList{} << "BitBtn2" << "Label2" << "BitBtn4";
+        QTest::newRow("division") << &Ui::MainWindow::actionDecimalDivision << "newTaskButton" << QStringList{} << "checkButton" << "instructionLabel" << "closeButton";
+        QTest::newRow("subtraction") << &Ui::MainWindow::actionMultipleSubtraction << "newTaskButton" << QStringList{} << "checkButton" << "verdictLabel" << "closeButton";
         // clang-format on
     }
     void everyDrill() {

@@ -77,15 +77,14 @@ private slots:
         QFETCH(support::MenuCommand, command);
         QFETCH(int, taskRows);
         QVERIFY(support::openFromMenu(command, [&](QDialog*) {
-            QVERIFY(support::click(Form13->BitBtn3));
-            QCOMPARE(Form13->StringGrid1->fixedRows(), taskRows);
-            QAccessibleInterface* sheet =
-                QAccessible::queryAccessibleInterface(Form13->StringGrid1);
+            QVERIFY(support::click(Form13->newTaskButton));
+            QCOMPARE(Form13->sheetGrid->fixedRows(), taskRows);
+            QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(Form13->sheetGrid);
             QAccessibleTableInterface* cells = sheet->tableInterface();
-            QCOMPARE(cells->rowCount(), Form13->StringGrid1->rowCount());
-            QCOMPARE(cells->columnCount(), Form13->StringGrid1->columnCount());
-            const QRect grid = support::onScreen(Form13->StringGrid1);
-            const QRect writing = support::onScreen(Form13->StringGrid1->viewport());
+            QCOMPARE(cells->rowCount(), Form13->sheetGrid->rowCount());
+            QCOMPARE(cells->columnCount(), Form13->sheetGrid->columnCount());
+            const QRect grid = support::onScreen(Form13->sheetGrid);
+            const QRect writing = support::onScreen(Form13->sheetGrid->viewport());
             for (int c = 0; c < cells->columnCount(); ++c) {
                 QVERIFY(cells->cellAt(0, c)->tableCellInterface()->columnHeaderCells().isEmpty());
                 QVERIFY(cells->columnDescription(c).isEmpty());
@@ -107,7 +106,7 @@ private slots:
             }
             QStringList seen;
             for (int c = 0; c < firstRow.size(); ++c)
-                seen << Form13->StringGrid1->cellText(c, 0);
+                seen << Form13->sheetGrid->cellText(c, 0);
             QCOMPARE(firstRow, seen);
             QVERIFY(!firstRow.join(QString()).isEmpty());
             // The first row the pupil writes in lies right under the task.

@@ -150,10 +150,10 @@ private slots:
     void divisionTaskRow() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [](QDialog*) {
             support::script({360, 1, 6, 0});
-            QVERIFY(support::click(Form13->BitBtn3));
+            QVERIFY(support::click(Form13->newTaskButton));
             QStringList row;
-            for (int c = 0; c < Form13->StringGrid1->columnCount(); ++c)
-                row << Form13->StringGrid1->cellText(c, 0);
+            for (int c = 0; c < Form13->sheetGrid->columnCount(); ++c)
+                row << Form13->sheetGrid->cellText(c, 0);
             while (!row.isEmpty() && row.last().isEmpty())
                 row.removeLast();
             QCOMPARE(row, (QStringList{"2,", "1", "6", "6", ":", "0,", "6", "="}));

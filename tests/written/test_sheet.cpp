@@ -33,7 +33,7 @@ const std::vector<int> Task8_61by0_7 = {122, 0, 7, 0}; // 12.3 * 0.7
 const std::vector<int> Task705 = {2346, 2001, 3641};   // 12345 - 5000 - 6640
 
 FixedCellGrid* sheet() {
-    return Form13->StringGrid1;
+    return Form13->sheetGrid;
 }
 
 // The texts of a row of the sheet, from column first up to column last.
@@ -58,7 +58,7 @@ bool rowEmpty(int row) {
 
 void newTask(const std::vector<int>& draws) {
     support::script(draws);
-    QVERIFY(support::click(Form13->BitBtn3));
+    QVERIFY(support::click(Form13->newTaskButton));
 }
 
 } // namespace
@@ -80,13 +80,13 @@ private slots:
             QCOMPARE(sheet()->columnWidth(7), 20);
             for (int r = 0; r < 15; ++r)
                 QVERIFY(rowEmpty(r));
-            QVERIFY(Form13->BitBtn3->isVisible());
-            QVERIFY(!Form13->BitBtn2->isVisible());
-            QVERIFY(Form13->BitBtn1->isVisible());
-            QVERIFY(Form13->BitBtn4->isVisible());
-            QVERIFY(!Form13->Panel1->isVisible());
-            QVERIFY(Form13->Label1->text().isEmpty());
-            QVERIFY(Form13->Label2->text().isEmpty());
+            QVERIFY(Form13->newTaskButton->isVisible());
+            QVERIFY(!Form13->checkButton->isVisible());
+            QVERIFY(Form13->solutionButton->isVisible());
+            QVERIFY(Form13->closeButton->isVisible());
+            QVERIFY(!Form13->solutionPanel->isVisible());
+            QVERIFY(Form13->instructionLabel->text().isEmpty());
+            QVERIFY(Form13->verdictLabel->text().isEmpty());
         }));
     }
 
@@ -114,15 +114,15 @@ private slots:
             newTask(Task8_61by0_7);
             typeIntoCell(sheet(), 3, 1, QStringLiteral("9"));
             typeIntoCell(sheet(), 12, 6, QStringLiteral("42"));
-            QVERIFY(support::click(Form13->BitBtn2));
+            QVERIFY(support::click(Form13->checkButton));
             newTask(draws);
             QCOMPARE(written(0), taskRow);
             for (int r = 1; r < 15; ++r)
                 QVERIFY2(rowEmpty(r), qPrintable(QStringLiteral("row %1").arg(r)));
-            QCOMPARE(Form13->Label1->text(), DivisionHint);
-            QVERIFY(Form13->Label2->text().isEmpty());
-            QVERIFY(!Form13->BitBtn3->isVisible());
-            QVERIFY(Form13->BitBtn2->isVisible());
+            QCOMPARE(Form13->instructionLabel->text(), DivisionHint);
+            QVERIFY(Form13->verdictLabel->text().isEmpty());
+            QVERIFY(!Form13->newTaskButton->isVisible());
+            QVERIFY(Form13->checkButton->isVisible());
             typeIntoCell(sheet(), 1, 0, QStringLiteral("7"));
             QCOMPARE(written(0), taskRow);
             typeIntoCell(sheet(), 1, 1, QStringLiteral("7"));
@@ -178,10 +178,10 @@ private slots:
     void divisionCheck_data() {
         // clang-format off
         QTest::addColumn<std::vector<int>>("draws");
-        QTest::addColumn<QStringList>("row1");
+        QTest::addColumn<QStringList>("answerRow");
         QTest::addColumn<QString>("quotient");
         QTest::addColumn<QString>("shift");
-        QTest::addColumn<QStringList>("panel"); // Label3, Label5, Label4, Label6
+        QTest::addColumn<QStringList>("panel"); // expected dividend, divisor; entered ones
         const QStringList examplePanel = {"Verschiebung: 86.1:", "7",
                                           "Eingabe:          86.1:", "7"};
         QTest::newRow("quotient in one cell with comma")
@@ -235,25 +235,27 @@ private slots:
     }
     void divisionCheck() {
         QFETCH(std::vector<int>, draws);
-        QFETCH(QStringList, row1);
+        QFETCH(QStringList, answerRow);
         QFETCH(QString, quotient);
         QFETCH(QString, shift);
         QFETCH(QStringList, panel);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [&](QDialog*) {
             newTask(draws);
-            typeRow(sheet(), 1, 0, row1);
+            typeRow(sheet(), 1, 0, answerRow);
             // the pupil's working below row 1 plays no part
             typeRow(sheet(), 2, 0, {"8", "4"});
-            QVERIFY(support::click(Form13->BitBtn2));
-            QCOMPARE(written(1), row1);
-            QCOMPARE(Form13->Label1->text(), quotient);
-            QCOMPARE(Form13->Label2->text(), shift);
-            QCOMPARE((QStringList{Form13->Label3->text(), Form13->Label5->text(),
-                                  Form13->Label4->text(), Form13->Label6->text()}),
+            QVERIFY(support::click(Form13->checkButton));
+            QCOMPARE(written(1), answerRow);
+            QCOMPARE(Form13->instructionLabel->text(), quotient);
+            QCOMPARE(Form13->verdictLabel->text(), shift);
+            QCOMPARE((QStringList{Form13->expectedDividendLabel->text(),
+                                  Form13->expectedDivisorLabel->text(),
+                                  Form13->enteredDividendLabel->text(),
+                                  Form13->enteredDivisorLabel->text()}),
                      panel);
-            QVERIFY(!Form13->Panel1->isVisible());
-            QVERIFY(Form13->BitBtn3->isVisible());
-            QVERIFY(Form13->BitBtn2->isVisible());
+            QVERIFY(!Form13->solutionPanel->isVisible());
+            QVERIFY(Form13->newTaskButton->isVisible());
+            QVERIFY(Form13->checkButton->isVisible());
         }));
     }
 
@@ -262,34 +264,38 @@ private slots:
     void checkAgainAndSolution() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [](QDialog*) {
             newTask({41, 0, 20, 0});
-            QVERIFY(support::click(Form13->BitBtn2));
-            const QStringList lastCheck = {Form13->Label3->text(), Form13->Label4->text(),
-                                           Form13->Label5->text(), Form13->Label6->text()};
+            QVERIFY(support::click(Form13->checkButton));
+            const QStringList lastCheck = {
+                Form13->expectedDividendLabel->text(), Form13->enteredDividendLabel->text(),
+                Form13->expectedDivisorLabel->text(), Form13->enteredDivisorLabel->text()};
             newTask(Task8_61by0_7);
-            QVERIFY(support::click(Form13->BitBtn1));
-            QVERIFY(Form13->Panel1->isVisible());
-            QCOMPARE(Form13->Label7->text(), QStringLiteral("Lösung: 12.3"));
+            QVERIFY(support::click(Form13->solutionButton));
+            QVERIFY(Form13->solutionPanel->isVisible());
+            QCOMPARE(Form13->solutionLabel->text(), QStringLiteral("Lösung: 12.3"));
             // before any check of this task the panel shows what the last check left
-            QCOMPARE((QStringList{Form13->Label3->text(), Form13->Label4->text(),
-                                  Form13->Label5->text(), Form13->Label6->text()}),
+            QCOMPARE((QStringList{Form13->expectedDividendLabel->text(),
+                                  Form13->enteredDividendLabel->text(),
+                                  Form13->expectedDivisorLabel->text(),
+                                  Form13->enteredDivisorLabel->text()}),
                      lastCheck);
             typeRow(sheet(), 1, 0, {"8", "6,", "1", ":", "7", "=", "12,30"});
-            QVERIFY(support::click(Form13->BitBtn2));
-            QCOMPARE(Form13->Label1->text(), Wrong);
-            QCOMPARE(Form13->Label3->text(), QStringLiteral("Verschiebung: 86.1:"));
-            QCOMPARE(Form13->Label4->text(), QStringLiteral("Eingabe:          86.1:"));
+            QVERIFY(support::click(Form13->checkButton));
+            QCOMPARE(Form13->instructionLabel->text(), Wrong);
+            QCOMPARE(Form13->expectedDividendLabel->text(), QStringLiteral("Verschiebung: 86.1:"));
+            QCOMPARE(Form13->enteredDividendLabel->text(),
+                     QStringLiteral("Eingabe:          86.1:"));
             typeIntoCell(sheet(), 6, 1, QStringLiteral("12,3"));
-            QVERIFY(support::click(Form13->BitBtn2));
-            QCOMPARE(Form13->Label1->text(), Right);
-            QCOMPARE(Form13->Label2->text(), ShiftRight);
+            QVERIFY(support::click(Form13->checkButton));
+            QCOMPARE(Form13->instructionLabel->text(), Right);
+            QCOMPARE(Form13->verdictLabel->text(), ShiftRight);
             typeIntoCell(sheet(), 4, 1, QStringLiteral("0,7"));
-            QVERIFY(support::click(Form13->BitBtn2));
-            QCOMPARE(Form13->Label2->text(), ShiftWrong);
-            QVERIFY(Form13->Panel1->isVisible());
-            QCOMPARE(Form13->Label6->text(), QStringLiteral("0.7"));
-            QCOMPARE(Form13->Label7->text(), QStringLiteral("Lösung: 12.3"));
+            QVERIFY(support::click(Form13->checkButton));
+            QCOMPARE(Form13->verdictLabel->text(), ShiftWrong);
+            QVERIFY(Form13->solutionPanel->isVisible());
+            QCOMPARE(Form13->enteredDivisorLabel->text(), QStringLiteral("0.7"));
+            QCOMPARE(Form13->solutionLabel->text(), QStringLiteral("Lösung: 12.3"));
             newTask(Task8_61by0_7);
-            QVERIFY(!Form13->Panel1->isVisible());
+            QVERIFY(!Form13->solutionPanel->isVisible());
         }));
     }
 
@@ -309,7 +315,7 @@ private slots:
             QVERIFY(editor);
             QTest::keyClicks(editor, QStringLiteral("12,3"));
             QTest::keyClick(editor, Qt::Key_P, Qt::AltModifier);
-            QTRY_COMPARE(Form13->Label1->text(), Right);
+            QTRY_COMPARE(Form13->instructionLabel->text(), Right);
             QCOMPARE(sheet()->cellText(6, 1), QStringLiteral("12,3"));
 
             QTest::mouseClick(sheet()->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -318,7 +324,7 @@ private slots:
             QVERIFY(editor);
             QTest::keyClicks(editor, QStringLiteral("9"));
             QTest::keyClick(editor, Qt::Key_N, Qt::AltModifier);
-            QTRY_VERIFY(!Form13->BitBtn3->isVisible());
+            QTRY_VERIFY(!Form13->newTaskButton->isVisible());
             typeIntoCell(sheet(), 0, 5, QStringLiteral("1"));
             QVERIFY(rowEmpty(2));
 
@@ -340,15 +346,15 @@ private slots:
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [](QDialog* dialog) {
             newTask(Task8_61by0_7);
             typeRow(sheet(), 1, 0, {"8", "6,", "1"});
-            QVERIFY(support::click(Form13->BitBtn4));
+            QVERIFY(support::click(Form13->closeButton));
             QVERIFY(!dialog->isVisible());
         }));
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [](QDialog*) {
             QCOMPARE(written(0), (QStringList{"8,", "6", "1", ":", "0,", "7", "="}));
             QCOMPARE(written(1), (QStringList{"8", "6,", "1"}));
-            QCOMPARE(Form13->Label1->text(), DivisionHint);
-            QVERIFY(Form13->BitBtn3->isVisible());
-            QVERIFY(!Form13->BitBtn2->isVisible());
+            QCOMPARE(Form13->instructionLabel->text(), DivisionHint);
+            QVERIFY(Form13->newTaskButton->isVisible());
+            QVERIFY(!Form13->checkButton->isVisible());
         }));
     }
 
@@ -380,12 +386,12 @@ private slots:
                      QStringLiteral("Schriftliches Rechnen - Geschicktes Subtrahieren"));
             QCOMPARE(sheet()->columnCount(), 16);
             QCOMPARE(sheet()->rowCount(), 10);
-            QVERIFY(Form13->BitBtn3->isVisible());
-            QVERIFY(!Form13->BitBtn2->isVisible());
+            QVERIFY(Form13->newTaskButton->isVisible());
+            QVERIFY(!Form13->checkButton->isVisible());
             newTask(Task705);
             typeIntoCell(sheet(), 9, 7, QStringLiteral("5"));
             typeIntoCell(sheet(), 3, 4, QStringLiteral("7"));
-            QVERIFY(support::click(Form13->BitBtn2));
+            QVERIFY(support::click(Form13->checkButton));
             newTask(draws);
             QCOMPARE(cells(0, 0, 15), minuend + QStringList(10, QString()));
             QCOMPARE(cells(1, 0, 15), first + QStringList(10, QString()));
@@ -397,8 +403,8 @@ private slots:
             for (int r = 5; r < 10; ++r)
                 QVERIFY(rowEmpty(r));
             QCOMPARE(sheet()->fixedRows(), 3);
-            QCOMPARE(Form13->Label1->text(), SubtractionHint);
-            QVERIFY(Form13->Label2->text().isEmpty());
+            QCOMPARE(Form13->instructionLabel->text(), SubtractionHint);
+            QVERIFY(Form13->verdictLabel->text().isEmpty());
             // the task rows are printed; the carry row is the pupil's
             typeIntoCell(sheet(), 5, 2, QStringLiteral("1"));
             QCOMPARE(cells(2, 0, 5), second);
@@ -436,12 +442,12 @@ private slots:
             // carries are the pupil's business and never judged
             typeRow(sheet(), 3, 1, {"1", "1"});
             typeRow(sheet(), 4, 1, result);
-            QVERIFY(support::click(Form13->BitBtn2));
+            QVERIFY(support::click(Form13->checkButton));
             QCOMPARE(cells(4, 1, 5), result);
-            QCOMPARE(Form13->Label2->text(), verdict);
-            QCOMPARE(Form13->Label1->text(), SubtractionHint);
-            QVERIFY(Form13->BitBtn3->isVisible());
-            QVERIFY(Form13->BitBtn2->isVisible());
+            QCOMPARE(Form13->verdictLabel->text(), verdict);
+            QCOMPARE(Form13->instructionLabel->text(), SubtractionHint);
+            QVERIFY(Form13->newTaskButton->isVisible());
+            QVERIFY(Form13->checkButton->isVisible());
         }));
     }
 
@@ -449,7 +455,7 @@ private slots:
         // clang-format off
         QTest::addColumn<QStringList>("result");
         QTest::addColumn<QString>("offending");
-        QTest::addColumn<QString>("label2");
+        QTest::addColumn<QString>("errorsShown");
         QTest::addColumn<QString>("afterDeleting"); // the verdict once the cell is emptied
         QTest::newRow("letter among the digits") << QStringList{"", "", "7", "x", "5"} << "x"
                                                  << "Fehler 2. Ziffer "
@@ -467,26 +473,26 @@ private slots:
     void subtractionNotANumber() {
         QFETCH(QStringList, result);
         QFETCH(QString, offending);
-        QFETCH(QString, label2);
+        QFETCH(QString, errorsShown);
         QFETCH(QString, afterDeleting);
         QVERIFY(
             support::openFromMenu(&Ui::MainWindow::actionMultipleSubtraction, [&](QDialog* dialog) {
                 newTask(Task705);
-                QVERIFY(support::click(Form13->BitBtn2));
-                QVERIFY(!Form13->Label2->text().isEmpty());
+                QVERIFY(support::click(Form13->checkButton));
+                QVERIFY(!Form13->verdictLabel->text().isEmpty());
                 typeRow(sheet(), 4, 1, result);
                 const QString message =
-                    support::expectMessageBox([] { QVERIFY(support::click(Form13->BitBtn2)); });
+                    support::expectMessageBox([] { QVERIFY(support::click(Form13->checkButton)); });
                 QVERIFY2(message.contains(QStringLiteral("„") + offending + QStringLiteral("“")),
                          qPrintable(message));
-                QCOMPARE(Form13->Label2->text(), label2);
+                QCOMPARE(Form13->verdictLabel->text(), errorsShown);
                 QCOMPARE(cells(4, 1, 5), result);
                 QVERIFY(dialog->isVisible());
-                QVERIFY(Form13->BitBtn3->isVisible());
+                QVERIFY(Form13->newTaskButton->isVisible());
                 typeIntoCell(sheet(), 1 + static_cast<int>(result.indexOf(offending)), 4,
                              QString());
-                QVERIFY(support::click(Form13->BitBtn2));
-                QCOMPARE(Form13->Label2->text(), afterDeleting);
+                QVERIFY(support::click(Form13->checkButton));
+                QCOMPARE(Form13->verdictLabel->text(), afterDeleting);
             }));
     }
 
@@ -497,43 +503,46 @@ private slots:
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [&](QDialog*) {
             newTask(Task8_61by0_7);
             typeRow(sheet(), 1, 0, {"8", "6,", "1", ":", "7", "=", "12,3"});
-            QVERIFY(support::click(Form13->BitBtn2));
-            divisionPanel = QStringList{Form13->Label3->text(), Form13->Label5->text(),
-                                        Form13->Label4->text(), Form13->Label6->text()};
+            QVERIFY(support::click(Form13->checkButton));
+            divisionPanel = QStringList{
+                Form13->expectedDividendLabel->text(), Form13->expectedDivisorLabel->text(),
+                Form13->enteredDividendLabel->text(), Form13->enteredDivisorLabel->text()};
         }));
         QCOMPARE(divisionPanel,
                  (QStringList{"Verschiebung: 86.1:", "7", "Eingabe:          86.1:", "7"}));
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionMultipleSubtraction, [&](QDialog*) {
             newTask(Task705);
-            QVERIFY(support::click(Form13->BitBtn1));
-            QVERIFY(Form13->Panel1->isVisible());
-            QCOMPARE(Form13->Label7->text(), QStringLiteral("Lösung: 705"));
-            QCOMPARE((QStringList{Form13->Label3->text(), Form13->Label5->text(),
-                                  Form13->Label4->text(), Form13->Label6->text()}),
+            QVERIFY(support::click(Form13->solutionButton));
+            QVERIFY(Form13->solutionPanel->isVisible());
+            QCOMPARE(Form13->solutionLabel->text(), QStringLiteral("Lösung: 705"));
+            QCOMPARE((QStringList{Form13->expectedDividendLabel->text(),
+                                  Form13->expectedDivisorLabel->text(),
+                                  Form13->enteredDividendLabel->text(),
+                                  Form13->enteredDivisorLabel->text()}),
                      divisionPanel);
             typeRow(sheet(), 4, 3, {"7", "0", "5"});
-            QVERIFY(support::click(Form13->BitBtn2));
-            QCOMPARE(Form13->Label2->text(), Right);
+            QVERIFY(support::click(Form13->checkButton));
+            QCOMPARE(Form13->verdictLabel->text(), Right);
         }));
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [&](QDialog*) {
             QCOMPARE(Form13->windowTitle(), QStringLiteral("Division mit Dezimalzahlen"));
             QCOMPARE(sheet()->columnCount(), 20);
             QCOMPARE(sheet()->rowCount(), 15);
             QCOMPARE(sheet()->columnWidth(19), 20);
-            QVERIFY(Form13->BitBtn3->isVisible());
-            QVERIFY(!Form13->BitBtn2->isVisible());
+            QVERIFY(Form13->newTaskButton->isVisible());
+            QVERIFY(!Form13->checkButton->isVisible());
             newTask(Task8_61by0_7);
             QCOMPARE(written(0), (QStringList{"8,", "6", "1", ":", "0,", "7", "="}));
             for (int r = 1; r < 15; ++r)
                 QVERIFY(rowEmpty(r));
             QCOMPARE(sheet()->fixedRows(), 1);
-            QCOMPARE(Form13->Label1->text(), DivisionHint);
+            QCOMPARE(Form13->instructionLabel->text(), DivisionHint);
             typeRow(sheet(), 1, 0, {"8", "6,", "1", ":", "7", "=", "12,3"});
-            QVERIFY(support::click(Form13->BitBtn2));
-            QCOMPARE(Form13->Label1->text(), Right);
-            QCOMPARE(Form13->Label2->text(), ShiftRight);
-            QVERIFY(support::click(Form13->BitBtn1));
-            QCOMPARE(Form13->Label7->text(), QStringLiteral("Lösung: 12.3"));
+            QVERIFY(support::click(Form13->checkButton));
+            QCOMPARE(Form13->instructionLabel->text(), Right);
+            QCOMPARE(Form13->verdictLabel->text(), ShiftRight);
+            QVERIFY(support::click(Form13->solutionButton));
+            QCOMPARE(Form13->solutionLabel->text(), QStringLiteral("Lösung: 12.3"));
         }));
     }
 
@@ -543,7 +552,7 @@ private slots:
     void ruleOverTheSheet() {
         QVERIFY(
             support::openFromMenu(&Ui::MainWindow::actionMultipleSubtraction, [&](QDialog* dialog) {
-                PaintCanvas& canvas = Form13->Image1->canvas();
+                PaintCanvas& canvas = Form13->ruleImage->canvas();
                 QCOMPARE(canvas.pixel(5, 2), QColor(Qt::black));
                 QCOMPARE(canvas.pixel(147, 3), QColor(Qt::black));
                 QCOMPARE(canvas.pixel(4, 2), QColor(Qt::white));

@@ -20,9 +20,9 @@ double drawn(int w, int places) {
 decimaldivision::Task divisionTask(int quotient, int quotientPlaces, int divisor,
                                    int divisorPlaces) {
     decimaldivision::Task task;
-    task.Er = drawn(quotient, quotientPlaces);
-    task.Dr = drawn(divisor, divisorPlaces);
-    task.Z1 = task.Er * task.Dr;
+    task.quotient = drawn(quotient, quotientPlaces);
+    task.divisor = drawn(divisor, divisorPlaces);
+    task.dividend = task.quotient * task.divisor;
     return task;
 }
 
@@ -68,20 +68,20 @@ private slots:
         randomscript::clear();
         randomscript::push(draws);
         const decimaldivision::Task task = decimaldivision::drawTask();
-        QCOMPARE(formatRealWithPoint(task.Er), quotient);
-        QCOMPARE(formatRealWithPoint(task.Dr), divisor);
-        QCOMPARE(task.Z1, task.Er * task.Dr);
+        QCOMPARE(formatRealWithPoint(task.quotient), quotient);
+        QCOMPARE(formatRealWithPoint(task.divisor), divisor);
+        QCOMPARE(task.dividend, task.quotient * task.divisor);
         QCOMPARE(randomscript::requested(), ranges);
     }
 
     void taskCells_data() {
         // clang-format off
-        QTest::addColumn<double>("z1");
-        QTest::addColumn<double>("dr");
+        QTest::addColumn<double>("dividend");
+        QTest::addColumn<double>("divisor");
         QTest::addColumn<QStringList>("cells");
         const auto add = [](const char* name, const decimaldivision::Task& task,
                             const QStringList& cells) {
-            QTest::newRow(name) << task.Z1 << task.Dr << cells;
+            QTest::newRow(name) << task.dividend << task.divisor << cells;
         };
         add("8.61 : 0.7", divisionTask(123, 1, 7, 1), {"8,", "6", "1", ":", "0,", "7", "="});
         add("whole divisor", divisionTask(42, 1, 20, 1), {"8,", "4", ":", "2", "="});
@@ -96,15 +96,15 @@ private slots:
         // clang-format on
     }
     void taskCells() {
-        QFETCH(double, z1);
-        QFETCH(double, dr);
+        QFETCH(double, dividend);
+        QFETCH(double, divisor);
         QFETCH(QStringList, cells);
-        QCOMPARE(decimaldivision::taskCells(z1, dr), cells);
+        QCOMPARE(decimaldivision::taskCells(dividend, divisor), cells);
     }
 
     void shiftCount_data() {
         // clang-format off
-        QTest::addColumn<double>("dr");
+        QTest::addColumn<double>("divisor");
         QTest::addColumn<int>("shift");
         QTest::newRow("whole") << drawn(20, 1) << 0;
         QTest::newRow("tenths") << drawn(7, 1) << 1;
@@ -114,17 +114,17 @@ private slots:
         // clang-format on
     }
     void shiftCount() {
-        QFETCH(double, dr);
+        QFETCH(double, divisor);
         QFETCH(int, shift);
-        QCOMPARE(decimaldivision::shiftCount(dr), shift);
+        QCOMPARE(decimaldivision::shiftCount(divisor), shift);
     }
 
     void signPositions() {
         const QStringList row = sheetRow({"8", "7=", ":", "=", ":", "="}, 20);
-        QCOMPARE(decimaldivision::Dppos(row), 2);
-        QCOMPARE(decimaldivision::Glzpos(row), 3);
-        QCOMPARE(decimaldivision::Glzpos(sheetRow({}, 20)), -1);
-        QCOMPARE(decimaldivision::Dppos(sheetRow({"8:"}, 20)), -1);
+        QCOMPARE(decimaldivision::colonColumn(row), 2);
+        QCOMPARE(decimaldivision::equalsColumn(row), 3);
+        QCOMPARE(decimaldivision::equalsColumn(sheetRow({}, 20)), -1);
+        QCOMPARE(decimaldivision::colonColumn(sheetRow({"8:"}, 20)), -1);
     }
 
     // Row 1 of the sheet judged against a task; the panel texts show the
@@ -132,7 +132,7 @@ private slots:
     void check_data() {
         // clang-format off
         QTest::addColumn<decimaldivision::Task>("task");
-        QTest::addColumn<QStringList>("row1");
+        QTest::addColumn<QStringList>("answerRow");
         QTest::addColumn<QString>("quotient");
         QTest::addColumn<QString>("shift");
         QTest::addColumn<QString>("expected");
@@ -193,12 +193,12 @@ private slots:
     }
     void check() {
         QFETCH(decimaldivision::Task, task);
-        QFETCH(QStringList, row1);
+        QFETCH(QStringList, answerRow);
         QFETCH(QString, quotient);
         QFETCH(QString, shift);
         QFETCH(QString, expected);
         QFETCH(QString, entered);
-        const decimaldivision::Check result = decimaldivision::check(sheetRow(row1, 20), task);
+        const decimaldivision::Check result = decimaldivision::check(sheetRow(answerRow, 20), task);
         QCOMPARE(result.quotientVerdict, quotient);
         QCOMPARE(result.shiftVerdict, shift);
         QCOMPARE(result.expectedDividend + " | " + result.expectedDivisor, expected);
@@ -210,9 +210,9 @@ private slots:
         // 9999, 6331, 6331 leave no positive difference: drawn again
         randomscript::push({0, 3332, 3332, 2346, 2001, 3641});
         const multiplesubtraction::Task task = multiplesubtraction::drawTask();
-        QCOMPARE(task.A, 12345);
-        QCOMPARE(task.B, 5000);
-        QCOMPARE(task.C, 6640);
+        QCOMPARE(task.minuend, 12345);
+        QCOMPARE(task.firstSubtrahend, 5000);
+        QCOMPARE(task.secondSubtrahend, 6640);
         QCOMPARE(task.difference(), 705);
         QCOMPARE(randomscript::requested(), (std::vector<int>{9999, 3333, 3333, 9999, 4115, 4115}));
     }
