@@ -128,7 +128,7 @@ private slots:
         QTest::newRow("Schwierigkeitsgrad") << &Ui::MainWindow::actionDifficulty << "";
         QTest::newRow("Addieren") << &Ui::MainWindow::actionAddition << "newTaskButton";
         QTest::newRow("Geschicktes Rechnen") << &Ui::MainWindow::actionCleverAddition << "";
-        QTest::newRow("Flächenberechnungen") << &Ui::MainWindow::actionStaircaseArea << "Button1";
+        QTest::newRow("Flächenberechnungen") << &Ui::MainWindow::actionStaircaseArea << "newTaskButton";
         QTest::newRow("Flächenumrechnungen") << &Ui::MainWindow::actionAreaConversion << "Button1";
         QTest::newRow("Mit Klammern rechnen") << &Ui::MainWindow::actionBrackets << "Button1";
         QTest::newRow("Achsenspiegelung") << &Ui::MainWindow::actionAxisReflection << "";
