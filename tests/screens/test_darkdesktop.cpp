@@ -129,7 +129,7 @@ private slots:
         QTest::newRow("Addieren") << &Ui::MainWindow::actionAddition << "newTaskButton";
         QTest::newRow("Geschicktes Rechnen") << &Ui::MainWindow::actionCleverAddition << "";
         QTest::newRow("Flächenberechnungen") << &Ui::MainWindow::actionStaircaseArea << "newTaskButton";
-        QTest::newRow("Flächenumrechnungen") << &Ui::MainWindow::actionAreaConversion << "Button1";
+        QTest::newRow("Flächenumrechnungen") << &Ui::MainWindow::actionAreaConversion << "newTaskButton";
         QTest::newRow("Mit Klammern rechnen") << &Ui::MainWindow::actionBrackets << "Button1";
         QTest::newRow("Achsenspiegelung") << &Ui::MainWindow::actionAxisReflection << "";
         QTest::newRow("Winkelarten") << &Ui::MainWindow::actionAngleTypes << "";

@@ -405,7 +405,7 @@ private slots:
         QTest::newRow("signed") << &Ui::MainWindow::actionAddition << "newTaskButton" << QStringList{"answerEdit"} << "checkButton" << "verdictLabel" << "cancelButton";
         QTest::newRow("tiles") << &Ui::MainWindow::actionCleverAddition << "Button1" << QStringList{"Edit6"} << "Button2" << "ergebnis" << "BitBtn1";
         QTest::newRow("area") << &Ui::MainWindow::actionStaircaseArea << "newTaskButton" << QStringList{"answerEdit"} << "checkButton" << "verdictLabel" << "closeButton";
-        QTest::newRow("conversion") << &Ui::MainWindow::actionVolumeConversion << "Button1" << QStringList{"Edit1"} << "Button2" << "ergebnis" << "BitBtn1";
+        QTest::newRow("conversion") << &Ui::MainWindow::actionVolumeConversion << "newTaskButton" << QStringList{"answerEdit"} << "checkButton" << "verdictLabel" << "closeButton";
         QTest::newRow("brackets") << &Ui::MainWindow::actionBrackets << "Button1" << QStringList{"Edit1", "Edit2", "Edit3"} << "Button2" << "ergebnis" << "BitBtn1";
         QTest::newRow("cuboid") << &Ui::MainWindow::actionCuboidDrawing << "Button1" << QStringList{} << "Button2" << "" << "BitBtn1";
         QTest::newRow("reflection") << &Ui::MainWindow::actionPointReflection << "Button1" << QStringList{} << "Button5" << "" << "BitBtn1";
