@@ -22,49 +22,52 @@ QString captionOf(FigureKind kind) {
 }
 
 QRect boxPixels(Box box) {
-    return QRect(QPoint(lineX(box.k), lineY(box.m)), QPoint(lineX(box.k + 1), lineY(box.m + 1)));
+    return QRect(QPoint(lineX(box.column), lineY(box.row)),
+                 QPoint(lineX(box.column + 1), lineY(box.row + 1)));
 }
 
 Staircase drawStaircase() {
     Staircase stairs;
-    stairs.s = 1 + randomBelow(10);
-    stairs.t = 2 + randomBelow(4);
-    const int n = randomBelow(8);
-    for (int j = 0; j <= n; ++j)
+    stairs.firstBox.column = 1 + randomBelow(10);
+    stairs.firstBox.row = 2 + randomBelow(4);
+    const int furtherRows = randomBelow(8);
+    for (int row = 0; row <= furtherRows; ++row)
         stairs.rowLengths.push_back(3 + randomBelow(8));
     return stairs;
 }
 
 std::vector<Box> staircaseBoxes(const Staircase& stairs) {
-    std::vector<Box> boxes{{stairs.s, stairs.t}};
-    for (std::size_t j = 0; j < stairs.rowLengths.size(); ++j)
-        for (int i = 1; i <= stairs.rowLengths[j]; ++i)
-            boxes.push_back({stairs.s + i, stairs.t + static_cast<int>(j)});
+    const Box first = stairs.firstBox;
+    std::vector<Box> boxes{first};
+    for (std::size_t row = 0; row < stairs.rowLengths.size(); ++row)
+        for (int step = 1; step <= stairs.rowLengths[row]; ++step)
+            boxes.push_back({first.column + step, first.row + static_cast<int>(row)});
     return boxes;
 }
 
 Trapezoid drawTrapezoid() {
     Trapezoid shape;
-    shape.a = randomBelow(5);
-    shape.b = 1 + randomBelow(5);
-    shape.c = randomBelow(10);
-    shape.d = 1 + randomBelow(10);
+    shape.topLine = randomBelow(5);
+    shape.height = 1 + randomBelow(5);
+    shape.leftLine = randomBelow(10);
+    shape.topWidth = 1 + randomBelow(10);
     return shape;
 }
 
 QPolygon trapezoidCorners(const Trapezoid& shape) {
-    const int top = lineY(shape.a);
-    const int bottom = lineY(shape.a + shape.b);
-    const int c = shape.c;
-    if (shape.d == 1)
-        return QPolygon({QPoint(lineX(c), top), QPoint(lineX(c + 1), top),
-                         QPoint(lineX(c + 2), bottom), QPoint(lineX(c + 1), bottom)});
-    return QPolygon({QPoint(lineX(c), top), QPoint(lineX(c + shape.d), top),
-                     QPoint(lineX(c + shape.d - 1), bottom), QPoint(lineX(c + 1), bottom)});
+    const int top = lineY(shape.topLine);
+    const int bottom = lineY(shape.topLine + shape.height);
+    const int left = shape.leftLine;
+    const int width = shape.topWidth;
+    if (width == 1)
+        return QPolygon({QPoint(lineX(left), top), QPoint(lineX(left + 1), top),
+                         QPoint(lineX(left + 2), bottom), QPoint(lineX(left + 1), bottom)});
+    return QPolygon({QPoint(lineX(left), top), QPoint(lineX(left + width), top),
+                     QPoint(lineX(left + width - 1), bottom), QPoint(lineX(left + 1), bottom)});
 }
 
 int trapezoidBoxes(const Trapezoid& shape) {
-    return shape.d == 1 ? shape.b : (shape.d - 1) * shape.b;
+    return shape.topWidth == 1 ? shape.height : (shape.topWidth - 1) * shape.height;
 }
 
 bool isRightArea(double areaCm2, const QString& typed) {

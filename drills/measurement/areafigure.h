@@ -18,21 +18,22 @@ constexpr int Columns = 22;
 constexpr int Rows = 14;
 constexpr int BoxesPerCm2 = 4;
 
-// The drill's paper around (mx, my) with half extents lx, ly.
-constexpr squaredpaper::Paper paperAround(int mx, int my, int lx, int ly) {
-    return {QPoint(mx, my), QSize(lx, ly), Columns / 2, Rows / 2};
+// The drill's paper around (centreX, centreY) with the half extents
+// halfWidth, halfHeight.
+constexpr squaredpaper::Paper paperAround(int centreX, int centreY, int halfWidth, int halfHeight) {
+    return {QPoint(centreX, centreY), QSize(halfWidth, halfHeight), Columns / 2, Rows / 2};
 }
 
 // The paper as the drill draws it on its image of 699 x 491 pixels, around
-// half the image's size rounded to even: vertical lines at x = 20 + 30 k
-// (k = 0 ... 22), horizontal ones at y = 36 + 30 m (m = 0 ... 14). The
+// half the image's size rounded to even: vertical line n at x = 20 + 30 n
+// (n = 0 ... 22), horizontal line n at y = 36 + 30 n (n = 0 ... 14). The
 // figures stand on these lines.
 constexpr squaredpaper::Paper ImagePaper = paperAround(350, 246, 350, 246);
-constexpr int lineX(int k) {
-    return squaredpaper::lineX(ImagePaper, k);
+constexpr int lineX(int verticalLine) {
+    return squaredpaper::lineX(ImagePaper, verticalLine);
 }
-constexpr int lineY(int m) {
-    return squaredpaper::lineY(ImagePaper, m);
+constexpr int lineY(int horizontalLine) {
+    return squaredpaper::lineY(ImagePaper, horizontalLine);
 }
 
 // Which figure "Neu" draws: a staircase (window "Flächenberechnungen") or a
@@ -41,10 +42,11 @@ enum class FigureKind { None, Staircase, Trapezoid };
 // The caption that names a figure kind; empty for None.
 QString captionOf(FigureKind kind);
 
-// A box of the paper: column k, row m.
+// A box of the paper, told by the vertical line on its left (column) and the
+// horizontal line above it (row).
 struct Box {
-    int k = 0;
-    int m = 0;
+    int column = 0;
+    int row = 0;
     friend bool operator==(const Box&, const Box&) = default;
 };
 
@@ -53,46 +55,47 @@ struct Box {
 // green instead of leaving the grid black along two of its sides.
 QRect boxPixels(Box box);
 
-// A staircase: box (s, t), and row after row of boxes starting under the
-// second box of the first row, one length per row.
+// A staircase: a first box, the rows of boxes to its right, row after row
+// starting under the second box of the first row, one length per row.
 struct Staircase {
-    int s = 1;
-    int t = 2;
+    Box firstBox{1, 2};
     std::vector<int> rowLengths;
 };
 
-// Draws a staircase: s in 1 ... 10, t in 2 ... 5, then 1 to 8 rows of 3 to
-// 10 boxes each (randomBelow draws in this order: s, t, number of rows - 1, one
-// length per row).
+// Draws a staircase: the first box in column 1 ... 10 and row 2 ... 5, then 1
+// to 8 rows of 3 to 10 boxes each (randomBelow draws in this order: column,
+// row, number of rows - 1, one length per row).
 Staircase drawStaircase();
 
 // Every box of the staircase, the first box first, then row by row.
 std::vector<Box> staircaseBoxes(const Staircase& stairs);
 
-// A trapezoid on the grid lines: top line a, height b boxes, left line c,
-// top side d boxes; each slanted side moves one box inwards over the height.
+// A trapezoid on the grid lines: its top side on a horizontal line, its
+// height and the width of its top side in boxes, its top left corner on a
+// vertical line; each slanted side moves one box inwards over the height.
 struct Trapezoid {
-    int a = 0;
-    int b = 1;
-    int c = 0;
-    int d = 2;
+    int topLine = 0;
+    int height = 1;
+    int leftLine = 0;
+    int topWidth = 2;
 };
 
-// Draws a, b, c and d in this order: a in 0 ... 4, b in 1 ... 5, c in
-// 0 ... 9, d in 1 ... 10.
+// Draws in this order: the top line in 0 ... 4, the height in 1 ... 5, the
+// left line in 0 ... 9, the top width in 1 ... 10.
 Trapezoid drawTrapezoid();
 
-// The corners in image pixels. For d >= 2: top side from line c to line
-// c + d, bottom side from line c + d - 1 back to line c + 1 (one point for
-// d = 2, which makes a triangle). A top side of one box cannot narrow by two
-// boxes; its corners would cross into a bow tie of area 0. For d = 1 the
-// figure is the parallelogram that leans one box to the right over the
-// height: top side from line c to c + 1, bottom side from c + 2 back to
-// c + 1.
+// The corners in image pixels. For a top width w >= 2: top side from the left
+// line to the line w boxes right of it, bottom side from w - 1 boxes right of
+// the left line back to 1 box right of it (one point for w = 2, which makes a
+// triangle). A top side of one box cannot narrow by two boxes; its corners
+// would cross into a bow tie of area 0. For w = 1 the figure is the
+// parallelogram that leans one box to the right over the height: top side
+// from the left line to 1 box right of it, bottom side from 2 boxes right
+// back to 1 box right.
 QPolygon trapezoidCorners(const Trapezoid& shape);
 
-// The area in boxes, always whole: (d - 1) b for d >= 2, b for the
-// parallelogram of d = 1.
+// The area in boxes, always whole: (w - 1) times the height for a top width
+// w >= 2, the height for the parallelogram of w = 1.
 int trapezoidBoxes(const Trapezoid& shape);
 
 // Whether the typed text, read with a point (leniently: anything that is no

@@ -18,21 +18,20 @@ public:
 
     // The area of the current figure: in boxes after "Neu", in cm^2 once it
     // has been judged.
-    double Erg = 1;
+    double area = 1;
 
-    // Draws the squared paper around (Mx, My) with the half extents Lx, Ly on
-    // a white image with a black frame.
-    void Koordinatenachse(int Mx, int My, int Lx, int Ly);
+    // Draws the squared paper around (centreX, centreY) with the half extents
+    // halfWidth, halfHeight on a white image with a black frame.
+    void drawPaperAround(int centreX, int centreY, int halfWidth, int halfHeight);
 
     // Chooses the figure "Neu" draws and writes its caption; the figure on
     // display, the typed area and the buttons stay as they are.
     void setUpFigure(areafigure::FigureKind kind);
 
-    void Button1Click();
-    void Button2Click();
+    void onNewTask();
+    void onCheck();
 
 private:
-    void FormCreate();
     // The paper with the window's own centre and extents.
     void drawPaper();
 

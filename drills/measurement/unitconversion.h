@@ -55,10 +55,11 @@ int unitCount(Family family);
 QString givenLabel(Family family, int index);
 QString targetLabel(Family family, int index);
 
+// Units are told by their index in the family's table, 1 the largest.
 struct Task {
     Decimal shown;    // the number in the given unit
-    int given = 1;    // H, index of the given unit
-    int target = 2;   // K, index of the target unit
+    int given = 1;    // index of the given unit
+    int target = 2;   // index of the target unit
     Decimal expected; // the number in the target unit
 };
 

@@ -3,60 +3,55 @@
 
 #include "record/session.h"
 #include "runtime/random.h"
-#include "toolkit/handler.h"
 
 UnitConversionWindow::UnitConversionWindow(const Session& session, QWidget* parent)
     : ModalWindow(parent), session(session) {
     setupUi(this);
-    onClick(Button1, [this] { Button1Click(); });
-    onClick(Button2, [this] { Button2Click(); });
+    onClick(newTaskButton, [this] { onNewTask(); });
+    onClick(checkButton, [this] { onCheck(); });
     finishLayout();
     // This window has its own place on the screen instead of being centred.
     setScreenPosition(QPoint(301, 283));
-    Edit1->setFocus();
-    runHandler(this, [this] { FormCreate(); });
+    answerEdit->setFocus();
+    seedRandomFromClock();
 }
 
 void UnitConversionWindow::setUpConversion(unitconversion::Family units) {
     family = units;
     setWindowTitle(unitconversion::captionOf(family));
-    Button1->show();
-    Button2->hide();
+    newTaskButton->show();
+    checkButton->hide();
 }
 
-void UnitConversionWindow::FormCreate() {
-    seedRandomFromClock();
-}
-
-void UnitConversionWindow::Button1Click() {
+void UnitConversionWindow::onNewTask() {
     using namespace unitconversion;
-    ergebnis->setText(QStringLiteral("Das Ergebnis wenn nötig mit Punkt oder Komma eingeben!"));
-    ergebnis1->clear();
-    Button2->show();
-    Button1->hide();
-    Edit1->clear();
+    verdictLabel->setText(QStringLiteral("Das Ergebnis wenn nötig mit Punkt oder Komma eingeben!"));
+    correctionLabel->clear();
+    checkButton->show();
+    newTaskButton->hide();
+    answerEdit->clear();
     const Task task = drawTask(family);
-    StaticText1->setText(format(task.shown));
-    StaticText2->setText(givenLabel(family, task.given));
-    StaticText3->setText(targetLabel(family, task.target));
-    Erg = task.expected;
+    givenNumberLabel->setText(format(task.shown));
+    givenUnitLabel->setText(givenLabel(family, task.given));
+    targetUnitLabel->setText(targetLabel(family, task.target));
+    expected = task.expected;
     // Both families count in the one row "Umrechnungen".
     session.countTask(ScoreRow::UnitConversion);
-    Edit1->setFocus();
+    answerEdit->setFocus();
 }
 
-void UnitConversionWindow::Button2Click() {
+void UnitConversionWindow::onCheck() {
     using namespace unitconversion;
-    const Decimal Ergk = readAnswer(Edit1->text());
-    const bool right = isRight(Erg, Ergk);
+    const Decimal typed = readAnswer(answerEdit->text());
+    const bool right = isRight(expected, typed);
     // The line tells the task by the texts the pupil read, and the correction
     // as shown beneath the verdict.
     if (!right)
-        ergebnis1->setText(correction(Erg, StaticText3->text()));
-    session.judge(ergebnis, ScoreRow::UnitConversion, right, [this] {
-        return errorLine(StaticText1->text(), StaticText2->text(), Edit1->text(),
-                         StaticText3->text(), ergebnis1->text());
+        correctionLabel->setText(correction(expected, targetUnitLabel->text()));
+    session.judge(verdictLabel, ScoreRow::UnitConversion, right, [this] {
+        return errorLine(givenNumberLabel->text(), givenUnitLabel->text(), answerEdit->text(),
+                         targetUnitLabel->text(), correctionLabel->text());
     });
-    Button1->show();
-    Button2->hide();
+    newTaskButton->show();
+    checkButton->hide();
 }

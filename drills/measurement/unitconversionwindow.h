@@ -9,25 +9,24 @@ class Session;
 
 // Converting between units of area or of volume; setUpConversion chooses the
 // family and writes the caption that names it. The task lives in the three
-// texts StaticText1 to StaticText3 and in Erg, which stay between visits.
+// texts givenNumberLabel, givenUnitLabel and targetUnitLabel and in expected,
+// which stay between visits.
 class UnitConversionWindow : public ModalWindow, public Ui::UnitConversionWindow {
     Q_OBJECT
 public:
     explicit UnitConversionWindow(const Session& session, QWidget* parent = nullptr);
 
     // The right answer in the target unit, held exactly.
-    unitconversion::Decimal Erg;
+    unitconversion::Decimal expected;
 
     // Sets the window up for a unit family, with "&Neu" offered; the last
     // task stays on display until it is pressed.
     void setUpConversion(unitconversion::Family units);
 
-    void Button1Click();
-    void Button2Click();
+    void onNewTask();
+    void onCheck();
 
 private:
-    void FormCreate();
-
     // The family the window drills; the layout's caption names neither.
     unitconversion::Family family = unitconversion::Family::Volume;
 

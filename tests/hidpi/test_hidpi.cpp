@@ -40,8 +40,8 @@ private slots:
 
     void paperIsCrispAndKeepsItsPlace() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [](QDialog*) {
-            QCOMPARE(Form7->Image1->geometry(), QRect(26, 20, 699, 491));
-            const QPixmap shot = Form7->Image1->grab();
+            QCOMPARE(Form7->paperImage->geometry(), QRect(26, 20, 699, 491));
+            const QPixmap shot = Form7->paperImage->grab();
             QCOMPARE(shot.devicePixelRatio(), 2.0);
             const QImage image = shot.toImage();
             QCOMPARE(image.size(), QSize(1398, 982));

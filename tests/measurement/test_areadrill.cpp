@@ -136,7 +136,7 @@ Coverage polygonCoverage(const QPolygon& corners) {
 // Compares every pixel of the drill's image with the paper and the figure;
 // returns a description of the first difference, or nothing.
 QString firstDifference(const Coverage& figure) {
-    PaintCanvas& canvas = Form7->Image1->canvas();
+    PaintCanvas& canvas = Form7->paperImage->canvas();
     for (int y = 0; y < 491; ++y) {
         for (int x = 0; x < 699; ++x) {
             const QColor seen = canvas.pixel(x, y);
@@ -224,16 +224,20 @@ private slots:
     }
 
     // Every trapezoid that can be drawn is a convex figure whose area, from
-    // its corners, is the area the drill expects - d = 1 included.
+    // its corners, is the area the drill expects - a top width of 1 included.
     void everyTrapezoidAgreesWithItsArea() {
-        for (int a = 0; a <= 4; ++a)
-            for (int b = 1; b <= 5; ++b)
-                for (int c = 0; c <= 9; ++c)
-                    for (int d = 1; d <= 10; ++d) {
-                        const Trapezoid shape{a, b, c, d};
+        for (int topLine = 0; topLine <= 4; ++topLine)
+            for (int height = 1; height <= 5; ++height)
+                for (int leftLine = 0; leftLine <= 9; ++leftLine)
+                    for (int topWidth = 1; topWidth <= 10; ++topWidth) {
+                        const Trapezoid shape{topLine, height, leftLine, topWidth};
                         const QPolygon corners = trapezoidCorners(shape);
-                        const QString where =
-                            QStringLiteral("a=%1 b=%2 c=%3 d=%4").arg(a).arg(b).arg(c).arg(d);
+                        const QString where = QStringLiteral("top line %1, height %2, left line "
+                                                             "%3, top width %4")
+                                                  .arg(topLine)
+                                                  .arg(height)
+                                                  .arg(leftLine)
+                                                  .arg(topWidth);
                         QVERIFY2(isConvex(corners), qPrintable(where));
                         QVERIFY2(std::llabs(doubleArea(corners)) ==
                                      2LL * BoxSize * BoxSize * trapezoidBoxes(shape),
@@ -269,8 +273,8 @@ private slots:
         for (std::size_t i = 0; i < all.size(); ++i) {
             for (std::size_t j = 0; j < i; ++j)
                 QVERIFY(!(all[i] == all[j]));
-            maxColumn = std::max(maxColumn, all[i].k);
-            maxRow = std::max(maxRow, all[i].m);
+            maxColumn = std::max(maxColumn, all[i].column);
+            maxRow = std::max(maxRow, all[i].row);
         }
         QCOMPARE(maxColumn, lastColumn);
         QCOMPARE(maxRow, lastRow);
@@ -313,11 +317,11 @@ private slots:
     void emptyPaperAtStart() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [&](QDialog*) {
             QCOMPARE(Form7->windowTitle(), QStringLiteral("Flächenberechnungen"));
-            QCOMPARE(Form7->ergebnis->text(),
+            QCOMPARE(Form7->verdictLabel->text(),
                      QStringLiteral("Das Ergebnis bitte mit Punkt statt Komma eingeben!"));
-            QVERIFY(Form7->Button1->isVisible());
-            QVERIFY(!Form7->Button2->isVisible());
-            QVERIFY(!Form7->Edit2->isVisible());
+            QVERIFY(Form7->newTaskButton->isVisible());
+            QVERIFY(!Form7->checkButton->isVisible());
+            QVERIFY(!Form7->unusedEdit->isVisible());
             QCOMPARE(Form7->palette().color(QPalette::Window), QColor(230, 221, 213));
             const QString difference = firstDifference(NoFigure);
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -350,24 +354,24 @@ private slots:
         const int wrongCount = support::score(3, ScoreRow);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [&](QDialog*) {
             support::script({2, 1, 1, 3, 3});
-            QVERIFY(support::click(Form7->Button1));
-            QVERIFY(!Form7->Button1->isVisible());
-            QVERIFY(Form7->Button2->isVisible());
-            QVERIFY(Form7->StaticText3->text().isEmpty());
+            QVERIFY(support::click(Form7->newTaskButton));
+            QVERIFY(!Form7->newTaskButton->isVisible());
+            QVERIFY(Form7->checkButton->isVisible());
+            QVERIFY(Form7->correctionLabel->text().isEmpty());
             support::script({});
             const QString difference =
-                firstDifference(boxesCoverage(staircaseBoxes({3, 3, {6, 6}})));
+                firstDifference(boxesCoverage(staircaseBoxes({{3, 3}, {6, 6}})));
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
-            support::typeInto(Form7->Edit1, typed);
-            QVERIFY(support::click(Form7->Button2));
-            QVERIFY(Form7->Button1->isVisible());
-            QVERIFY(!Form7->Button2->isVisible());
+            support::typeInto(Form7->answerEdit, typed);
+            QVERIFY(support::click(Form7->checkButton));
+            QVERIFY(Form7->newTaskButton->isVisible());
+            QVERIFY(!Form7->checkButton->isVisible());
             if (right) {
-                QCOMPARE(Form7->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
-                QVERIFY(Form7->StaticText3->text().isEmpty());
+                QCOMPARE(Form7->verdictLabel->text(), QStringLiteral("Das Ergebnis ist richtig"));
+                QVERIFY(Form7->correctionLabel->text().isEmpty());
             } else {
-                QCOMPARE(Form7->ergebnis->text(), QStringLiteral("Das Ergebnis ist falsch"));
-                QCOMPARE(Form7->StaticText3->text(),
+                QCOMPARE(Form7->verdictLabel->text(), QStringLiteral("Das Ergebnis ist falsch"));
+                QCOMPARE(Form7->correctionLabel->text(),
                          support::onDesktop(QStringLiteral("Richtig: 3.25 cm²")));
             }
         }));
@@ -379,7 +383,8 @@ private slots:
     // The ranges each figure asks of the generator. Scripted draws are taken
     // modulo the range, so only the ranges asked show a range that is off.
     // Staircase: first box column (10), row (4), number of further rows (8),
-    // then each row's length (8); trapezoid: a (5), b (5), c (10), d (10).
+    // then each row's length (8); trapezoid: top line (5), height (5), left
+    // line (10), top width (10).
     void drawRanges_data() {
         // clang-format off
         QTest::addColumn<support::MenuCommand>("command");
@@ -398,26 +403,26 @@ private slots:
         QFETCH(std::vector<int>, draws);
         QFETCH(std::vector<int>, ranges);
         QVERIFY(support::openFromMenu(command, [&](QDialog*) {
-            if (!Form7->Button1->isVisible())
-                QVERIFY(support::click(Form7->Button2));
+            if (!Form7->newTaskButton->isVisible())
+                QVERIFY(support::click(Form7->checkButton));
             support::script(draws);
-            QVERIFY(support::click(Form7->Button1));
+            QVERIFY(support::click(Form7->newTaskButton));
             QCOMPARE(randomscript::remaining(), 0);
             QCOMPARE(randomscript::requested(), ranges);
-            QVERIFY(support::click(Form7->Button2));
+            QVERIFY(support::click(Form7->checkButton));
         }));
     }
 
     void largestStaircase() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [&](QDialog*) {
             support::script({9, 3, 7, 7, 7, 7, 7, 7, 7, 7, 7});
-            QVERIFY(support::click(Form7->Button1));
+            QVERIFY(support::click(Form7->newTaskButton));
             const QString difference =
-                firstDifference(boxesCoverage(staircaseBoxes({10, 5, std::vector<int>(8, 10)})));
+                firstDifference(boxesCoverage(staircaseBoxes({{10, 5}, std::vector<int>(8, 10)})));
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
-            support::typeInto(Form7->Edit1, QStringLiteral("20.2"));
-            QVERIFY(support::click(Form7->Button2));
-            QCOMPARE(Form7->StaticText3->text(),
+            support::typeInto(Form7->answerEdit, QStringLiteral("20.2"));
+            QVERIFY(support::click(Form7->checkButton));
+            QCOMPARE(Form7->correctionLabel->text(),
                      support::onDesktop(QStringLiteral("Richtig: 20.25 cm²")));
         }));
     }
@@ -426,37 +431,37 @@ private slots:
     // paper and its area judged right.
     void trapezoids_data() {
         // clang-format off
-        QTest::addColumn<int>("a");
-        QTest::addColumn<int>("b");
-        QTest::addColumn<int>("c");
-        QTest::addColumn<int>("d");
+        QTest::addColumn<int>("topLine");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("leftLine");
+        QTest::addColumn<int>("topWidth");
         QTest::addColumn<QString>("area");
-        QTest::newRow("triangle d=2") << 1 << 3 << 2 << 2 << "0.75";
-        QTest::newRow("parallelogram d=1, flat") << 0 << 1 << 0 << 1 << "0.25";
-        QTest::newRow("parallelogram d=1, tall") << 4 << 5 << 9 << 1 << "1.25";
-        QTest::newRow("d=5, b=2") << 2 << 2 << 4 << 5 << "2";
+        QTest::newRow("triangle, top width 2") << 1 << 3 << 2 << 2 << "0.75";
+        QTest::newRow("parallelogram of top width 1, flat") << 0 << 1 << 0 << 1 << "0.25";
+        QTest::newRow("parallelogram of top width 1, tall") << 4 << 5 << 9 << 1 << "1.25";
+        QTest::newRow("top width 5, height 2") << 2 << 2 << 4 << 5 << "2";
         QTest::newRow("widest, tallest") << 4 << 5 << 9 << 10 << "11.25";
-        QTest::newRow("b=3 slants through thirds") << 0 << 3 << 0 << 7 << "4.5";
+        QTest::newRow("height 3 slants through thirds") << 0 << 3 << 0 << 7 << "4.5";
         // clang-format on
     }
     void trapezoids() {
-        QFETCH(int, a);
-        QFETCH(int, b);
-        QFETCH(int, c);
-        QFETCH(int, d);
+        QFETCH(int, topLine);
+        QFETCH(int, height);
+        QFETCH(int, leftLine);
+        QFETCH(int, topWidth);
         QFETCH(QString, area);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionTrapezoidArea, [&](QDialog*) {
             QCOMPARE(Form7->windowTitle(), QStringLiteral("Flächenberechnungen1"));
-            if (!Form7->Button1->isVisible())
-                QVERIFY(support::click(Form7->Button2));
-            support::script({a, b - 1, c, d - 1});
-            QVERIFY(support::click(Form7->Button1));
-            const QString difference =
-                firstDifference(polygonCoverage(trapezoidCorners({a, b, c, d})));
+            if (!Form7->newTaskButton->isVisible())
+                QVERIFY(support::click(Form7->checkButton));
+            support::script({topLine, height - 1, leftLine, topWidth - 1});
+            QVERIFY(support::click(Form7->newTaskButton));
+            const QString difference = firstDifference(
+                polygonCoverage(trapezoidCorners({topLine, height, leftLine, topWidth})));
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
-            support::typeInto(Form7->Edit1, area);
-            QVERIFY(support::click(Form7->Button2));
-            QCOMPARE(Form7->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
+            support::typeInto(Form7->answerEdit, area);
+            QVERIFY(support::click(Form7->checkButton));
+            QCOMPARE(Form7->verdictLabel->text(), QStringLiteral("Das Ergebnis ist richtig"));
         }));
     }
 
@@ -467,19 +472,20 @@ private slots:
         const int rightCount = support::score(2, ScoreRow);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [&](QDialog*) {
             support::script({0, 0, 0, 0});
-            QVERIFY(support::click(Form7->Button1));
-            support::typeInto(Form7->Edit1, QStringLiteral("1"));
+            QVERIFY(support::click(Form7->newTaskButton));
+            support::typeInto(Form7->answerEdit, QStringLiteral("1"));
         }));
         QCOMPARE(support::score(1, ScoreRow), total + 1);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionTrapezoidArea, [&](QDialog*) {
             QCOMPARE(Form7->windowTitle(), QStringLiteral("Flächenberechnungen1"));
-            QCOMPARE(Form7->Edit1->text(), QStringLiteral("1"));
-            QVERIFY(!Form7->Button1->isVisible());
-            QVERIFY(Form7->Button2->isVisible());
-            const QString difference = firstDifference(boxesCoverage(staircaseBoxes({1, 2, {3}})));
+            QCOMPARE(Form7->answerEdit->text(), QStringLiteral("1"));
+            QVERIFY(!Form7->newTaskButton->isVisible());
+            QVERIFY(Form7->checkButton->isVisible());
+            const QString difference =
+                firstDifference(boxesCoverage(staircaseBoxes({{1, 2}, {3}})));
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
-            QVERIFY(support::click(Form7->Button2));
-            QCOMPARE(Form7->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
+            QVERIFY(support::click(Form7->checkButton));
+            QCOMPARE(Form7->verdictLabel->text(), QStringLiteral("Das Ergebnis ist richtig"));
         }));
         QCOMPARE(support::score(1, ScoreRow), total + 1);
         QCOMPARE(support::score(2, ScoreRow), rightCount + 1);

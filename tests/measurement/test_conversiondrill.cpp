@@ -26,7 +26,7 @@ constexpr int ScoreRow = 5;
 // Sets a scripted task through "Neu" in the open window.
 void newTask(const std::vector<int>& draws) {
     support::script(draws);
-    QVERIFY(support::click(Form8->Button1));
+    QVERIFY(support::click(Form8->newTaskButton));
     QCOMPARE(randomscript::remaining(), 0);
 }
 
@@ -230,24 +230,24 @@ private slots:
         const support::Record before = record();
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAreaConversion, [&](QDialog*) {
             QCOMPARE(Form8->windowTitle(), QStringLiteral("Flächenumrechnungen"));
-            QVERIFY(Form8->Button1->isVisible());
-            QVERIFY(!Form8->Button2->isVisible());
+            QVERIFY(Form8->newTaskButton->isVisible());
+            QVERIFY(!Form8->checkButton->isVisible());
             newTask({44, 2, 5, 4});
-            QCOMPARE(Form8->StaticText1->text(), QStringLiteral("450"));
-            QCOMPARE(Form8->StaticText2->text(), QStringLiteral("cm²"));
-            QCOMPARE(Form8->StaticText3->text(), QStringLiteral("dm²"));
-            QCOMPARE(Form8->ergebnis->text(),
+            QCOMPARE(Form8->givenNumberLabel->text(), QStringLiteral("450"));
+            QCOMPARE(Form8->givenUnitLabel->text(), QStringLiteral("cm²"));
+            QCOMPARE(Form8->targetUnitLabel->text(), QStringLiteral("dm²"));
+            QCOMPARE(Form8->verdictLabel->text(),
                      QStringLiteral("Das Ergebnis wenn nötig mit Punkt oder Komma eingeben!"));
-            QVERIFY(Form8->Edit1->text().isEmpty());
-            QVERIFY(!Form8->Button1->isVisible());
-            QVERIFY(Form8->Button2->isVisible());
-            support::typeInto(Form8->Edit1, QStringLiteral("45"));
-            QVERIFY(support::click(Form8->Button2));
-            QCOMPARE(Form8->ergebnis->text(), QStringLiteral("Das Ergebnis ist falsch"));
-            QCOMPARE(Form8->ergebnis1->text(),
+            QVERIFY(Form8->answerEdit->text().isEmpty());
+            QVERIFY(!Form8->newTaskButton->isVisible());
+            QVERIFY(Form8->checkButton->isVisible());
+            support::typeInto(Form8->answerEdit, QStringLiteral("45"));
+            QVERIFY(support::click(Form8->checkButton));
+            QCOMPARE(Form8->verdictLabel->text(), QStringLiteral("Das Ergebnis ist falsch"));
+            QCOMPARE(Form8->correctionLabel->text(),
                      support::onDesktop(QStringLiteral("Richtig wäre: 4.5 dm²")));
-            QVERIFY(Form8->Button1->isVisible());
-            QVERIFY(!Form8->Button2->isVisible());
+            QVERIFY(Form8->newTaskButton->isVisible());
+            QVERIFY(!Form8->checkButton->isVisible());
         }));
         QCOMPARE(record(), support::afterTask(before, support::Verdict::Wrong));
         QCOMPARE(support::errorLines().last(),
@@ -297,27 +297,27 @@ private slots:
         const support::Record before = record();
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAreaConversion, [&](QDialog*) {
             newTask({44, 0, 4, 3});
-            QCOMPARE(Form8->StaticText1->text(), QStringLiteral("4500"));
-            support::typeInto(Form8->Edit1, typed);
+            QCOMPARE(Form8->givenNumberLabel->text(), QStringLiteral("4500"));
+            support::typeInto(Form8->answerEdit, typed);
             if (outcome == QLatin1String("error")) {
                 const QString message =
-                    support::expectMessageBox([] { QVERIFY(support::click(Form8->Button2)); });
+                    support::expectMessageBox([] { QVERIFY(support::click(Form8->checkButton)); });
                 QVERIFY2(message.contains(QStringLiteral("„") + typed + QStringLiteral("“")),
                          qPrintable(message));
-                QCOMPARE(Form8->ergebnis->text(),
+                QCOMPARE(Form8->verdictLabel->text(),
                          QStringLiteral("Das Ergebnis wenn nötig mit Punkt oder Komma eingeben!"));
-                QVERIFY(Form8->ergebnis1->text().isEmpty());
-                QVERIFY(Form8->Button2->isVisible());
-                QVERIFY(!Form8->Button1->isVisible());
+                QVERIFY(Form8->correctionLabel->text().isEmpty());
+                QVERIFY(Form8->checkButton->isVisible());
+                QVERIFY(!Form8->newTaskButton->isVisible());
                 return;
             }
-            QVERIFY(support::click(Form8->Button2));
+            QVERIFY(support::click(Form8->checkButton));
             if (outcome == QLatin1String("right")) {
-                QCOMPARE(Form8->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
-                QVERIFY(Form8->ergebnis1->text().isEmpty());
+                QCOMPARE(Form8->verdictLabel->text(), QStringLiteral("Das Ergebnis ist richtig"));
+                QVERIFY(Form8->correctionLabel->text().isEmpty());
             } else {
-                QCOMPARE(Form8->ergebnis->text(), QStringLiteral("Das Ergebnis ist falsch"));
-                QCOMPARE(Form8->ergebnis1->text(), QStringLiteral("Richtig wäre: 45 m²"));
+                QCOMPARE(Form8->verdictLabel->text(), QStringLiteral("Das Ergebnis ist falsch"));
+                QCOMPARE(Form8->correctionLabel->text(), QStringLiteral("Richtig wäre: 45 m²"));
             }
         }));
         const support::Verdict verdict = outcome == QLatin1String("right") ? support::Verdict::Right
@@ -332,14 +332,14 @@ private slots:
         const support::Record before = record();
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionVolumeConversion, [&](QDialog*) {
             newTask({2, 0, 0, 1});
-            support::typeInto(Form8->Edit1, QStringLiteral("3.000.000.000"));
+            support::typeInto(Form8->answerEdit, QStringLiteral("3.000.000.000"));
             QVERIFY(!support::expectMessageBox([] {
-                         QVERIFY(support::click(Form8->Button2));
+                         QVERIFY(support::click(Form8->checkButton));
                      }).isEmpty());
-            support::typeInto(Form8->Edit1, QStringLiteral("3000000000"));
-            QVERIFY(support::click(Form8->Button2));
-            QCOMPARE(Form8->ergebnis->text(), QStringLiteral("Das Ergebnis ist richtig"));
-            QVERIFY(!Form8->Button2->isVisible());
+            support::typeInto(Form8->answerEdit, QStringLiteral("3000000000"));
+            QVERIFY(support::click(Form8->checkButton));
+            QCOMPARE(Form8->verdictLabel->text(), QStringLiteral("Das Ergebnis ist richtig"));
+            QVERIFY(!Form8->checkButton->isVisible());
         }));
         QCOMPARE(record(), support::afterTask(before, support::Verdict::Right));
     }
@@ -377,11 +377,12 @@ private slots:
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionVolumeConversion, [&](QDialog*) {
             QCOMPARE(Form8->windowTitle(), QStringLiteral("Volumenumrechnungen"));
             newTask(std::vector<int>(draws.begin(), draws.end()));
-            support::typeInto(Form8->Edit1, support::onDesktop(typed));
-            QVERIFY(support::click(Form8->Button2));
-            QCOMPARE(Form8->ergebnis->text(), right ? QStringLiteral("Das Ergebnis ist richtig")
-                                                    : QStringLiteral("Das Ergebnis ist falsch"));
-            QCOMPARE(Form8->ergebnis1->text(), support::onDesktop(correction));
+            support::typeInto(Form8->answerEdit, support::onDesktop(typed));
+            QVERIFY(support::click(Form8->checkButton));
+            QCOMPARE(Form8->verdictLabel->text(), right
+                                                      ? QStringLiteral("Das Ergebnis ist richtig")
+                                                      : QStringLiteral("Das Ergebnis ist falsch"));
+            QCOMPARE(Form8->correctionLabel->text(), support::onDesktop(correction));
         }));
     }
 
@@ -390,20 +391,20 @@ private slots:
     void cubicDecimetreLabels() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionVolumeConversion, [&](QDialog*) {
             newTask({4, 0, 2, 1});
-            QCOMPARE(Form8->StaticText1->text(), QStringLiteral("5000"));
-            QCOMPARE(Form8->StaticText2->text(), QStringLiteral("dm3"));
-            QCOMPARE(Form8->StaticText3->text(), QStringLiteral("m³"));
-            support::typeInto(Form8->Edit1, support::onDesktop(QStringLiteral("0.5")));
-            QVERIFY(support::click(Form8->Button2));
+            QCOMPARE(Form8->givenNumberLabel->text(), QStringLiteral("5000"));
+            QCOMPARE(Form8->givenUnitLabel->text(), QStringLiteral("dm3"));
+            QCOMPARE(Form8->targetUnitLabel->text(), QStringLiteral("m³"));
+            support::typeInto(Form8->answerEdit, support::onDesktop(QStringLiteral("0.5")));
+            QVERIFY(support::click(Form8->checkButton));
             QCOMPARE(support::errorLines().last(),
                      support::onDesktop(
                          QStringLiteral("Aufg.: 5000 dm3   Fehler: 0.5 m³   Richtig wäre: 5 m³")));
             newTask({4, 0, 1, 2});
-            QCOMPARE(Form8->StaticText2->text(), QStringLiteral("m³"));
-            QCOMPARE(Form8->StaticText3->text(), QStringLiteral("dm³"));
-            support::typeInto(Form8->Edit1, QStringLiteral("50"));
-            QVERIFY(support::click(Form8->Button2));
-            QCOMPARE(Form8->ergebnis1->text(), QStringLiteral("Richtig wäre: 5000 dm³"));
+            QCOMPARE(Form8->givenUnitLabel->text(), QStringLiteral("m³"));
+            QCOMPARE(Form8->targetUnitLabel->text(), QStringLiteral("dm³"));
+            support::typeInto(Form8->answerEdit, QStringLiteral("50"));
+            QVERIFY(support::click(Form8->checkButton));
+            QCOMPARE(Form8->correctionLabel->text(), QStringLiteral("Richtig wäre: 5000 dm³"));
             QCOMPARE(support::errorLines().last(),
                      QStringLiteral("Aufg.: 5 m³   Fehler: 50 dm³   Richtig wäre: 5000 dm³"));
         }));

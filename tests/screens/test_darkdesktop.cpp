@@ -128,8 +128,8 @@ private slots:
         QTest::newRow("Schwierigkeitsgrad") << &Ui::MainWindow::actionDifficulty << "";
         QTest::newRow("Addieren") << &Ui::MainWindow::actionAddition << "newTaskButton";
         QTest::newRow("Geschicktes Rechnen") << &Ui::MainWindow::actionCleverAddition << "";
-        QTest::newRow("Flächenberechnungen") << &Ui::MainWindow::actionStaircaseArea << "Button1";
-        QTest::newRow("Flächenumrechnungen") << &Ui::MainWindow::actionAreaConversion << "Button1";
+        QTest::newRow("Flächenberechnungen") << &Ui::MainWindow::actionStaircaseArea << "newTaskButton";
+        QTest::newRow("Flächenumrechnungen") << &Ui::MainWindow::actionAreaConversion << "newTaskButton";
         QTest::newRow("Mit Klammern rechnen") << &Ui::MainWindow::actionBrackets << "newTaskButton";
         QTest::newRow("Achsenspiegelung") << &Ui::MainWindow::actionAxisReflection << "";
         QTest::newRow("Winkelarten") << &Ui::MainWindow::actionAngleTypes << "";

@@ -336,9 +336,9 @@ private slots:
         QTest::addColumn<QString>("controlName");
         QTest::addColumn<QString>("how");
         // clang-format off
-        QTest::newRow("area drill, Alt+N") << &Ui::MainWindow::actionStaircaseArea << "Button1" << "accelerator";
+        QTest::newRow("area drill, Alt+N") << &Ui::MainWindow::actionStaircaseArea << "newTaskButton" << "accelerator";
         QTest::newRow("board, Alt+N on the focused button") << &Ui::MainWindow::actionCuboidDrawing << "Button1" << "focused accelerator";
-        QTest::newRow("area drill, by the program") << &Ui::MainWindow::actionStaircaseArea << "BitBtn1" << "program";
+        QTest::newRow("area drill, by the program") << &Ui::MainWindow::actionStaircaseArea << "closeButton" << "program";
         QTest::newRow("board, by the program") << &Ui::MainWindow::actionAxisReflection << "BitBtn1" << "program";
         QTest::newRow("board, typing an angle") << &Ui::MainWindow::actionCuboidDrawing << "FloatSpinEdit1" << "typing";
         // clang-format on
@@ -404,8 +404,8 @@ private slots:
         // clang-format off
         QTest::newRow("signed") << &Ui::MainWindow::actionAddition << "newTaskButton" << QStringList{"answerEdit"} << "checkButton" << "verdictLabel" << "cancelButton";
         QTest::newRow("tiles") << &Ui::MainWindow::actionCleverAddition << "newTaskButton" << QStringList{"totalEdit"} << "checkButton" << "verdictLabel" << "closeButton";
-        QTest::newRow("area") << &Ui::MainWindow::actionStaircaseArea << "Button1" << QStringList{"Edit1"} << "Button2" << "ergebnis" << "BitBtn1";
-        QTest::newRow("conversion") << &Ui::MainWindow::actionVolumeConversion << "Button1" << QStringList{"Edit1"} << "Button2" << "ergebnis" << "BitBtn1";
+        QTest::newRow("area") << &Ui::MainWindow::actionStaircaseArea << "newTaskButton" << QStringList{"answerEdit"} << "checkButton" << "verdictLabel" << "closeButton";
+        QTest::newRow("conversion") << &Ui::MainWindow::actionVolumeConversion << "newTaskButton" << QStringList{"answerEdit"} << "checkButton" << "verdictLabel" << "closeButton";
         QTest::newRow("brackets") << &Ui::MainWindow::actionBrackets << "newTaskButton" << QStringList{"mergedSignEdit", "bracketValueEdit", "resultEdit"} << "checkButton" << "solutionLabel" << "closeButton";
         QTest::newRow("cuboid") << &Ui::MainWindow::actionCuboidDrawing << "Button1" << QStringList{} << "Button2" << "" << "BitBtn1";
         QTest::newRow("reflection") << &Ui::MainWindow::actionPointReflection << "Button1" << QStringList{} << "Button5" << "" << "BitBtn1";

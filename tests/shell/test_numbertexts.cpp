@@ -136,13 +136,13 @@ private slots:
         QFETCH(QList<int>, draws);
         QFETCH(QString, correction);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [&](QDialog*) {
-            if (!Form7->Button1->isVisible())
-                QVERIFY(support::click(Form7->Button2));
+            if (!Form7->newTaskButton->isVisible())
+                QVERIFY(support::click(Form7->checkButton));
             support::script(std::vector<int>(draws.begin(), draws.end()));
-            QVERIFY(support::click(Form7->Button1));
-            support::typeInto(Form7->Edit1, QStringLiteral("1"));
-            QVERIFY(support::click(Form7->Button2));
-            QCOMPARE(Form7->StaticText3->text(), support::onDesktop(correction));
+            QVERIFY(support::click(Form7->newTaskButton));
+            support::typeInto(Form7->answerEdit, QStringLiteral("1"));
+            QVERIFY(support::click(Form7->checkButton));
+            QCOMPARE(Form7->correctionLabel->text(), support::onDesktop(correction));
         }));
     }
 
