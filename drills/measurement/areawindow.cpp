@@ -18,8 +18,7 @@ QString hint() {
 
 } // namespace
 
-AreaWindow::AreaWindow(const Session& session, QWidget* parent)
-    : ModalWindow(parent), session(session) {
+AreaWindow::AreaWindow(Session& session, QWidget* parent) : ModalWindow(parent), session(session) {
     setupUi(this);
     onClick(Button1, [this] { Button1Click(); });
     onClick(Button2, [this] { Button2Click(); });

@@ -5,7 +5,7 @@
 #include "runtime/random.h"
 #include "toolkit/handler.h"
 
-UnitConversionWindow::UnitConversionWindow(const Session& session, QWidget* parent)
+UnitConversionWindow::UnitConversionWindow(Session& session, QWidget* parent)
     : ModalWindow(parent), session(session) {
     setupUi(this);
     onClick(Button1, [this] { Button1Click(); });
