@@ -4,20 +4,25 @@
 #include "toolkit/modalwindow.h"
 #include "ui_difficultydialog.h"
 
-#include <cstdint>
+#include <array>
+#include <utility>
+
+class Session;
 
 // The difficulty dialog: how large the numbers of the number drills may be.
+// "&Ok" stores the checked choice as the session's level; every other way out
+// leaves the level as it was, while the choice on display stays for the next
+// showing.
 class DifficultyDialog : public ModalWindow, public Ui::DifficultyDialog {
     Q_OBJECT
 public:
-    explicit DifficultyDialog(QWidget* parent = nullptr);
-
-    // The level, one of 20, 50, 100, 500, 1000; the drills read it when they
-    // make a task. It starts at 50, the choice the layout checks. Only "&Ok"
-    // changes it.
-    std::int32_t level = 50;
+    explicit DifficultyDialog(Session& session, QWidget* parent = nullptr);
 
 private:
+    // Each choice with its level.
+    std::array<std::pair<QRadioButton*, int>, 5> choices() const;
     // Takes the level of the checked choice.
     void storeChosenLevel();
+
+    Session& session;
 };

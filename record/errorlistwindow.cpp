@@ -2,19 +2,41 @@
 #include "record/errorlistwindow.h"
 
 #include "record/reportcommands.h"
+#include "record/session.h"
 
-ErrorListWindow::ErrorListWindow(QWidget* parent) : ModalWindow(parent) {
+#include <QAbstractTextDocumentLayout>
+
+ErrorListWindow::ErrorListWindow(Session& session, QWidget* parent) : ModalWindow(parent) {
     setupUi(this);
+    QTextDocument& list = session.errorList();
+    errorListEdit->setDocument(&list);
+    // Laid out for the screen it is shown on, as a text box lays out a
+    // document of its own.
+    list.documentLayout()->setPaintDevice(errorListEdit->viewport());
     // Tab leaves the list for "&Schließen", as in any dialog; a line has no use
     // for tab characters.
     errorListEdit->setTabChangesFocus(true);
+    connect(&list, &QTextDocument::contentsChanged, this, [this] {
+        if (!isVisible())
+            linesCameWhileHidden = true;
+    });
     finishLayout();
-}
-
-void ErrorListWindow::offerReport(const Session& session) {
     (new ReportCommands(this, session))->offerIn(errorListEdit);
 }
 
-void ErrorListWindow::appendLine(const QString& line) {
-    errorListEdit->appendPlainText(line);
+ErrorListWindow::~ErrorListWindow() {
+    // The list outlives the window.
+    QAbstractTextDocumentLayout* layout = errorListEdit->document()->documentLayout();
+    if (layout->paintDevice() == errorListEdit->viewport())
+        layout->setPaintDevice(nullptr);
+}
+
+// After lines came unseen the list opens with its text cursor in view, as a
+// text box does after lines were appended to it: on the newest line, unless
+// the pupil moved the cursor away from the end.
+void ErrorListWindow::showEvent(QShowEvent* event) {
+    ModalWindow::showEvent(event);
+    if (linesCameWhileHidden)
+        errorListEdit->ensureCursorVisible();
+    linesCameWhileHidden = false;
 }

@@ -6,16 +6,19 @@
 
 class Session;
 
-// The error list: one line per wrong answer, appended by the drills.
+// The error list: shows the session's list of wrong answers for reading and
+// editing (what the pupil types there stays in the list and its report), and
+// offers the report.
 class ErrorListWindow : public ModalWindow, public Ui::ErrorListWindow {
     Q_OBJECT
 public:
-    explicit ErrorListWindow(QWidget* parent = nullptr);
+    explicit ErrorListWindow(Session& session, QWidget* parent = nullptr);
+    ~ErrorListWindow() override;
 
-    // Appends one complete line at the end of errorListEdit, after anything
-    // the pupil typed there.
-    void appendLine(const QString& line);
+protected:
+    void showEvent(QShowEvent* event) override;
 
-    // Offers printing and saving the report of the session, once it exists.
-    void offerReport(const Session& session);
+private:
+    // Whether lines came while the window was hidden.
+    bool linesCameWhileHidden = false;
 };

@@ -90,15 +90,16 @@ SessionReport currentSessionReport(const Session& session) {
     report.pupil = accountName();
     report.level = session.level();
     // The counted columns only: "Zeit" and "Zeit/Aufg." never hold anything.
-    for (int column = 1; column <= Session::LastCountedColumn; ++column)
-        report.columns.append(session.scoreCell(column, 0));
-    for (int row = 1; row < Session::RowCount; ++row) {
-        QStringList texts;
-        for (int column = 0; column <= Session::LastCountedColumn; ++column)
-            texts.append(session.scoreCell(column, row));
+    const ScoreModel& scores = session.scores();
+    for (int column = 0; column < ScoreModel::CountedColumns; ++column)
+        report.columns.append(scores.headerData(column, Qt::Horizontal).toString());
+    for (int row = 0; row < scores.rowCount(); ++row) {
+        QStringList texts{scores.headerData(row, Qt::Vertical).toString()};
+        for (int column = 0; column < ScoreModel::CountedColumns; ++column)
+            texts.append(scores.index(row, column).data().toString());
         report.rows.append(texts);
     }
-    const QString text = session.errorListText();
+    const QString text = session.errorList().toPlainText();
     if (!text.isEmpty())
         report.errorLines = text.split(u'\n');
     return report;

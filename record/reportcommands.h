@@ -11,8 +11,8 @@ class QPlainTextEdit;
 class QWidget;
 class Session;
 
-// The session as the record windows hold it right now: the level of the
-// difficulty dialog, the texts of the score table, the lines of the error list.
+// The session as it stands right now: the level, the counts under their
+// headings as the score table shows them, the lines of the error list.
 SessionReport currentSessionReport(const Session& session);
 
 // "Drucken" (Ctrl+P) and "Als PDF speichern" (Ctrl+Shift+S) for one window of

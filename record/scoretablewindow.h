@@ -6,21 +6,10 @@
 
 class Session;
 
-// The score table: tasks set, right and wrong answers per drill family.
+// The score table: shows the session's counts, tasks set, right and wrong
+// answers per drill family, under their headings, and offers the report.
 class ScoreTableWindow : public ModalWindow, public Ui::ScoreTableWindow {
     Q_OBJECT
 public:
-    explicit ScoreTableWindow(QWidget* parent = nullptr);
-
-    // Adds 1 to the count in the given column and row of scoreGrid. The cell
-    // is read with the strict integer conversion, so a cell without a number
-    // raises the conversion error instead of silently restarting at 1.
-    void increment(int column, int row);
-
-    // Offers printing and saving the report of the session, once it exists.
-    void offerReport(const Session& session);
-
-private:
-    // Writes the row and column headings and a 0 into every counted cell.
-    void writeHeadingsAndZeros();
+    explicit ScoreTableWindow(const Session& session, QWidget* parent = nullptr);
 };

@@ -1,70 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/session.h"
 
-#include "record/difficultydialog.h"
-#include "record/errorlistwindow.h"
-#include "record/scoretablewindow.h"
 #include "runtime/verdict.h"
 
 #include <QLabel>
+#include <QPlainTextDocumentLayout>
+#include <QTextCursor>
 
-const QStringList& Session::rowHeadings() {
-    static const QStringList headings = {
-        QStringLiteral("Addieren"),     QStringLiteral("Subtrahieren"),
-        QStringLiteral("Geschickt R."), QStringLiteral("Flächenberechnungen"),
-        QStringLiteral("Umrechnungen"), QStringLiteral("Kürzen"),
-        QStringLiteral("Erweitern")};
-    return headings;
+Session::Session() {
+    // The error list window edits the list in a QPlainTextEdit, which shows
+    // only documents laid out as plain text.
+    m_errorList.setDocumentLayout(new QPlainTextDocumentLayout(&m_errorList));
 }
 
-const QStringList& Session::columnHeadings() {
-    static const QStringList headings = {QStringLiteral("Gesamt"), QStringLiteral("Richtig"),
-                                         QStringLiteral("Falsch"), QStringLiteral("Zeit"),
-                                         QStringLiteral("Zeit/Aufg.")};
-    return headings;
-}
-
-Session::Session(DifficultyDialog& difficulty, ScoreTableWindow& scores, ErrorListWindow& errors)
-    : difficulty(difficulty), scores(scores), errors(errors) {}
-
-int Session::level() const {
-    return difficulty.level;
-}
-
-void Session::count(ScoreRow row, ScoreColumn column) const {
-    scores.increment(static_cast<int>(column), static_cast<int>(row));
-}
-
-void Session::countTask(ScoreRow row) const {
-    count(row, ScoreColumn::Total);
+void Session::countTask(ScoreRow row) {
+    m_scores.increment(row, ScoreColumn::Total);
 }
 
 void Session::judge(QLabel* verdictLabel, ScoreRow row, bool right,
-                    const std::function<QString()>& errorLine) const {
+                    const std::function<QString()>& errorLine) {
     verdictLabel->setText(verdictText(right));
-    if (right) {
-        count(row, ScoreColumn::Right);
+    const WrongAnswerLog log = scoreRowEntry(row).wrongAnswers;
+    if (right || log == WrongAnswerLog::NotLogged || !errorLine) {
+        m_scores.increment(row, right ? ScoreColumn::Right : ScoreColumn::Wrong);
         return;
     }
-    if (!errorLine) {
-        count(row, ScoreColumn::Wrong);
-        return;
-    }
-    // The arithmetic drills log the wrong answer first; should the count
-    // fail, the line is there all the same.
-    const bool lineFirst = row == ScoreRow::Addition || row == ScoreRow::Subtraction ||
-                           row == ScoreRow::CleverAddition;
-    if (lineFirst)
-        errors.appendLine(errorLine());
-    count(row, ScoreColumn::Wrong);
-    if (!lineFirst)
-        errors.appendLine(errorLine());
+    // Each drill keeps the order it has always had; whoever watches both the
+    // list and the counts hears of them in that order.
+    if (log == WrongAnswerLog::LineBeforeCount)
+        appendErrorLine(errorLine());
+    m_scores.increment(row, ScoreColumn::Wrong);
+    if (log == WrongAnswerLog::LineAfterCount)
+        appendErrorLine(errorLine());
 }
 
-QString Session::scoreCell(int column, int row) const {
-    return scores.scoreGrid->cellText(column, row);
-}
-
-QString Session::errorListText() const {
-    return errors.errorListEdit->toPlainText();
+// As QPlainTextEdit appends: one undo step, a new block only after text that
+// is there already.
+void Session::appendErrorLine(const QString& line) {
+    QTextCursor end(&m_errorList);
+    end.beginEditBlock();
+    end.movePosition(QTextCursor::End);
+    if (!m_errorList.isEmpty())
+        end.insertBlock();
+    end.insertText(line);
+    end.endEditBlock();
 }

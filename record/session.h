@@ -1,71 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "record/scoremodel.h"
+#include "record/scorerows.h"
+
 #include <QString>
-#include <QStringList>
+#include <QTextDocument>
 #include <functional>
 
 class QLabel;
-class DifficultyDialog;
-class ScoreTableWindow;
-class ErrorListWindow;
 
-// The rows of the score table, one per counting drill, in the table's order.
-enum class ScoreRow {
-    Addition = 1,
-    Subtraction = 2,
-    CleverAddition = 3,
-    Area = 4,
-    UnitConversion = 5,
-    Reducing = 6,
-    Extending = 7,
-};
-
-// The counting columns of the score table.
-enum class ScoreColumn { Total = 1, Right = 2, Wrong = 3 };
-
-// What the pupil has done in this run, as the drills and the report reach it:
-// the level of the difficulty dialog, the counts in the score table's cells
-// and the lines of the error list. Built once those three windows exist and
-// handed to every window that reads or writes them, so no drill needs the
-// program's window globals. Only this class turns rows and columns into the
-// table's cell numbers.
+// What the pupil has done in this run, the learner record: the difficulty
+// level, the counts of the score table and the error list. Built first and
+// handed to every window that shows or changes it (the difficulty dialog, the
+// score table, the error list, the drills) and to the report, so that each of
+// them depends on the record and the record on none of them.
 class Session {
 public:
-    // The score table's shape: a heading row and column, the counted columns
-    // "Gesamt" to "Falsch", and the two time columns that stay empty.
-    static constexpr int ColumnCount = 6;
-    static constexpr int RowCount = 8;
-    static constexpr int LastCountedColumn = static_cast<int>(ScoreColumn::Wrong);
-    // The headings of rows 1 to 7 and of columns 1 to 5.
-    static const QStringList& rowHeadings();
-    static const QStringList& columnHeadings();
+    Session();
+    Q_DISABLE_COPY_MOVE(Session)
 
-    Session(DifficultyDialog& difficulty, ScoreTableWindow& scores, ErrorListWindow& errors);
-
-    // The difficulty level, read whenever a drill makes a task.
-    int level() const;
+    // The difficulty level, one of 20, 50, 100, 500, 1000; the drills read it
+    // whenever they make a task. It is 50 until the pupil confirms another.
+    int level() const { return m_level; }
+    void setLevel(int level) { m_level = level; }
 
     // A task was set: "Gesamt" of the row.
-    void countTask(ScoreRow row) const;
+    void countTask(ScoreRow row);
 
     // A verdict: shows its text in verdictLabel, then counts it in "Richtig"
-    // or "Falsch" of the row. A wrong answer of a drill that keeps an error
-    // list also appends the line errorLine makes; the arithmetic drills write
-    // it before the count, the fraction and unit drills after it, each as
-    // the pupil has always seen it.
+    // or "Falsch" of the row. A wrong answer in a row that logs wrong answers
+    // (scoreRows) also appends the line errorLine makes, before or after the
+    // count as the row says; the line is made only then.
     void judge(QLabel* verdictLabel, ScoreRow row, bool right,
-               const std::function<QString()>& errorLine = {}) const;
+               const std::function<QString()>& errorLine = {});
 
-    // The cell texts of the score table and the text of the error list, for
-    // the report.
-    QString scoreCell(int column, int row) const;
-    QString errorListText() const;
+    // Appends one complete line at the end of the error list, after anything
+    // the pupil typed there.
+    void appendErrorLine(const QString& line);
+
+    // The counts, as the score table and the report show them.
+    const ScoreModel& scores() const { return m_scores; }
+    ScoreModel& scores() { return m_scores; }
+
+    // The error list: the drills' lines and whatever the pupil typed between
+    // them, as the error list window shows it for editing and the report
+    // prints it. Laid out as plain text, one block per line.
+    const QTextDocument& errorList() const { return m_errorList; }
+    QTextDocument& errorList() { return m_errorList; }
 
 private:
-    void count(ScoreRow row, ScoreColumn column) const;
-
-    DifficultyDialog& difficulty;
-    ScoreTableWindow& scores;
-    ErrorListWindow& errors;
+    int m_level = 50;
+    ScoreModel m_scores;
+    QTextDocument m_errorList;
 };

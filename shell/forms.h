@@ -32,7 +32,6 @@ extern ReduceExtendWindow* Form11;
 extern CompareFractionsWindow* Form12;
 extern WrittenSheetWindow* Form13;
 
-// What the pupil did in this run, as the drills and the report reach it:
-// built once the difficulty dialog, the score table and the error list exist,
-// and handed down to the windows that need it.
+// What the pupil did in this run, the learner record: built before the
+// windows after the main one and handed to those that show or change it.
 extern Session* LearnerSession;

@@ -109,14 +109,13 @@ void CreateRemainingForms() {
     if (creating || Form13)
         return;
     creating = true;
-    Form2 = new DifficultyDialog;
-    Form3 = new SignedArithmeticWindow;
-    Form4 = new ScoreTableWindow;
-    Form5 = new ErrorListWindow;
-    LearnerSession = new Session(*Form2, *Form4, *Form5);
-    Form3->useSession(*LearnerSession);
-    Form4->offerReport(*LearnerSession);
-    Form5->offerReport(*LearnerSession);
+    // The learner record comes first: every window after the main one shows
+    // it, changes it or counts in it.
+    LearnerSession = new Session;
+    Form2 = new DifficultyDialog(*LearnerSession);
+    Form3 = new SignedArithmeticWindow(*LearnerSession);
+    Form4 = new ScoreTableWindow(*LearnerSession);
+    Form5 = new ErrorListWindow(*LearnerSession);
     Form6 = new CleverAdditionWindow(*LearnerSession);
     Form7 = new AreaWindow(*LearnerSession);
     Form8 = new UnitConversionWindow(*LearnerSession);
@@ -142,11 +141,11 @@ void DestroyForms() {
     destroy(Form8);
     destroy(Form7);
     destroy(Form6);
-    // The session refers to the record's windows, so it goes before them.
-    destroy(LearnerSession);
     destroy(Form5);
     destroy(Form4);
     destroy(Form3);
     destroy(Form2);
+    // Every window but the main one shows the record, so it outlives them.
+    destroy(LearnerSession);
     destroy(Form1);
 }

@@ -147,6 +147,55 @@ void FixedCellGrid::setCellText(int column, int row, const QString& text) {
         cell->setText(text);
 }
 
+void FixedCellGrid::showModel(const QAbstractItemModel* source) {
+    if (m_source)
+        disconnect(m_source, nullptr, this, nullptr);
+    m_source = source;
+    if (!source)
+        return;
+    connect(source, &QAbstractItemModel::dataChanged, this, &FixedCellGrid::copyDataFromSource);
+    connect(source, &QAbstractItemModel::headerDataChanged, this,
+            &FixedCellGrid::copyHeadingsFromSource);
+    // A change of shape or order is rare: the whole grid is written anew.
+    connect(source, &QAbstractItemModel::modelReset, this, &FixedCellGrid::copyFromSource);
+    connect(source, &QAbstractItemModel::layoutChanged, this, &FixedCellGrid::copyFromSource);
+    for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
+                        &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+        connect(source, change, this, &FixedCellGrid::copyFromSource);
+    for (auto move : {&QAbstractItemModel::rowsMoved, &QAbstractItemModel::columnsMoved})
+        connect(source, move, this, &FixedCellGrid::copyFromSource);
+    copyFromSource();
+}
+
+void FixedCellGrid::copyFromSource() {
+    if (!m_source)
+        return;
+    const int rows = m_source->rowCount();
+    const int columns = m_source->columnCount();
+    setRowCount(rows + 1);
+    setColumnCount(columns + 1);
+    if (rows > 0 && columns > 0)
+        copyDataFromSource(m_source->index(0, 0), m_source->index(rows - 1, columns - 1));
+    copyHeadingsFromSource(Qt::Horizontal, 0, columns - 1);
+    copyHeadingsFromSource(Qt::Vertical, 0, rows - 1);
+}
+
+void FixedCellGrid::copyDataFromSource(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+    for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
+        for (int c = topLeft.column(); c <= bottomRight.column(); ++c)
+            setCellText(c + 1, r + 1, m_source->index(r, c).data().toString());
+}
+
+void FixedCellGrid::copyHeadingsFromSource(Qt::Orientation orientation, int first, int last) {
+    for (int i = first; i <= last; ++i) {
+        const QString heading = m_source->headerData(i, orientation).toString();
+        if (orientation == Qt::Horizontal)
+            setCellText(i + 1, 0, heading);
+        else
+            setCellText(0, i + 1, heading);
+    }
+}
+
 const QTableView* FixedCellGrid::viewOf(int column, int row) const {
     if (row < m_fixedRows)
         return column < m_fixedCols ? m_corner : m_top;

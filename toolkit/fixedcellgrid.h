@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QTableWidget>
 
 // A grid of text cells addressed as (column, row), with a number of fixed
@@ -48,6 +49,14 @@ public:
     // Sets the text of cell (column, row); ignored outside the grid.
     void setCellText(int column, int row, const QString& text);
 
+    // Shows a table model and follows its changes: the model's column headings
+    // in row 0, its row headings in column 0, its display texts in the cells
+    // right of and below them; the grid takes the model's size plus that one
+    // row and column. The grid keeps writing into its own cells, so that its
+    // fixed cells, selection and screen readers work as with any text set in
+    // it. Nothing typed into the grid goes back to the model.
+    void showModel(const QAbstractItemModel* source);
+
     // Where cell (column, row) is shown now, in the grid's own coordinates,
     // fixed cells included; empty when the cell is scrolled out of view.
     QRect cellRect(int column, int row) const;
@@ -68,6 +77,9 @@ private:
     const QTableView* viewOf(int column, int row) const;
     void refreshCells();
     void placeFixedViews();
+    void copyFromSource();
+    void copyDataFromSource(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void copyHeadingsFromSource(Qt::Orientation orientation, int first, int last);
 
     int m_fixedRows = 1;
     int m_fixedCols = 1;
@@ -78,4 +90,6 @@ private:
     QTableView* m_top = nullptr;
     QTableView* m_left = nullptr;
     QTableView* m_corner = nullptr;
+    // The model the grid shows, if any.
+    QPointer<const QAbstractItemModel> m_source;
 };

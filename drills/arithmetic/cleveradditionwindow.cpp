@@ -6,7 +6,7 @@
 #include "runtime/random.h"
 #include "toolkit/handler.h"
 
-CleverAdditionWindow::CleverAdditionWindow(const Session& session, QWidget* parent)
+CleverAdditionWindow::CleverAdditionWindow(Session& session, QWidget* parent)
     : ModalWindow(parent), session(session) {
     setupUi(this);
     onClick(newTaskButton, [this] { onNewTask(); });

@@ -16,7 +16,7 @@ class NumberTile;
 class CleverAdditionWindow : public ModalWindow, public Ui::CleverAdditionWindow {
     Q_OBJECT
 public:
-    explicit CleverAdditionWindow(const Session& session, QWidget* parent = nullptr);
+    explicit CleverAdditionWindow(Session& session, QWidget* parent = nullptr);
 
     // The five tiles, created once with the window; the index is the tile's
     // home position.
@@ -39,5 +39,5 @@ private:
     // pattern as its static texts frame them, and the window.
     cleveraddition::Pattern places() const;
 
-    const Session& session;
+    Session& session;
 };

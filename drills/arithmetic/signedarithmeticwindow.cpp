@@ -13,16 +13,13 @@ ScoreRow rowOf(const signeddrill::Task& task) {
 
 } // namespace
 
-SignedArithmeticWindow::SignedArithmeticWindow(QWidget* parent) : ModalWindow(parent) {
+SignedArithmeticWindow::SignedArithmeticWindow(Session& session, QWidget* parent)
+    : ModalWindow(parent), session(session) {
     setupUi(this);
     onClick(newTaskButton, [this] { onNewTask(); });
     onClick(checkButton, [this] { onCheck(); });
     finishLayout();
     answerEdit->setFocus();
-}
-
-void SignedArithmeticWindow::useSession(const Session& learner) {
-    session = &learner;
 }
 
 void SignedArithmeticWindow::setUpSeries(signeddrill::Mode series) {
@@ -45,7 +42,7 @@ void SignedArithmeticWindow::clearTask() {
 void SignedArithmeticWindow::onNewTask() {
     seedRandomFromClock();
     answerEdit->clear();
-    task = signeddrill::draw(mode, session->level(),
+    task = signeddrill::draw(mode, session.level(),
                              signeddrill::operatorIndexOf(operatorLabel->text()));
     const signeddrill::Texts shown = signeddrill::texts(task);
     firstSignLabel->setText(shown.firstSign);
@@ -54,7 +51,7 @@ void SignedArithmeticWindow::onNewTask() {
     operatorLabel->setText(shown.operation);
     firstNumberLabel->setText(shown.first);
     secondNumberLabel->setText(shown.second);
-    session->countTask(rowOf(task));
+    session.countTask(rowOf(task));
     checkButton->show();
     newTaskButton->hide();
     verdictLabel->clear();
@@ -62,8 +59,8 @@ void SignedArithmeticWindow::onNewTask() {
 
 void SignedArithmeticWindow::onCheck() {
     const bool right = signeddrill::judge(task, answerEdit->text());
-    session->judge(verdictLabel, rowOf(task), right,
-                   [this] { return signeddrill::errorLine(task, answerEdit->text()); });
+    session.judge(verdictLabel, rowOf(task), right,
+                  [this] { return signeddrill::errorLine(task, answerEdit->text()); });
     newTaskButton->show();
     checkButton->hide();
 }

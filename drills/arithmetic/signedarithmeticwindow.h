@@ -12,11 +12,7 @@ class Session;
 class SignedArithmeticWindow : public ModalWindow, public Ui::SignedArithmeticWindow {
     Q_OBJECT
 public:
-    explicit SignedArithmeticWindow(QWidget* parent = nullptr);
-
-    // The window is made before the score table and the error list, so it
-    // is handed the session once they exist, before the pupil can open it.
-    void useSession(const Session& learner);
+    explicit SignedArithmeticWindow(Session& session, QWidget* parent = nullptr);
 
     // Sets the window up for a new series in the mode, under the caption that
     // names it: empties it, offers "&Neu" and shows the operator the series
@@ -32,5 +28,5 @@ public:
 private:
     signeddrill::Mode mode = signeddrill::Mode::None;
     signeddrill::Task task;
-    const Session* session = nullptr;
+    Session& session;
 };

@@ -10,7 +10,7 @@
 
 using reduceextend::Mode;
 
-ReduceExtendWindow::ReduceExtendWindow(const Session& session, QWidget* parent)
+ReduceExtendWindow::ReduceExtendWindow(Session& session, QWidget* parent)
     : ModalWindow(parent), session(session) {
     setupUi(this);
     onClick(newTaskButton, [this] { onNewTask(); });

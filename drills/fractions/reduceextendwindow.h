@@ -15,7 +15,7 @@ class Session;
 class ReduceExtendWindow : public ModalWindow, public Ui::ReduceExtendWindow {
     Q_OBJECT
 public:
-    explicit ReduceExtendWindow(const Session& session, QWidget* parent = nullptr);
+    explicit ReduceExtendWindow(Session& session, QWidget* parent = nullptr);
 
     // The task on display. Judging a reduction rewrites it to the lowest terms
     // and the full factor, and it stays so until the next task.
@@ -49,5 +49,5 @@ private:
 
     QRect factorBox;
     reduceextend::Mode mode = reduceextend::Mode::Reduce;
-    const Session& session;
+    Session& session;
 };

@@ -17,8 +17,7 @@ QString hint() {
 
 } // namespace
 
-AreaWindow::AreaWindow(const Session& session, QWidget* parent)
-    : ModalWindow(parent), session(session) {
+AreaWindow::AreaWindow(Session& session, QWidget* parent) : ModalWindow(parent), session(session) {
     setupUi(this);
     onClick(newTaskButton, [this] { onNewTask(); });
     onClick(checkButton, [this] { onCheck(); });

@@ -14,7 +14,7 @@ class Session;
 class AreaWindow : public ModalWindow, public Ui::AreaWindow {
     Q_OBJECT
 public:
-    explicit AreaWindow(const Session& session, QWidget* parent = nullptr);
+    explicit AreaWindow(Session& session, QWidget* parent = nullptr);
 
     // The area of the current figure: in boxes after "Neu", in cm^2 once it
     // has been judged.
@@ -39,5 +39,5 @@ private:
     // layout's caption says.
     areafigure::FigureKind figure = areafigure::FigureKind::Staircase;
 
-    const Session& session;
+    Session& session;
 };

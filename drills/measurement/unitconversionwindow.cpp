@@ -4,7 +4,7 @@
 #include "record/session.h"
 #include "runtime/random.h"
 
-UnitConversionWindow::UnitConversionWindow(const Session& session, QWidget* parent)
+UnitConversionWindow::UnitConversionWindow(Session& session, QWidget* parent)
     : ModalWindow(parent), session(session) {
     setupUi(this);
     onClick(newTaskButton, [this] { onNewTask(); });

@@ -14,7 +14,7 @@ class Session;
 class UnitConversionWindow : public ModalWindow, public Ui::UnitConversionWindow {
     Q_OBJECT
 public:
-    explicit UnitConversionWindow(const Session& session, QWidget* parent = nullptr);
+    explicit UnitConversionWindow(Session& session, QWidget* parent = nullptr);
 
     // The right answer in the target unit, held exactly.
     unitconversion::Decimal expected;
@@ -30,5 +30,5 @@ private:
     // The family the window drills; the layout's caption names neither.
     unitconversion::Family family = unitconversion::Family::Volume;
 
-    const Session& session;
+    Session& session;
 };

@@ -7,7 +7,7 @@
 #include "tests/support/app.h"
 
 #include "drills/fractions/reduceextendwindow.h"
-#include "record/difficultydialog.h"
+#include "record/session.h"
 #include "runtime/random.h"
 #include "shell/forms.h"
 
@@ -49,7 +49,7 @@ class TestReduceExtend : public QObject {
 private slots:
     void initTestCase() { support::startProgram(); }
     void init() {
-        if (Form2->level != 50)
+        if (LearnerSession->level() != 50)
             QVERIFY(support::chooseDifficulty(50));
     }
 
@@ -360,7 +360,7 @@ private slots:
         QFETCH(QList<int>, requested);
         QFETCH(QString, shownFactor);
         QVERIFY(support::chooseDifficulty(level));
-        QCOMPARE(Form2->level, level);
+        QCOMPARE(LearnerSession->level(), level);
         script(draws);
         QVERIFY(support::openFromMenu(command, [&](QDialog*) {
             const std::vector<int>& asked = randomscript::requested();

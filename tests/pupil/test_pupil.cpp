@@ -5,6 +5,7 @@
 // mouse button on tiles, handles and boards, the spin edit turned, windows
 // closed by every route - with the invariants checked after every action:
 // - no score count ever shrinks, and Gesamt >= Richtig + Falsch in every row;
+// - the score table shows every count of the record as it stands;
 // - every counted wrong answer of a logging drill appends exactly one line;
 // - at most one window besides the main window is visible;
 // - a conversion error leaves its window open and usable.
@@ -15,6 +16,7 @@
 #include "tests/support/app.h"
 
 #include "record/errorlistwindow.h"
+#include "record/scorerows.h"
 #include "record/scoretablewindow.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
@@ -36,7 +38,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <array>
 #include <cstdio>
 #include <random>
 #include <sys/resource.h>
@@ -50,14 +51,11 @@ int envInt(const char* name, int fallback) {
     return ok && n > 0 ? n : fallback;
 }
 
-// Rows whose wrong answers are logged in the error list.
-constexpr std::array<int, 6> loggedRows = {1, 2, 3, 5, 6, 7};
-
 // Lines the drills wrote: each carries "Richtig: " or "Fehler: ", which the
 // pupil's own typing (short random pieces, never a line break) cannot make.
 int drillLines() {
     int n = 0;
-    for (const QString& line : Form5->errorListEdit->toPlainText().split(u'\n'))
+    for (const QString& line : support::errorLines())
         n += line.contains(QLatin1String("Richtig: ")) || line.contains(QLatin1String("Fehler: "));
     return n;
 }
@@ -71,7 +69,7 @@ Snapshot snapshot() {
     Snapshot s;
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 7; ++j)
-            s.counts[i][j] = Form4->scoreGrid->cellText(i, j).toInt();
+            s.counts[i][j] = support::score(i, j);
     s.lines = drillLines();
     return s;
 }
@@ -273,16 +271,28 @@ class TestPupil : public QObject {
     void check(const char* where) {
         const Snapshot now = snapshot();
         for (int j = 1; j <= 7; ++j) {
-            for (int i = 1; i <= 3; ++i)
+            for (int i = 1; i <= 3; ++i) {
                 if (now.counts[i][j] < m_last.counts[i][j])
                     m_problems << QStringLiteral("%1: count %2,%3 shrank").arg(where).arg(i).arg(j);
+                const QString shown = Form4->scoreGrid->cellText(i, j);
+                if (shown != QString::number(now.counts[i][j]))
+                    m_problems << QStringLiteral("%1: cell %2,%3 shows \"%4\" for a count of %5")
+                                      .arg(where)
+                                      .arg(i)
+                                      .arg(j)
+                                      .arg(shown)
+                                      .arg(now.counts[i][j]);
+            }
             if (now.counts[1][j] < now.counts[2][j] + now.counts[3][j])
                 m_problems
                     << QStringLiteral("%1: row %2 judged more often than set").arg(where).arg(j);
         }
         int wrong = 0;
-        for (int j : loggedRows)
-            wrong += now.counts[3][j] - m_last.counts[3][j];
+        for (const ScoreRowEntry& entry : scoreRows)
+            if (entry.logsWrongAnswers()) {
+                const auto j = scoreRowIndex(entry.row) + 1;
+                wrong += now.counts[3][j] - m_last.counts[3][j];
+            }
         if (now.lines - m_last.lines != wrong)
             m_problems << QStringLiteral("%1: %2 wrong answers but %3 new lines")
                               .arg(where)

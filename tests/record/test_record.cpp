@@ -5,15 +5,20 @@
 
 #include "record/difficultydialog.h"
 #include "record/errorlistwindow.h"
+#include "record/reportcommands.h"
 #include "record/scoretablewindow.h"
+#include "record/session.h"
 #include "runtime/conversion.h"
 #include "shell/forms.h"
 #include "toolkit/handler.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 
 class TestRecord : public QObject {
@@ -23,7 +28,7 @@ private slots:
 
     // Nothing opened yet: the level is 50 and every window but the main one is hidden.
     void startState() {
-        QCOMPARE(Form2->level, 50);
+        QCOMPARE(LearnerSession->level(), 50);
         QVERIFY(Form2->upTo50RadioButton->isChecked());
         QVERIFY(!Form2->isVisible());
         QVERIFY(!Form4->isVisible());
@@ -129,14 +134,47 @@ private slots:
         }));
     }
 
-    void erhIncrementsOneCell() {
+    // A count adds 1 to its own cell; the time columns never hold one.
+    void countingAddsOneToOneCell() {
         const int before = support::score(2, 5);
-        Form4->increment(2, 5);
-        Form4->increment(2, 5);
+        LearnerSession->scores().increment(ScoreRow::UnitConversion, ScoreColumn::Right);
+        LearnerSession->scores().increment(ScoreRow::UnitConversion, ScoreColumn::Right);
         QCOMPARE(support::score(2, 5), before + 2);
-        // A cell without a number is not silently restarted.
-        QVERIFY_THROWS_EXCEPTION(ConversionError, Form4->increment(4, 1));
+        QCOMPARE(Form4->scoreGrid->cellText(2, 5), QString::number(before + 2));
         QCOMPARE(Form4->scoreGrid->cellText(4, 1), QString());
+        QCOMPARE(Form4->scoreGrid->cellText(5, 5), QString());
+    }
+
+    // A count made while the table is open shows at once, on screen and to a
+    // screen reader, in its cell and nowhere else.
+    void openTableShowsANewCount() {
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionScoreTable, [](QDialog*) {
+            FixedCellGrid* grid = Form4->scoreGrid;
+            QStringList before;
+            for (int row = 1; row <= 7; ++row)
+                for (int column = 1; column <= 3; ++column)
+                    before << grid->cellText(column, row);
+            const int wrong = support::score(3, 6);
+            const QRect cell = grid->cellRect(3, 6);
+            const QImage shownBefore = grid->grab(cell).toImage();
+
+            QLabel verdict;
+            LearnerSession->judge(&verdict, ScoreRow::Reducing, false,
+                                  [] { return QStringLiteral("6/8=2/3  Richtig: 3/4"); });
+
+            const QString shown = QString::number(wrong + 1);
+            QCOMPARE(grid->cellText(3, 6), shown);
+            QVERIFY(grid->grab(cell).toImage() != shownBefore);
+            QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+            QCOMPARE(table->tableInterface()->cellAt(5, 2)->text(QAccessible::Name), shown);
+            before[(6 - 1) * 3 + (3 - 1)] = shown;
+            QStringList after;
+            for (int row = 1; row <= 7; ++row)
+                for (int column = 1; column <= 3; ++column)
+                    after << grid->cellText(column, row);
+            QCOMPARE(after, before);
+            QVERIFY(support::click(Form4->closeButton));
+        }));
     }
 
     void okStoresTheLevel() {
@@ -147,7 +185,7 @@ private slots:
             QVERIFY(support::click(Form2->okButton));
             QVERIFY(!dialog->isVisible());
         }));
-        QCOMPARE(Form2->level, 1000);
+        QCOMPARE(LearnerSession->level(), 1000);
     }
 
     // Every way of leaving without "&Ok" keeps the level, and the moved
@@ -162,7 +200,7 @@ private slots:
     }
     void cancellingKeepsTheLevel() {
         QFETCH(QString, route);
-        const int before = Form2->level;
+        const int before = LearnerSession->level();
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDifficulty, [&](QDialog* dialog) {
             QTest::mouseClick(Form2->upTo20RadioButton, Qt::LeftButton);
             if (route == "button")
@@ -173,7 +211,7 @@ private slots:
                 dialog->close();
             QVERIFY(!dialog->isVisible());
         }));
-        QCOMPARE(Form2->level, before);
+        QCOMPARE(LearnerSession->level(), before);
         QVERIFY(Form2->upTo20RadioButton->isChecked());
     }
 
@@ -183,9 +221,9 @@ private slots:
             QTest::keyClick(dialog, Qt::Key_Return);
             QVERIFY(!dialog->isVisible());
         }));
-        QCOMPARE(Form2->level, 100);
+        QCOMPARE(LearnerSession->level(), 100);
         QVERIFY(support::chooseDifficulty(50));
-        QCOMPARE(Form2->level, 50);
+        QCOMPARE(LearnerSession->level(), 50);
     }
 
     // Text the pupil types into the error list stays, the next line comes after it.
@@ -197,12 +235,31 @@ private slots:
             QVERIFY(support::click(Form5->closeButton));
             QVERIFY(!dialog->isVisible());
         }));
-        Form5->appendLine(QStringLiteral("1+1  Falsch: 3   Richtig: 2"));
+        LearnerSession->appendErrorLine(QStringLiteral("1+1  Falsch: 3   Richtig: 2"));
         QVERIFY(support::errorLines().size() >= 2);
         QVERIFY(support::errorLines()
                     .at(support::errorLines().size() - 2)
                     .endsWith(QStringLiteral("meine Notiz")));
         QCOMPARE(support::errorLines().last(), QStringLiteral("1+1  Falsch: 3   Richtig: 2"));
+        // The report prints the list as the pupil left it.
+        const QStringList reported = currentSessionReport(*LearnerSession).errorLines;
+        QCOMPARE(reported, support::errorLines());
+        QCOMPARE(Form5->errorListEdit->toPlainText(), reported.join(u'\n'));
+    }
+
+    // Lines that came while the list was closed: it opens on the newest.
+    void errorListOpensOnItsNewestLine() {
+        for (int i = 1; i <= 60; ++i)
+            LearnerSession->appendErrorLine(
+                QStringLiteral("%1+1  Falsch: 0   Richtig: %2").arg(i).arg(i + 1));
+        QVERIFY(support::openFromMenu(&Ui::MainWindow::actionErrorList, [](QDialog*) {
+            QPlainTextEdit* list = Form5->errorListEdit;
+            QScrollBar* scroll = list->verticalScrollBar();
+            QVERIFY(list->textCursor().atEnd());
+            QVERIFY(scroll->value() > 0);
+            QVERIFY(list->viewport()->rect().contains(list->cursorRect()));
+            QVERIFY(support::click(Form5->closeButton));
+        }));
     }
 
     // Tab in the error list moves on to "&Schließen" and types nothing.

@@ -5,11 +5,11 @@
 #include "tests/support/app.h"
 #include "tests/support/printserver.h"
 
-#include "record/difficultydialog.h"
 #include "record/errorlistwindow.h"
 #include "record/report.h"
 #include "record/reportcommands.h"
 #include "record/scoretablewindow.h"
+#include "record/session.h"
 #include "shell/forms.h"
 
 #include <QAction>
@@ -362,7 +362,7 @@ QStringList recordSnapshot() {
     for (int r = 0; r < Form4->scoreGrid->rowCount(); ++r)
         for (int c = 0; c < Form4->scoreGrid->columnCount(); ++c)
             texts << Form4->scoreGrid->cellText(c, r);
-    texts << QString::number(Form2->level) << Form5->errorListEdit->toPlainText();
+    texts << QString::number(LearnerSession->level()) << Form5->errorListEdit->toPlainText();
     return texts;
 }
 
@@ -698,11 +698,11 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(QString, command);
         QFETCH(QString, route);
-        Form4->increment(3, 6);
-        Form5->appendLine(
+        LearnerSession->scores().increment(ScoreRow::Reducing, ScoreColumn::Wrong);
+        LearnerSession->appendErrorLine(
             QStringLiteral("12/18 gekürzt mit 6   Falsch: 3/4   Richtig: 2/3   (%1, %2)")
                 .arg(command, route));
-        Form5->appendLine(QStringLiteral("4 m² = ? dm²   Falsch: 40   Richtig: 400"));
+        LearnerSession->appendErrorLine(QStringLiteral("4 m² = ? dm²   Falsch: 40   Richtig: 400"));
 
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Auswertung Klasse 5b.pdf"));
@@ -747,7 +747,7 @@ private slots:
                  qPrintable(text.join(u'\n')));
         QVERIFY(text.contains(reportTimestamp(QDateTime::currentDateTime())) ||
                 text.contains(reportTimestamp(QDateTime::currentDateTime().addSecs(-60))));
-        QVERIFY(text.contains(reportLevelLine(Form2->level)));
+        QVERIFY(text.contains(reportLevelLine(LearnerSession->level())));
         QVERIFY2(text.contains(QStringLiteral("Name: ") + accountName()),
                  qPrintable(text.join(u'\n')));
         QVERIFY(text.contains(QStringLiteral("Gesamt Richtig Falsch")));
@@ -836,7 +836,7 @@ private slots:
         const QString path = where == QStringLiteral("file")
                                  ? plainFile + QStringLiteral("/Auswertung.pdf")
                                  : QStringLiteral("/proc/Zifferion-Auswertung.pdf");
-        Form5->appendLine(QStringLiteral("2 + 2   Falsch: 5   Richtig: 4"));
+        LearnerSession->appendErrorLine(QStringLiteral("2 + 2   Falsch: 5   Richtig: 4"));
         const QStringList before = recordSnapshot();
         QString message;
         bool dialogSeen = false;
@@ -878,7 +878,7 @@ private slots:
         QFETCH(int, copies);
         needPrintServer();
         const QString line = QStringLiteral("7 - 9   Falsch: 2   Richtig: -2   (an den Drucker)");
-        Form5->appendLine(line);
+        LearnerSession->appendErrorLine(line);
         const QStringList before = recordSnapshot();
         const int completed =
             m_server->jobCount(QString::fromLatin1(kClassroom), QStringLiteral("completed"));
@@ -898,7 +898,7 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Zifferion – Auswertung")),
                  qPrintable(text.join(u'\n')));
         QVERIFY(text.contains(QStringLiteral("Name: ") + accountName()));
-        QVERIFY(text.contains(reportLevelLine(Form2->level)));
+        QVERIFY(text.contains(reportLevelLine(LearnerSession->level())));
         QVERIFY(text.contains(QStringLiteral("Gesamt Richtig Falsch")));
         QVERIFY(text.contains(line.simplified()));
         QCOMPARE(recordSnapshot(), before);
@@ -926,7 +926,8 @@ private slots:
         needPrintServer();
         if (deleteWhileOpen)
             QVERIFY2(!m_server->addFilePrinter(printer).isEmpty(), qPrintable(m_server->failure()));
-        Form5->appendLine(QStringLiteral("3 + 4   Falsch: 8   Richtig: 7   (%1)").arg(printer));
+        LearnerSession->appendErrorLine(
+            QStringLiteral("3 + 4   Falsch: 8   Richtig: 7   (%1)").arg(printer));
         const QStringList before = recordSnapshot();
         bool removed = !deleteWhileOpen;
 

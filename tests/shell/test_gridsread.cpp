@@ -52,7 +52,7 @@ private slots:
                 QVERIFY(grid.contains(headers.first()->rect()));
             }
             QAccessibleInterface* wrong = counts->cellAt(0, 2);
-            QCOMPARE(wrong->text(QAccessible::Name), Form4->scoreGrid->cellText(3, 1));
+            QCOMPARE(wrong->text(QAccessible::Name), QString::number(support::score(3, 1)));
             QCOMPARE(
                 wrong->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name),
                 QStringLiteral("Falsch"));

@@ -15,6 +15,7 @@
 #include "record/difficultydialog.h"
 #include "record/errorlistwindow.h"
 #include "record/scoretablewindow.h"
+#include "record/session.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
@@ -170,7 +171,7 @@ private slots:
             for (int i = 1; i <= 3; ++i)
                 QCOMPARE(Form4->scoreGrid->cellText(i, j),
                          QString::number(i == 1 && j == 3 ? 1 : 0));
-        QCOMPARE(Form2->level, 50);
+        QCOMPARE(LearnerSession->level(), 50);
         QVERIFY(Form5->errorListEdit->toPlainText().isEmpty());
     }
 

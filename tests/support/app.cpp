@@ -2,8 +2,7 @@
 #include "tests/support/app.h"
 
 #include "record/difficultydialog.h"
-#include "record/errorlistwindow.h"
-#include "record/scoretablewindow.h"
+#include "record/session.h"
 #include "runtime/random.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
@@ -183,11 +182,14 @@ bool chooseDifficulty(int level) {
 }
 
 int score(int column, int row) {
-    return Form4->scoreGrid->cellText(column, row).toInt();
+    if (column < 1 || column > ScoreModel::CountedColumns || row < 1 ||
+        row > static_cast<int>(scoreRows.size()))
+        qFatal("cell %d,%d of the score table holds no count", column, row);
+    return LearnerSession->scores().count(ScoreRow(row - 1), ScoreColumn(column - 1));
 }
 
 QStringList errorLines() {
-    const QString text = Form5->errorListEdit->toPlainText();
+    const QString text = LearnerSession->errorList().toPlainText();
     return text.isEmpty() ? QStringList() : text.split(u'\n');
 }
 

@@ -70,10 +70,11 @@ void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // returns false when the dialog did not open or has no such level.
 [[nodiscard]] bool chooseDifficulty(int level);
 
-// A score-table cell as an integer.
+// The count that a score-table cell shows, read from the session: column 1 to
+// 3 ("Gesamt", "Richtig", "Falsch"), row 1 to 7 (the drill families).
 int score(int column, int row);
 
-// The error list's lines.
+// The error list's lines, read from the session.
 QStringList errorLines();
 
 // What the record shows of one drill: the three counts of its score-table

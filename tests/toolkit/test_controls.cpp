@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The self-sizing label and the string grid keep their own behaviour when
 // code reaches them through a plain QLabel or QTableWidget pointer, as generic
-// Qt code (a loop over a window's labels, Qt's own item views) does; a
-// window's Enter and Escape press the buttons its layout gives those roles.
+// Qt code (a loop over a window's labels, Qt's own item views) does; the grid
+// shows a model as it changes; a window's Enter and Escape press the buttons
+// its layout gives those roles.
 
 #include "toolkit/autosizelabel.h"
 #include "toolkit/fixedcellgrid.h"
@@ -11,6 +12,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTest>
 
 namespace {
@@ -181,6 +183,57 @@ private slots:
         QCOMPARE(grid->cellRect(0, rows - 1).top(), lastRow.top());
         QCOMPARE(grid->cellRect(columns - 1, 0).size(), lastColumn.size());
         QCOMPARE(grid->cellRect(columns - 1, 0).left(), lastColumn.left());
+    }
+
+    // A grid showing a model: the model's headings in the fixed row and
+    // column, its texts in the cells beside them, every later change of the
+    // model in its cells, and the grid's size with the model's.
+    void gridShowsAModel() {
+        QStandardItemModel model(2, 3);
+        model.setHorizontalHeaderLabels({"Gesamt", "Richtig", "Falsch"});
+        model.setVerticalHeaderLabels({"Addieren", "Kürzen"});
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 3; ++c)
+                model.setItem(r, c, new QStandardItem(QStringLiteral("%1%2").arg(r).arg(c)));
+        FixedCellGrid grid;
+        grid.showModel(&model);
+        const auto shown = [&grid] {
+            QStringList rows;
+            for (int r = 0; r < grid.rowCount(); ++r) {
+                QStringList cells;
+                for (int c = 0; c < grid.columnCount(); ++c)
+                    cells << grid.cellText(c, r);
+                rows << cells.join(u'|');
+            }
+            return rows;
+        };
+        QCOMPARE(shown(),
+                 (QStringList{"|Gesamt|Richtig|Falsch", "Addieren|00|01|02", "Kürzen|10|11|12"}));
+
+        model.item(1, 2)->setText(QStringLiteral("7"));
+        model.setHeaderData(0, Qt::Horizontal, QStringLiteral("Aufgaben"));
+        model.setHeaderData(1, Qt::Vertical, QStringLiteral("Erweitern"));
+        QCOMPARE(shown(), (QStringList{"|Aufgaben|Richtig|Falsch", "Addieren|00|01|02",
+                                       "Erweitern|10|11|7"}));
+
+        model.appendRow({new QStandardItem(QStringLiteral("20")),
+                         new QStandardItem(QStringLiteral("21")),
+                         new QStandardItem(QStringLiteral("22"))});
+        model.setHeaderData(2, Qt::Vertical, QStringLiteral("Umrechnungen"));
+        model.removeColumn(1);
+        QCOMPARE(shown(), (QStringList{"|Aufgaben|Falsch", "Addieren|00|02", "Erweitern|10|7",
+                                       "Umrechnungen|20|22"}));
+        // The new cells are cells like all others: the heading ones fixed.
+        QVERIFY(!(grid.item(3, 0)->flags() & Qt::ItemIsSelectable));
+        QVERIFY(grid.item(3, 1)->flags() & Qt::ItemIsSelectable);
+
+        // Once the grid shows another model, the first one no longer reaches it.
+        QStandardItemModel other(1, 1);
+        grid.showModel(&other);
+        model.item(0, 0)->setText(QStringLiteral("weg"));
+        QCOMPARE(grid.rowCount(), 2);
+        QCOMPARE(grid.columnCount(), 2);
+        QVERIFY(!shown().join(u'/').contains(QStringLiteral("weg")));
     }
 
     // Enter, from the main keyboard or the keypad, presses the default
