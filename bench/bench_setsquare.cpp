@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How smooth the set square turns and moves on the geometry board: the cost of
-// one Geobild redraw (drawing, and drawing plus showing it over the board) and
+// one redraw (drawing, and drawing plus showing it over the board) and
 // of one step of dragging it by its handle, each against a frame of 16 ms.
 // Both go through the board window's own handlers.
 
-#include "geometry/geodrei.h"
 #include "geometry/geometryboardwindow.h"
+#include "geometry/setsquare.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -76,11 +76,10 @@ int main(int argc, char* argv[]) {
     // A full turn by default; fewer for a run under a profiler.
     const int runs = argc >= 2 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 361;
 
-    measure("One Geobild redraw, drawing only:", "one Geobild redraw, drawing only", runs,
-            [&](int i) {
-                board.Geo->Dw = i % 361;
-                board.Geo->Geobild();
-            });
+    measure("One redraw, drawing only:", "one redraw, drawing only", runs, [&](int i) {
+        board.Geo->angle = i % 361;
+        board.Geo->redraw();
+    });
     // Turned through the spin edit and shown as a synchronous repaint of what
     // changed on the screen, so the figure does not depend on when the
     // platform schedules its frames.

@@ -3,7 +3,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/boardtasks.h"
-#include "geometry/geodrei.h"
+#include "geometry/setsquare.h"
 #include "toolkit/modalwindow.h"
 #include "ui_geometryboardwindow.h"
 
@@ -41,7 +41,7 @@ public:
 
     // The set square while it is on, otherwise empty. Switching it off or
     // closing the window releases its bitmap before the set square itself.
-    std::unique_ptr<TGeo, GeoRelease> Geo;
+    std::unique_ptr<SetSquare, SetSquareRelease> Geo;
 
     // The board's keyboard cursor: arrow keys and Space do what the mouse does.
     BoardCursor* boardCursor = nullptr;

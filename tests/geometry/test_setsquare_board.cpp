@@ -6,8 +6,8 @@
 #include "tests/support/app.h"
 
 #include "geometry/boardcursor.h"
-#include "geometry/geodrei.h"
 #include "geometry/geometryboardwindow.h"
+#include "geometry/setsquare.h"
 #include "shell/forms.h"
 
 #include <QApplication>
@@ -99,7 +99,7 @@ private slots:
             QCOMPARE(Form10->Button6->text(), On);
             QVERIFY(!Form10->Shape1->isVisible());
             QVERIFY(Form10->Geo == nullptr);
-            QVERIFY(Form10->findChildren<TGeo*>().isEmpty());
+            QVERIFY(Form10->findChildren<SetSquare*>().isEmpty());
         });
     }
 
@@ -140,7 +140,7 @@ private slots:
             };
             check(atZero);
             turnTo(90);
-            QCOMPARE(Form10->Geo->Dw, 90.0);
+            QCOMPARE(Form10->Geo->angle, 90.0);
             QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
             check(atNinety);
             // The triangle of the task shows through the set square.
@@ -306,13 +306,13 @@ private slots:
             moveTo(handleCentre() + QPoint(60, -20));
             release(handleCentre());
             turnTo(30);
-            QCOMPARE(Form10->Geo->Dw, 30.0);
+            QCOMPARE(Form10->Geo->angle, 30.0);
             QVERIFY(Form10->Geo->pos() != QPoint(25, 25));
 
             QVERIFY(support::click(Form10->Button6));
             QCOMPARE(Form10->Button6->text(), On);
             QVERIFY(Form10->Geo == nullptr);
-            QVERIFY(Form10->findChildren<TGeo*>().isEmpty());
+            QVERIFY(Form10->findChildren<SetSquare*>().isEmpty());
             QVERIFY(!Form10->Shape1->isVisible());
 
             QVERIFY(support::click(Form10->Button6));
@@ -320,11 +320,11 @@ private slots:
             QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
             QCOMPARE(Form10->Shape1->pos(), QPoint(315, 325));
             QVERIFY(Form10->Shape1->isVisible());
-            QCOMPARE(Form10->Geo->Dw, 0.0);
+            QCOMPARE(Form10->Geo->angle, 0.0);
             // The spin edit keeps what the pupil set.
             QCOMPARE(Form10->FloatSpinEdit1->value(), 30.0);
             QCOMPARE(seen(onSquare(100, 300)), Black);
-            QCOMPARE(Form10->findChildren<TGeo*>().size(), 1);
+            QCOMPARE(Form10->findChildren<SetSquare*>().size(), 1);
         });
     }
 
@@ -335,12 +335,12 @@ private slots:
             QCOMPARE(Form10->FloatSpinEdit1->value(), 45.0);
             QVERIFY(Form10->Geo == nullptr);
             QVERIFY(support::click(Form10->Button6));
-            QCOMPARE(Form10->Geo->Dw, 0.0);
+            QCOMPARE(Form10->Geo->angle, 0.0);
             QCOMPARE(seen(onSquare(100, 300)), Black);
             QCOMPARE(seen(onSquare(498, 102)), boardAt(onSquare(498, 102)));
             // Turning now takes the spin edit's value.
             turnTo(45);
-            QCOMPARE(Form10->Geo->Dw, 45.0);
+            QCOMPARE(Form10->Geo->angle, 45.0);
             QCOMPARE(seen(onSquare(450, 150)), Black);
         });
     }
@@ -366,18 +366,18 @@ private slots:
         onAxisTask([] {
             QCOMPARE(Form10->Button6->text(), On);
             QVERIFY(!Form10->Shape1->isVisible());
-            QVERIFY(Form10->findChildren<TGeo*>().isEmpty());
+            QVERIFY(Form10->findChildren<SetSquare*>().isEmpty());
             QCOMPARE(seen(QPoint(125, 325)), boardAt(QPoint(125, 325)));
             // And it switches on again as new.
             QVERIFY(support::click(Form10->Button6));
-            QCOMPARE(Form10->Geo->Dw, 0.0);
+            QCOMPARE(Form10->Geo->angle, 0.0);
             QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
         });
     }
 
     // A window destroyed with its set square on leaves no set square behind.
     void destroyedWithTheSetSquareOn() {
-        QPointer<TGeo> square;
+        QPointer<SetSquare> square;
         {
             GeometryBoardWindow board;
             QVERIFY(board.Geo == nullptr);

@@ -6,8 +6,8 @@
 
 #include "tests/support/app.h"
 
-#include "geometry/geodrei.h"
 #include "geometry/geometryboardwindow.h"
+#include "geometry/setsquare.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
 

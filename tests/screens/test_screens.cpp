@@ -510,7 +510,7 @@ private slots:
             QCOMPARE(Form10->Geo->pos(), Form10->Shape1->pos() - QPoint(290, 300));
             // Turning works on the set square in its place.
             Form10->FloatSpinEdit1->setValue(45);
-            QCOMPARE(Form10->Geo->Dw, 45.0);
+            QCOMPARE(Form10->Geo->angle, 45.0);
             Form10->FloatSpinEdit1->setValue(0);
             pupilClick(Form10->Button6);
             QVERIFY(!Form10->Geo);
