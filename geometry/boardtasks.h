@@ -29,11 +29,11 @@ QString captionOf(Task task);
 bool hasTriangle(Task task);
 bool hasMirrorLine(Task task);
 
-// The hint every new task starts with in Label2.
+// The hint every new task starts with under the task text.
 QString startHint();
 
-// The fixed task texts of Label1 (empty for the tasks whose text depends on
-// their numbers and for None).
+// The fixed task texts shown under the board (empty for the tasks whose text
+// depends on their numbers and for None).
 QString taskText(Task task);
 
 // "Zeichne eine zur Gerade g parallele Gerade durch den Punkt A" or the same

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board window's handlers of the set square: switching it on and off,
-// turning it with the spin edit, dragging it by its red handle, and switching
+// turning it with the spin box, dragging it by its red handle, and switching
 // it off whenever the board closes.
 
 #include "geometry/geometryboardwindow.h"
@@ -21,63 +21,63 @@ const QPoint HandleOnSquare(290, 300);
 
 } // namespace
 
-void GeometryBoardWindow::Button6Click() {
-    const bool wasOff = Button6->text() == SwitchOn;
+void GeometryBoardWindow::onSwitchSetSquare() {
+    const bool wasOff = setSquareButton->text() == SwitchOn;
     if (wasOff) {
-        Shape1->move(HandleStart);
+        setSquareHandle->move(HandleStart);
         // The set square lies beside its handle, among the board's controls.
-        Geo.reset(new SetSquare(clientArea()));
-        Shape1->show();
+        setSquare.reset(new SetSquare(clientArea()));
+        setSquareHandle->show();
         // The handle lies above the board's own controls, so it can be seen
         // when dragged over the buttons and the panel, but beneath the set
         // square, whose scale it must not hide. The set square passes every
         // press through to it.
-        Shape1->raise();
-        Geo->raise();
-    } else if (Button6->text() == SwitchOff) {
-        Geo.reset();
-        Shape1->hide();
+        setSquareHandle->raise();
+        setSquare->raise();
+    } else if (setSquareButton->text() == SwitchOff) {
+        setSquare.reset();
+        setSquareHandle->hide();
     }
-    Button6->setText(wasOff ? SwitchOff : SwitchOn);
+    setSquareButton->setText(wasOff ? SwitchOff : SwitchOn);
 }
 
-void GeometryBoardWindow::FloatSpinEdit1Change() {
+void GeometryBoardWindow::onTurnSetSquare() {
     // While the set square is off there is nothing to turn; a new one starts
-    // at 0 whatever the spin edit shows.
-    if (!Geo)
+    // at 0 whatever the spin box shows.
+    if (!setSquare)
         return;
-    Geo->angle = static_cast<double>(roundHalfEven(FloatSpinEdit1->value()));
-    Geo->redraw();
+    setSquare->angle = static_cast<double>(roundHalfEven(setSquareAngleSpinBox->value()));
+    setSquare->redraw();
 }
 
-void GeometryBoardWindow::Shape1MouseDown(Qt::MouseButton Button, int X, int Y) {
-    if (Button != Qt::LeftButton)
+void GeometryBoardWindow::onHandlePress(Qt::MouseButton button, int x, int y) {
+    if (button != Qt::LeftButton)
         return;
-    Smove = true;
-    Mausclpos = QPoint(X, Y);
+    draggingHandle = true;
+    handleGrabPoint = QPoint(x, y);
 }
 
 // The handle reports the mouse in its own pixels, so the offset from the grab
-// position is how far the handle has to follow. There are no bounds: the
-// pupil may push the set square partly out of the window.
-void GeometryBoardWindow::Shape1MouseMove(Qt::MouseButtons, int X, int Y) {
-    if (!Smove)
+// point is how far the handle has to follow. There are no bounds: the pupil
+// may push the set square partly out of the window.
+void GeometryBoardWindow::onHandleMove(Qt::MouseButtons, int x, int y) {
+    if (!draggingHandle)
         return;
-    Shape1->move(Shape1->pos() + QPoint(X, Y) - Mausclpos);
-    if (Geo)
-        Geo->move(Shape1->pos() - HandleOnSquare);
+    setSquareHandle->move(setSquareHandle->pos() + QPoint(x, y) - handleGrabPoint);
+    if (setSquare)
+        setSquare->move(setSquareHandle->pos() - HandleOnSquare);
 }
 
-void GeometryBoardWindow::Shape1MouseUp(Qt::MouseButton, int, int) {
-    Smove = false;
+void GeometryBoardWindow::onHandleRelease(Qt::MouseButton, int, int) {
+    draggingHandle = false;
 }
 
 void GeometryBoardWindow::aboutToClose() {
     // A drag cut short by the window closing must not go on when it reopens.
-    Smove = false;
-    if (Button6->text() == SwitchOff) {
-        Shape1->hide();
-        Geo.reset();
-        Button6->setText(SwitchOn);
+    draggingHandle = false;
+    if (setSquareButton->text() == SwitchOff) {
+        setSquareHandle->hide();
+        setSquare.reset();
+        setSquareButton->setText(SwitchOn);
     }
 }

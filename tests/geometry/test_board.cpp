@@ -32,11 +32,11 @@ const QString LineHint =
     QStringLiteral("Ziehe die Maus mit gedrückter linker Maustaste vom Anfangs- bis zum Endpunkt");
 
 QColor pixel(int x, int y) {
-    return Form10->Image1->canvas().pixel(x, y);
+    return Form10->boardSurface->canvas().pixel(x, y);
 }
 
 QImage board() {
-    return Form10->Image1->bitmap().copy();
+    return Form10->boardSurface->bitmap().copy();
 }
 
 // How many pixels of the rectangle have the colour.
@@ -60,9 +60,9 @@ QRect changed(const QImage& before, const QImage& after) {
 
 // Press at one point of the board and release at another, as a pupil drags.
 void stroke(QPoint press, QPoint release, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mousePress(Form10->Image1, button, {}, press);
-    QTest::mouseMove(Form10->Image1, release);
-    QTest::mouseRelease(Form10->Image1, button, {}, release);
+    QTest::mousePress(Form10->boardSurface, button, {}, press);
+    QTest::mouseMove(Form10->boardSurface, release);
+    QTest::mouseRelease(Form10->boardSurface, button, {}, release);
 }
 
 // The share of the pixels of a horizontal or vertical run that have the colour.
@@ -90,8 +90,9 @@ double nearLine(QPoint from, QPoint to, const QColor& colour) {
 const std::vector<int> triangleDraws = {50, 50, 50, 50, 200, 20, 0};
 
 QRadioButton* answerButton(int i) {
-    QRadioButton* buttons[] = {Form10->RadioButton4, Form10->RadioButton5, Form10->RadioButton6,
-                               Form10->RadioButton7, Form10->RadioButton8};
+    QRadioButton* buttons[] = {Form10->rightAngleRadioButton, Form10->straightAngleRadioButton,
+                               Form10->acuteAngleRadioButton, Form10->obtuseAngleRadioButton,
+                               Form10->reflexAngleRadioButton};
     return buttons[i];
 }
 
@@ -99,7 +100,7 @@ QRadioButton* answerButton(int i) {
 // held down, then releases it.
 QString pressAnswer(int i, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mousePress(answerButton(i), button);
-    const QString verdict = Form10->Label2->text();
+    const QString verdict = Form10->hintLabel->text();
     QTest::mouseRelease(answerButton(i), button);
     return verdict;
 }
@@ -152,12 +153,13 @@ void keyStroke(QPoint press, QPoint release) {
 void toolByKeys(const QString& tool) {
     if (tool.isEmpty())
         return;
-    if (tool.startsWith(QStringLiteral("Button"))) {
+    if (tool.endsWith(QStringLiteral("Button"))) {
         tabTo(Form10->findChild<QPushButton*>(tool));
         support::key(Qt::Key_Space);
         return;
     }
-    const QList<QWidget*> radios{Form10->RadioButton1, Form10->RadioButton2, Form10->RadioButton3};
+    const QList<QWidget*> radios{Form10->pointToolRadioButton, Form10->solidLineToolRadioButton,
+                                 Form10->dottedLineToolRadioButton};
     for (int i = 0; i < 40 && !radios.contains(QApplication::focusWidget()); ++i)
         support::key(Qt::Key_Tab);
     qsizetype at = radios.indexOf(QApplication::focusWidget());
@@ -217,13 +219,14 @@ QImage seen() {
 void toolByMouse(const QString& tool) {
     if (tool.isEmpty())
         return;
-    if (tool.startsWith(QStringLiteral("Button"))) {
+    if (tool.endsWith(QStringLiteral("Button"))) {
         QVERIFY(support::click(Form10->findChild<QPushButton*>(tool)));
         return;
     }
-    QRadioButton* radio = tool == QStringLiteral("Punkt")          ? Form10->RadioButton1
-                          : tool == QStringLiteral("durchgezogen") ? Form10->RadioButton2
-                                                                   : Form10->RadioButton3;
+    QRadioButton* radio = tool == QStringLiteral("Punkt") ? Form10->pointToolRadioButton
+                          : tool == QStringLiteral("durchgezogen")
+                              ? Form10->solidLineToolRadioButton
+                              : Form10->dottedLineToolRadioButton;
     if (!radio->isChecked())
         QVERIFY(support::click(radio));
 }
@@ -240,11 +243,11 @@ private slots:
     void beforeAnyTask() {
         support::restartProgram();
         QCOMPARE(Form10->windowTitle(), QStringLiteral("Form10"));
-        QCOMPARE(Form10->Label1->text(), QString());
-        QCOMPARE(Form10->Label2->text(), StartHint);
+        QCOMPARE(Form10->taskLabel->text(), QString());
+        QCOMPARE(Form10->hintLabel->text(), StartHint);
         QCOMPARE(count(QRect(0, 0, 832, 555), White), 832 * 555);
-        QVERIFY(!Form10->Shape1->isVisibleTo(Form10));
-        QCOMPARE(Form10->Button6->text(), QStringLiteral("&Geodreieck an"));
+        QVERIFY(!Form10->setSquareHandle->isVisibleTo(Form10));
+        QCOMPARE(Form10->setSquareButton->text(), QStringLiteral("&Geodreieck an"));
         // no tool name or answer is cut off
         for (QRadioButton* radio : Form10->findChildren<QRadioButton*>())
             QVERIFY2(radio->width() >= radio->sizeHint().width(), qPrintable(radio->text()));
@@ -254,18 +257,18 @@ private slots:
         // clang-format off
         QTest::addColumn<support::MenuCommand>("command");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("shown"); // of Button2..5, Panel1, RadioButton1..3
+        QTest::addColumn<QString>("shown"); // of the tools, the checks and the answers' panel
         QTest::addColumn<QString>("task");
         QTest::newRow("cuboid") << &Ui::MainWindow::actionCuboidDrawing
                                 << "Räumliches Zeichnen"
-                                << "Button2 Button3 Button4"
+                                << "cuboidCheckButton solidLineButton dottedLineButton"
                                 << "Zeichne vom vorgegebenen Punkt A ein Quader mit Breite = 3 "
                                    "cm,Tiefe = 2 cm, Höhe = 1 cm";
         QTest::newRow("lines") << &Ui::MainWindow::actionLineDrawing
                                << "Geraden zeichnen"
-                               << "Button3 Button4"
+                               << "solidLineButton dottedLineButton"
                                << "Zeichne eine zur Gerade g senkrechte Gerade durch den Punkt A";
-        const QString radio = QStringLiteral("Button5 RadioButton1 RadioButton2 RadioButton3");
+        const QString radio = QStringLiteral("reflectionCheckButton pointToolRadioButton solidLineToolRadioButton dottedLineToolRadioButton");
         QTest::newRow("axis") << &Ui::MainWindow::actionAxisReflection
                               << "Achsenspiegelung" << radio
                               << "Spiegele das vorgegebene Dreieck an der Gerade";
@@ -280,7 +283,7 @@ private slots:
             << "Suche den Spiegelpunkt" << radio << "Suche zu den Dreiecken den Spiegelpunkt";
         QTest::newRow("angles") << &Ui::MainWindow::actionAngleTypes
                                 << "Winkelarten"
-                                << "Button5 Panel1 RadioButton1 RadioButton2 RadioButton3"
+                                << "reflectionCheckButton angleAnswerPanel pointToolRadioButton solidLineToolRadioButton dottedLineToolRadioButton"
                                 << "Klicke die richtige Winkelart an";
         // clang-format on
     }
@@ -295,20 +298,22 @@ private slots:
             QCOMPARE(Form10->windowTitle(), caption);
             QStringList visible;
             for (QWidget* w : std::initializer_list<QWidget*>{
-                     Form10->Button2, Form10->Button3, Form10->Button4, Form10->Button5,
-                     Form10->Panel1, Form10->RadioButton1, Form10->RadioButton2,
-                     Form10->RadioButton3})
+                     Form10->cuboidCheckButton, Form10->solidLineButton, Form10->dottedLineButton,
+                     Form10->reflectionCheckButton, Form10->angleAnswerPanel,
+                     Form10->pointToolRadioButton, Form10->solidLineToolRadioButton,
+                     Form10->dottedLineToolRadioButton})
                 if (w->isVisible())
                     visible << w->objectName();
             QCOMPARE(visible.join(u' '), shown);
             for (QWidget* w : std::initializer_list<QWidget*>{
-                     Form10->Button1, Form10->BitBtn1, Form10->Button6, Form10->FloatSpinEdit1,
-                     Form10->Image1, Form10->Label1, Form10->Label2})
+                     Form10->newTaskButton, Form10->closeButton, Form10->setSquareButton,
+                     Form10->setSquareAngleSpinBox, Form10->boardSurface, Form10->taskLabel,
+                     Form10->hintLabel})
                 QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
-            QCOMPARE(Form10->Label1->text(), task);
-            QVERIFY(Form10->RadioButton1->isChecked());
+            QCOMPARE(Form10->taskLabel->text(), task);
+            QVERIFY(Form10->pointToolRadioButton->isChecked());
             // "Abbruch" closes the board
-            QVERIFY(support::click(Form10->BitBtn1));
+            QVERIFY(support::click(Form10->closeButton));
             QVERIFY(!Form10->isVisible());
             QCOMPARE(Form10->result(), 3);
         }));
@@ -317,7 +322,7 @@ private slots:
     void squaredPaperAndLargestCuboid() {
         support::script({5, 2, 4});
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCuboidDrawing, [&](QDialog*) {
-            QCOMPARE(Form10->Label1->text(),
+            QCOMPARE(Form10->taskLabel->text(),
                      QStringLiteral("Zeichne vom vorgegebenen Punkt A ein Quader mit Breite = 8 "
                                     "cm,Tiefe = 6 cm, Höhe = 5 cm"));
             // 27 vertical lines from y 20 up to, not including, y 536
@@ -342,7 +347,7 @@ private slots:
             QVERIFY(count(QRect(13, 519, 8, 13), Black) > 0);
             QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
 
-            QVERIFY(support::click(Form10->Button2));
+            QVERIFY(support::click(Form10->cuboidCheckButton));
             const QImage once = board();
             // the front edge, solid, one pixel above the grid line
             QCOMPARE(share({27, 517}, {506, 517}, Red), 1.0);
@@ -364,7 +369,7 @@ private slots:
                 onDiagonal += pixel(27 + k, 517 - k) == Red ? 1 : 0;
             QVERIFY2(onDiagonal > 50 && onDiagonal < 130, qPrintable(QString::number(onDiagonal)));
             // a second "Prüfen" draws the same again
-            QVERIFY(support::click(Form10->Button2));
+            QVERIFY(support::click(Form10->cuboidCheckButton));
             QCOMPARE(board(), once);
         }));
     }
@@ -395,8 +400,8 @@ private slots:
             QCOMPARE(board(), after);
 
             // both buttons: one dotted line, then nothing again
-            QVERIFY(support::click(Form10->Button3));
-            QVERIFY(support::click(Form10->Button4));
+            QVERIFY(support::click(Form10->solidLineButton));
+            QVERIFY(support::click(Form10->dottedLineButton));
             stroke({100, 301}, {400, 301});
             const double dotted = share({100, 301}, {385, 301}, Green);
             QVERIFY2(dotted > 0.3 && dotted < 0.7, qPrintable(QString::number(dotted)));
@@ -405,7 +410,7 @@ private slots:
             QCOMPARE(board(), after);
 
             // the right mouse button draws like the left
-            QVERIFY(support::click(Form10->Button3));
+            QVERIFY(support::click(Form10->solidLineButton));
             stroke({100, 361}, {400, 361}, Qt::RightButton);
             QCOMPARE(share({100, 361}, {385, 361}, Green), 1.0);
             QCOMPARE(pixel(399, 361) == Green || pixel(399, 361) == Black, true);
@@ -415,7 +420,7 @@ private slots:
     void reflectionTools() {
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog*) {
-            QVERIFY(Form10->RadioButton1->isChecked());
+            QVERIFY(Form10->pointToolRadioButton->isChecked());
             // "Punkt" marks where the mouse went down, not where it came up
             const QImage before = board();
             stroke({700, 500}, {780, 540});
@@ -424,27 +429,27 @@ private slots:
             QVERIFY(QRect(696, 492, 12, 16).contains(mark));
             QVERIFY(count(mark, Green) > 0);
 
-            QVERIFY(support::click(Form10->RadioButton2));
-            QCOMPARE(Form10->Label2->text(), LineHint);
+            QVERIFY(support::click(Form10->solidLineToolRadioButton));
+            QCOMPARE(Form10->hintLabel->text(), LineHint);
             stroke({600, 520}, {800, 520});
             QCOMPARE(share({600, 520}, {799, 520}, Green), 1.0);
 
-            QVERIFY(support::click(Form10->RadioButton3));
-            QCOMPARE(Form10->Label2->text(), LineHint);
+            QVERIFY(support::click(Form10->dottedLineToolRadioButton));
+            QCOMPARE(Form10->hintLabel->text(), LineHint);
             stroke({600, 540}, {800, 540}, Qt::RightButton);
             const double dotted = share({600, 540}, {799, 540}, Green);
             QVERIFY2(dotted > 0.3 && dotted < 0.7, qPrintable(QString::number(dotted)));
 
-            QVERIFY(support::click(Form10->RadioButton1));
-            QCOMPARE(Form10->Label2->text(),
+            QVERIFY(support::click(Form10->pointToolRadioButton));
+            QCOMPARE(Form10->hintLabel->text(),
                      QStringLiteral("Klicke mit der linken Maustaste auf den Punkt"));
 
             // "Neu": a fresh board, "Punkt" again and the start hint
-            QVERIFY(support::click(Form10->RadioButton2));
+            QVERIFY(support::click(Form10->solidLineToolRadioButton));
             support::script(triangleDraws);
-            QVERIFY(support::click(Form10->Button1));
-            QVERIFY(Form10->RadioButton1->isChecked());
-            QCOMPARE(Form10->Label2->text(), StartHint);
+            QVERIFY(support::click(Form10->newTaskButton));
+            QVERIFY(Form10->pointToolRadioButton->isChecked());
+            QCOMPARE(Form10->hintLabel->text(), StartHint);
             QCOMPARE(count(QRect(0, 0, 832, 555), Green), 0);
         }));
     }
@@ -459,35 +464,35 @@ private slots:
             // Alt and a letter reach the window the pupil is looking at: the
             // active one, which a busy machine may make it a moment later.
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            QVERIFY(support::click(Form10->RadioButton2));
+            QVERIFY(support::click(Form10->solidLineToolRadioButton));
             QTest::keyClick(dialog, Qt::Key_P, Qt::AltModifier);
             QCOMPARE(share({151, 400}, {449, 400}, Red), 1.0); // the check drew the image
-            QVERIFY(Form10->RadioButton2->isChecked());
+            QVERIFY(Form10->solidLineToolRadioButton->isChecked());
             // a second Alt+P checks again instead of handing P to "&Punkt"
             QTest::keyClick(dialog, Qt::Key_P, Qt::AltModifier);
-            QVERIFY(Form10->RadioButton2->isChecked());
+            QVERIFY(Form10->solidLineToolRadioButton->isChecked());
 
-            Form10->RadioButton2->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(Form10->RadioButton2, Qt::Key_Left);
-            QVERIFY(Form10->RadioButton1->isChecked());
-            QCOMPARE(Form10->Label2->text(),
+            Form10->solidLineToolRadioButton->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Form10->solidLineToolRadioButton, Qt::Key_Left);
+            QVERIFY(Form10->pointToolRadioButton->isChecked());
+            QCOMPARE(Form10->hintLabel->text(),
                      QStringLiteral("Klicke mit der linken Maustaste auf den Punkt"));
         }));
         support::script({0, 0, 0});
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionLineDrawing, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            QVERIFY(Form10->Button4->isVisible());
+            QVERIFY(Form10->dottedLineButton->isVisible());
             QTest::keyClick(dialog, Qt::Key_G, Qt::AltModifier);
-            QCOMPARE(Form10->Button6->text(), QStringLiteral("&Geodreieck aus"));
-            QVERIFY(Form10->Shape1->isVisible());
-            QVERIFY(!Form10->Pgon);
+            QCOMPARE(Form10->setSquareButton->text(), QStringLiteral("&Geodreieck aus"));
+            QVERIFY(Form10->setSquareHandle->isVisible());
+            QVERIFY(!Form10->dottedLinePending);
             QTest::keyClick(dialog, Qt::Key_G, Qt::AltModifier);
-            QCOMPARE(Form10->Button6->text(), QStringLiteral("&Geodreieck an"));
-            QVERIFY(!Form10->Shape1->isVisible());
+            QCOMPARE(Form10->setSquareButton->text(), QStringLiteral("&Geodreieck an"));
+            QVERIFY(!Form10->setSquareHandle->isVisible());
             // "Linie (&gestrichelt)" still works by Tab and Space
-            Form10->Button4->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(Form10->Button4, Qt::Key_Space);
-            QVERIFY(Form10->Pgon);
+            Form10->dottedLineButton->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Form10->dottedLineButton, Qt::Key_Space);
+            QVERIFY(Form10->dottedLinePending);
         }));
     }
 
@@ -501,7 +506,7 @@ private slots:
             QCOMPARE(share({151, 200}, {449, 200}, Black), 1.0); // side AB
             QCOMPARE(count(QRect(0, 301, 832, 254), Black), 0);  // nothing below it yet
 
-            QVERIFY(support::click(Form10->Button5));
+            QVERIFY(support::click(Form10->reflectionCheckButton));
             // the image of AB in red, 200 pixels below AB
             QCOMPARE(share({151, 400}, {449, 400}, Red), 1.0);
             // the construction line from A to its image, dotted
@@ -519,7 +524,7 @@ private slots:
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionPointReflection, [&](QDialog*) {
             QVERIFY(count(QRect(397, 292, 6, 10), Black) > 0); // "x Z"
             QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
-            QVERIFY(support::click(Form10->Button5));
+            QVERIFY(support::click(Form10->reflectionCheckButton));
             // A' (650, 400), B' (350, 400)
             QCOMPARE(share({351, 400}, {649, 400}, Red), 1.0);
             QVERIFY(nearLine({300, 120}, {500, 480}, Red) > 0.5);
@@ -538,7 +543,7 @@ private slots:
             QCOMPARE(pixel(50, 300), White);
             QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
             const QImage before = board();
-            QVERIFY(support::click(Form10->Button5));
+            QVERIFY(support::click(Form10->reflectionCheckButton));
             // only the red mirror line is added
             QCOMPARE(share({0, 300}, {831, 300}, Red), 1.0);
             QCOMPARE(changed(before, board()), QRect(0, 300, 832, 1));
@@ -553,7 +558,7 @@ private slots:
             QCOMPARE(count(QRect(380, 280, 40, 40), White), 1600);
             QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
 
-            QVERIFY(support::click(Form10->Button5));
+            QVERIFY(support::click(Form10->reflectionCheckButton));
             QCOMPARE(Form10->windowTitle(),
                      QStringLiteral("Suche zu den Dreiecken den Spiegelpunkt"));
             QVERIFY(nearLine({150, 200}, {650, 400}, Red) > 0.5);
@@ -563,10 +568,10 @@ private slots:
 
             // "Neu" sets another mirror-point search
             support::script({10, 10, 10, 10, 10, 10});
-            QVERIFY(support::click(Form10->Button1));
+            QVERIFY(support::click(Form10->newTaskButton));
             QCOMPARE(Form10->windowTitle(),
                      QStringLiteral("Suche zu den Dreiecken den Spiegelpunkt"));
-            QCOMPARE(Form10->Label1->text(),
+            QCOMPARE(Form10->taskLabel->text(),
                      QStringLiteral("Suche zu den Dreiecken den Spiegelpunkt"));
             QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
             // A (110, 160) has its blue image at (690, 440)
@@ -590,9 +595,9 @@ private slots:
         QVERIFY(support::openFromMenu(command, [&](QDialog*) {
             const QImage task = board();
             const QString caption = Form10->windowTitle();
-            QVERIFY(support::click(Form10->Button5));
+            QVERIFY(support::click(Form10->reflectionCheckButton));
             const QImage once = board();
-            QVERIFY(support::click(Form10->Button5));
+            QVERIFY(support::click(Form10->reflectionCheckButton));
             QCOMPARE(board(), once);
             if (command == &Ui::MainWindow::actionAngleTypes) {
                 QCOMPARE(once, task);
@@ -621,14 +626,14 @@ private slots:
         QFETCH(int, right);
         support::script(draws);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAngleTypes, [&](QDialog*) {
-            QCOMPARE(Form10->Label2->text(), QString());
+            QCOMPARE(Form10->hintLabel->text(), QString());
             for (int i = 0; i < 5; ++i) {
                 QCOMPARE(pressAnswer(i), i == right ? Right : Wrong);
                 QVERIFY(answerButton(i)->isChecked());
                 // the same button again, now selected, and with the right button
-                Form10->Label2->setText(QString());
+                Form10->hintLabel->setText(QString());
                 QCOMPARE(pressAnswer(i, Qt::RightButton), i == right ? Right : Wrong);
-                QCOMPARE(Form10->Label2->text(), i == right ? Right : Wrong);
+                QCOMPARE(Form10->hintLabel->text(), i == right ? Right : Wrong);
             }
         }));
     }
@@ -651,23 +656,23 @@ private slots:
             for (int i = 0; i < 40 && !answers.contains(QApplication::focusWidget()); ++i)
                 support::key(Qt::Key_Tab);
             QVERIFY(answers.contains(QApplication::focusWidget()));
-            QCOMPARE(Form10->Label2->text(), QString());
+            QCOMPARE(Form10->hintLabel->text(), QString());
             for (int i = 0; i < 5 && QApplication::focusWidget() != answers[0]; ++i)
                 support::key(Qt::Key_Up);
             QCOMPARE(QApplication::focusWidget(), answers[0]);
-            Form10->Label2->setText(QString());
+            Form10->hintLabel->setText(QString());
             support::key(Qt::Key_Space);
-            QCOMPARE(Form10->Label2->text(), verdict(0));
+            QCOMPARE(Form10->hintLabel->text(), verdict(0));
             for (int i = 1; i < 5; ++i) {
-                Form10->Label2->setText(QString());
+                Form10->hintLabel->setText(QString());
                 support::key(Qt::Key_Down);
                 QCOMPARE(QApplication::focusWidget(), answers[i]);
                 QVERIFY(answerButton(i)->isChecked());
-                QCOMPARE(Form10->Label2->text(), verdict(i));
+                QCOMPARE(Form10->hintLabel->text(), verdict(i));
             }
-            Form10->Label2->setText(QString());
+            Form10->hintLabel->setText(QString());
             support::key(Qt::Key_Space);
-            QCOMPARE(Form10->Label2->text(), verdict(4));
+            QCOMPARE(Form10->hintLabel->text(), verdict(4));
             QVERIFY(answerButton(4)->isChecked());
         }));
     }
@@ -681,35 +686,35 @@ private slots:
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAngleTypes, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             QTest::mousePress(answerButton(2), Qt::LeftButton);
-            QCOMPARE(Form10->Label2->text(), Wrong);
-            Form10->Label2->setText(QString());
+            QCOMPARE(Form10->hintLabel->text(), Wrong);
+            Form10->hintLabel->setText(QString());
             QTest::mouseRelease(answerButton(2), Qt::LeftButton);
             QVERIFY(answerButton(2)->isChecked());
-            QCOMPARE(Form10->Label2->text(), QString());
+            QCOMPARE(Form10->hintLabel->text(), QString());
 
             QTest::mousePress(answerButton(0), Qt::RightButton);
-            QCOMPARE(Form10->Label2->text(), Right);
+            QCOMPARE(Form10->hintLabel->text(), Right);
             QTest::mouseRelease(answerButton(0), Qt::RightButton);
-            Form10->Label2->setText(QString());
+            Form10->hintLabel->setText(QString());
             answerButton(0)->setFocus(Qt::TabFocusReason);
             support::key(Qt::Key_Space);
-            QCOMPARE(Form10->Label2->text(), Right);
+            QCOMPARE(Form10->hintLabel->text(), Right);
             QVERIFY(answerButton(0)->isChecked());
 
             // the board's cursor on "stumpfer Winkel": Space down answers,
             // Space up selects it without answering again
-            tabTo(Form10->Image1, true);
+            tabTo(Form10->boardSurface, true);
             QRadioButton* obtuse = answerButton(3);
             const QPoint indicator(obtuse->height() / 2, obtuse->height() / 2);
-            cursorTo(Form10->Image1->mapFrom(Form10, obtuse->mapTo(Form10, indicator)));
-            Form10->Label2->setText(QString());
+            cursorTo(Form10->boardSurface->mapFrom(Form10, obtuse->mapTo(Form10, indicator)));
+            Form10->hintLabel->setText(QString());
             space(true);
-            QCOMPARE(Form10->Label2->text(), Wrong);
-            Form10->Label2->setText(QString());
+            QCOMPARE(Form10->hintLabel->text(), Wrong);
+            Form10->hintLabel->setText(QString());
             space(false);
             QVERIFY(obtuse->isChecked());
-            QCOMPARE(Form10->Label2->text(), QString());
-            QCOMPARE(QApplication::focusWidget(), Form10->Image1);
+            QCOMPARE(Form10->hintLabel->text(), QString());
+            QCOMPARE(QApplication::focusWidget(), Form10->boardSurface);
         }));
     }
 
@@ -721,21 +726,21 @@ private slots:
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            QVERIFY(support::click(Form10->RadioButton2));
-            QVERIFY(support::click(Form10->RadioButton2));
-            QVERIFY(Form10->RadioButton2->isChecked());
+            QVERIFY(support::click(Form10->solidLineToolRadioButton));
+            QVERIFY(support::click(Form10->solidLineToolRadioButton));
+            QVERIFY(Form10->solidLineToolRadioButton->isChecked());
             support::key(Qt::Key_Space);
-            QVERIFY(Form10->RadioButton2->isChecked());
+            QVERIFY(Form10->solidLineToolRadioButton->isChecked());
             stroke({150, 400}, {450, 400});
             QCOMPARE(share({151, 400}, {449, 400}, Green), 1.0);
         }));
         support::script({2, 10, 0});
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAngleTypes, [&](QDialog*) {
-            QVERIFY(support::click(Form10->RadioButton6));
-            QVERIFY(support::click(Form10->RadioButton3));
-            QVERIFY(support::click(Form10->RadioButton1));
-            QVERIFY(Form10->RadioButton1->isChecked());
-            QVERIFY(Form10->RadioButton6->isChecked());
+            QVERIFY(support::click(Form10->acuteAngleRadioButton));
+            QVERIFY(support::click(Form10->dottedLineToolRadioButton));
+            QVERIFY(support::click(Form10->pointToolRadioButton));
+            QVERIFY(Form10->pointToolRadioButton->isChecked());
+            QVERIFY(Form10->acuteAngleRadioButton->isChecked());
         }));
     }
 
@@ -755,25 +760,25 @@ private slots:
             // strokes draw nothing in the quiz, whatever the tool
             const QImage task = board();
             stroke({100, 450}, {250, 500});
-            QVERIFY(support::click(Form10->RadioButton2));
+            QVERIFY(support::click(Form10->solidLineToolRadioButton));
             stroke({100, 450}, {250, 500});
             QCOMPARE(board(), task);
 
             // choosing an answer with the keyboard answers it
             QCOMPARE(pressAnswer(0), Right);
-            Form10->RadioButton4->setFocus();
-            QTest::keyClick(Form10->RadioButton4, Qt::Key_Down);
-            QVERIFY(Form10->RadioButton5->isChecked());
-            QCOMPARE(Form10->Label2->text(), Wrong);
-            QTest::keyClick(Form10->RadioButton5, Qt::Key_Up);
-            QVERIFY(Form10->RadioButton4->isChecked());
-            QCOMPARE(Form10->Label2->text(), Right);
+            Form10->rightAngleRadioButton->setFocus();
+            QTest::keyClick(Form10->rightAngleRadioButton, Qt::Key_Down);
+            QVERIFY(Form10->straightAngleRadioButton->isChecked());
+            QCOMPARE(Form10->hintLabel->text(), Wrong);
+            QTest::keyClick(Form10->straightAngleRadioButton, Qt::Key_Up);
+            QVERIFY(Form10->rightAngleRadioButton->isChecked());
+            QCOMPARE(Form10->hintLabel->text(), Right);
 
             // "Prüfen" leaves the board and the texts
-            QVERIFY(support::click(Form10->Button5));
+            QVERIFY(support::click(Form10->reflectionCheckButton));
             QCOMPARE(board(), task);
-            QCOMPARE(Form10->Label2->text(), Right);
-            QCOMPARE(Form10->Label1->text(), QStringLiteral("Klicke die richtige Winkelart an"));
+            QCOMPARE(Form10->hintLabel->text(), Right);
+            QCOMPARE(Form10->taskLabel->text(), QStringLiteral("Klicke die richtige Winkelart an"));
         }));
     }
 
@@ -788,18 +793,18 @@ private slots:
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            tabTo(Form10->Image1, true);
+            tabTo(Form10->boardSurface, true);
             QVERIFY(Form10->boardCursor->mark()->isVisible());
             for (const QPoint corner : corners) {
                 keyStroke(corner, corner);
-                QCOMPARE(Form10->Pa[0], corner);
-                QCOMPARE(Form10->Pa[1], corner);
+                QCOMPARE(Form10->lastPress, corner);
+                QCOMPARE(Form10->lastRelease, corner);
                 QVERIFY(count(QRect(corner - QPoint(4, 8), QSize(10, 14)), Green) > 0);
             }
             toolByKeys(QStringLiteral("durchgezogen"));
-            QVERIFY(Form10->RadioButton2->isChecked());
-            QCOMPARE(Form10->Label2->text(), LineHint);
-            tabTo(Form10->Image1, true);
+            QVERIFY(Form10->solidLineToolRadioButton->isChecked());
+            QCOMPARE(Form10->hintLabel->text(), LineHint);
+            tabTo(Form10->boardSurface, true);
             for (int i = 0; i < 3; ++i)
                 keyStroke(corners[i], corners[(i + 1) % 3]);
             QCOMPARE(share({151, 400}, {449, 400}, Green), 1.0);
@@ -813,13 +818,13 @@ private slots:
             const QImage byKeys = board();
 
             support::script(triangleDraws);
-            QVERIFY(support::click(Form10->Button1));
+            QVERIFY(support::click(Form10->newTaskButton));
             for (const QPoint corner : corners)
                 stroke(corner, corner);
             toolByMouse(QStringLiteral("durchgezogen"));
             for (int i = 0; i < 3; ++i)
                 stroke(corners[i], corners[(i + 1) % 3]);
-            QVERIFY(support::click(Form10->Button5));
+            QVERIFY(support::click(Form10->reflectionCheckButton));
             QCOMPARE(board(), byKeys);
         }));
     }
@@ -839,10 +844,10 @@ private slots:
         QTest::newRow("solid line") << &Ui::MainWindow::actionAxisReflection << triangleDraws << "durchgezogen" << QPoint(150, 400) << QPoint(450, 400);
         QTest::newRow("dotted line") << &Ui::MainWindow::actionPointReflection << triangleDraws << "gestrichelt" << QPoint(300, 120) << QPoint(500, 481);
         QTest::newRow("search, solid line") << &Ui::MainWindow::actionFindMirrorPoint << triangleDraws << "durchgezogen" << QPoint(397, 303) << QPoint(20, 40);
-        QTest::newRow("line button, dotted") << &Ui::MainWindow::actionLineDrawing << lineDraws << "Button4" << QPoint(100, 100) << QPoint(321, 257);
-        QTest::newRow("line button, solid") << &Ui::MainWindow::actionLineDrawing << lineDraws << "Button3" << QPoint(640, 20) << QPoint(607, 533);
+        QTest::newRow("line button, dotted") << &Ui::MainWindow::actionLineDrawing << lineDraws << "dottedLineButton" << QPoint(100, 100) << QPoint(321, 257);
+        QTest::newRow("line button, solid") << &Ui::MainWindow::actionLineDrawing << lineDraws << "solidLineButton" << QPoint(640, 20) << QPoint(607, 533);
         QTest::newRow("first stroke of the cuboid") << &Ui::MainWindow::actionCuboidDrawing << cuboidDraws << "" << QPoint(26, 518) << QPoint(206, 518);
-        QTest::newRow("cuboid edge, solid") << &Ui::MainWindow::actionCuboidDrawing << cuboidDraws << "Button3" << QPoint(26, 518) << QPoint(86, 458);
+        QTest::newRow("cuboid edge, solid") << &Ui::MainWindow::actionCuboidDrawing << cuboidDraws << "solidLineButton" << QPoint(26, 518) << QPoint(86, 458);
         // clang-format on
     }
     void keyboardStrokesAsTheMouse() {
@@ -857,15 +862,15 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             const QImage task = board();
             toolByKeys(tool);
-            tabTo(Form10->Image1, true);
+            tabTo(Form10->boardSurface, true);
             keyStroke(press, release);
-            QCOMPARE(Form10->Pa[0], press);
-            QCOMPARE(Form10->Pa[1], release);
+            QCOMPARE(Form10->lastPress, press);
+            QCOMPARE(Form10->lastRelease, release);
             const QImage byKeys = board();
             QVERIFY(byKeys != task);
 
             support::script(draws);
-            QVERIFY(support::click(Form10->Button1));
+            QVERIFY(support::click(Form10->newTaskButton));
             QCOMPARE(board(), task);
             toolByMouse(tool);
             stroke(press, release);
@@ -921,19 +926,19 @@ private slots:
             QWidget* mark = Form10->boardCursor->mark();
             QVERIFY(!mark->isVisible());
             const QImage task = board();
-            const QRect area = Form10->Image1->geometry();
+            const QRect area = Form10->boardSurface->geometry();
             const QImage window = Form10->grab(area).toImage();
-            tabTo(Form10->Image1, true);
+            tabTo(Form10->boardSurface, true);
             QVERIFY(mark->isVisible());
             cursorTo(QPoint(100, 140));
-            QVERIFY(Form10->Image1->accessibleDescription().startsWith(
+            QVERIFY(Form10->boardSurface->accessibleDescription().startsWith(
                 QStringLiteral("Cursor bei Kästchen 5, 7. Zeichenbrett der Geometrieaufgabe")));
             support::key(Qt::Key_Right, Qt::ShiftModifier);
             support::key(Qt::Key_Down, Qt::ShiftModifier);
             support::key(Qt::Key_Down, Qt::ShiftModifier);
-            QVERIFY(Form10->Image1->accessibleDescription().startsWith(QStringLiteral(
+            QVERIFY(Form10->boardSurface->accessibleDescription().startsWith(QStringLiteral(
                 "Cursor bei Kästchen 5, 7, 1 Pixel weiter rechts und 2 Pixel weiter unten. ")));
-            const QPoint inWindow = Form10->Image1->mapToParent(QPoint(101, 142));
+            const QPoint inWindow = Form10->boardSurface->mapToParent(QPoint(101, 142));
             QCOMPARE(mark->geometry().center(), inWindow);
             const QImage shown = Form10->grab(area).toImage();
             const QPoint inArea = inWindow - area.topLeft();
@@ -952,7 +957,7 @@ private slots:
             QCOMPARE(Form10->boardCursor->position(), QPoint(820, 540));
             // Tab leaves the board and hides the cross; no key drew anything
             support::key(Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), Form10->Button1);
+            QCOMPARE(QApplication::focusWidget(), Form10->newTaskButton);
             QVERIFY(!mark->isVisible());
             QCOMPARE(board(), task);
             QCOMPARE(Form10->grab(area).toImage(), window);
@@ -975,7 +980,7 @@ private slots:
             QVERIFY2(inkPixels(picture, CursorInk) == 0, when);
             // where the cross stood over the middle of the board
             for (int x = 399; x <= 401; ++x)
-                QVERIFY2(picture.pixelColor(Form10->Image1->mapTo(Form10, QPoint(x, 290))) ==
+                QVERIFY2(picture.pixelColor(Form10->boardSurface->mapTo(Form10, QPoint(x, 290))) ==
                              pixel(x, 290),
                          when);
         };
@@ -984,60 +989,60 @@ private slots:
             {&Ui::MainWindow::actionAngleTypes,
              [] {
                  stroke({100, 450}, {250, 500});
-                 QVERIFY(support::click(Form10->RadioButton2));
-                 QVERIFY(support::click(Form10->Button5));
-                 QVERIFY(support::click(Form10->Button6));
-                 QVERIFY(support::click(Form10->Button6));
+                 QVERIFY(support::click(Form10->solidLineToolRadioButton));
+                 QVERIFY(support::click(Form10->reflectionCheckButton));
+                 QVERIFY(support::click(Form10->setSquareButton));
+                 QVERIFY(support::click(Form10->setSquareButton));
                  pressAnswer(2);
              }},
             {&Ui::MainWindow::actionCuboidDrawing,
              [] {
                  stroke({26, 518}, {26, 518});
-                 QVERIFY(support::click(Form10->Button3));
+                 QVERIFY(support::click(Form10->solidLineButton));
                  stroke({26, 518}, {206, 518});
-                 QVERIFY(support::click(Form10->Button4));
+                 QVERIFY(support::click(Form10->dottedLineButton));
                  stroke({206, 518}, {266, 458});
-                 QVERIFY(support::click(Form10->Button2));
+                 QVERIFY(support::click(Form10->cuboidCheckButton));
              }},
             {&Ui::MainWindow::actionAxisReflection,
              [] {
-                 QVERIFY(support::click(Form10->RadioButton2));
+                 QVERIFY(support::click(Form10->solidLineToolRadioButton));
                  stroke({150, 400}, {450, 400});
-                 QVERIFY(support::click(Form10->Button5));
+                 QVERIFY(support::click(Form10->reflectionCheckButton));
              }},
             {&Ui::MainWindow::actionLineDrawing,
              [] {
-                 QVERIFY(support::click(Form10->Button3));
+                 QVERIFY(support::click(Form10->solidLineButton));
                  stroke({100, 100}, {300, 200});
-                 QVERIFY(support::click(Form10->Button4));
+                 QVERIFY(support::click(Form10->dottedLineButton));
              }},
             {&Ui::MainWindow::actionPointReflection,
              [] {
-                 QVERIFY(support::click(Form10->RadioButton3));
+                 QVERIFY(support::click(Form10->dottedLineToolRadioButton));
                  stroke({300, 120}, {500, 480});
-                 QVERIFY(support::click(Form10->Button5));
-                 QVERIFY(support::click(Form10->Button1));
+                 QVERIFY(support::click(Form10->reflectionCheckButton));
+                 QVERIFY(support::click(Form10->newTaskButton));
              }},
             {&Ui::MainWindow::actionFindMirrorLine,
              [] {
-                 QVERIFY(support::click(Form10->RadioButton1));
+                 QVERIFY(support::click(Form10->pointToolRadioButton));
                  stroke({400, 300}, {400, 300});
-                 QVERIFY(support::click(Form10->Button5));
-                 QVERIFY(support::click(Form10->Button1));
+                 QVERIFY(support::click(Form10->reflectionCheckButton));
+                 QVERIFY(support::click(Form10->newTaskButton));
              }},
             {&Ui::MainWindow::actionFindMirrorPoint,
              [] {
-                 QVERIFY(support::click(Form10->RadioButton2));
+                 QVERIFY(support::click(Form10->solidLineToolRadioButton));
                  stroke({150, 200}, {650, 400});
-                 QVERIFY(support::click(Form10->Button5));
+                 QVERIFY(support::click(Form10->reflectionCheckButton));
              }},
         };
         for (const auto& [command, work] : visits) {
             support::script(draws);
             QVERIFY(support::openFromMenu(command, [&](QDialog*) {
-                QCOMPARE(Form10->focusWidget(), Form10->Button1);
+                QCOMPARE(Form10->focusWidget(), Form10->newTaskButton);
                 if (!support::onWayland())
-                    QCOMPARE(QApplication::focusWidget(), Form10->Button1);
+                    QCOMPARE(QApplication::focusWidget(), Form10->newTaskButton);
                 noCursor(command);
                 work();
                 if (QTest::currentTestFailed())
@@ -1058,40 +1063,40 @@ private slots:
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            Form10->Image1->setFocus(Qt::OtherFocusReason);
+            Form10->boardSurface->setFocus(Qt::OtherFocusReason);
             QVERIFY(!mark->isVisible());
             QCOMPARE(inkPixels(seen(), CursorInk), 0);
-            QVERIFY(Form10->Image1->toolTip().isEmpty());
+            QVERIFY(Form10->boardSurface->toolTip().isEmpty());
 
-            Form10->Button1->setFocus(Qt::OtherFocusReason);
-            tabTo(Form10->Image1, true);
+            Form10->newTaskButton->setFocus(Qt::OtherFocusReason);
+            tabTo(Form10->boardSurface, true);
             QVERIFY(mark->isVisible());
             QVERIFY(inkPixels(seen(), CursorInk) > 0);
-            QCOMPARE(Form10->Image1->toolTip(), boardcursor::keys());
+            QCOMPARE(Form10->boardSurface->toolTip(), boardcursor::keys());
             QTRY_VERIFY(QToolTip::isVisible());
             QCOMPARE(QToolTip::text(), boardcursor::keys());
-            QVERIFY(Form10->Image1->accessibleDescription().endsWith(QStringLiteral(
+            QVERIFY(Form10->boardSurface->accessibleDescription().endsWith(QStringLiteral(
                 "Pfeiltasten bewegen den Cursor um ein Kästchen, mit Umschalttaste "
                 "um ein Pixel. Die Leertaste klickt, gedrückt gehalten zieht sie.")));
             // the first key sets the cursor going and the tooltip out of its way
             support::key(Qt::Key_Down);
             QTRY_VERIFY(!QToolTip::isVisible());
-            QCOMPARE(Form10->Image1->toolTip(), boardcursor::keys());
+            QCOMPARE(Form10->boardSurface->toolTip(), boardcursor::keys());
 
             // a click on the board: the pupil has taken up the mouse
             const QPoint at = Form10->boardCursor->position();
             stroke({600, 500}, {600, 500});
-            QCOMPARE(QApplication::focusWidget(), Form10->Image1);
+            QCOMPARE(QApplication::focusWidget(), Form10->boardSurface);
             QVERIFY(!mark->isVisible());
             QCOMPARE(inkPixels(seen(), CursorInk), 0);
-            QVERIFY(Form10->Image1->toolTip().isEmpty());
+            QVERIFY(Form10->boardSurface->toolTip().isEmpty());
             support::key(Qt::Key_Right);
             QVERIFY(mark->isVisible());
             QCOMPARE(Form10->boardCursor->position(), at + QPoint(boardcursor::Box, 0));
 
             // a press anywhere else in the window, where the focus stays too
-            QTest::mouseClick(Form10->Label1, Qt::LeftButton);
-            QCOMPARE(QApplication::focusWidget(), Form10->Image1);
+            QTest::mouseClick(Form10->taskLabel, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), Form10->boardSurface);
             QVERIFY(!mark->isVisible());
             const QImage before = board();
             support::key(Qt::Key_Space);
@@ -1101,7 +1106,7 @@ private slots:
         // closed by the title bar with the focus on the board
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog*) {
-            QCOMPARE(QApplication::focusWidget(), Form10->Button1);
+            QCOMPARE(QApplication::focusWidget(), Form10->newTaskButton);
             QVERIFY(!mark->isVisible());
             QCOMPARE(inkPixels(seen(), CursorInk), 0);
         }));
@@ -1117,7 +1122,7 @@ private slots:
             drawn = board();
         }));
         QCOMPARE(board(), drawn);
-        QCOMPARE(Form10->Label1->text(),
+        QCOMPARE(Form10->taskLabel->text(),
                  QStringLiteral("Zeichne eine zur Gerade g senkrechte Gerade durch den Punkt A"));
     }
 };

@@ -36,13 +36,13 @@ QColor seen(QPoint p) {
 
 // The board's own pixel beneath a point of the window.
 QColor boardAt(QPoint p) {
-    const QPoint b = p - Form10->Image1->pos();
-    return Form10->Image1->canvas().pixel(b.x(), b.y());
+    const QPoint b = p - Form10->boardSurface->pos();
+    return Form10->boardSurface->canvas().pixel(b.x(), b.y());
 }
 
 // A point of the set square's own picture in window coordinates.
 QPoint onSquare(int x, int y) {
-    return Form10->Geo->pos() + QPoint(x, y);
+    return Form10->setSquare->pos() + QPoint(x, y);
 }
 
 QWindow* window() {
@@ -62,11 +62,11 @@ void release(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
 }
 
 QPoint handleCentre() {
-    return Form10->Shape1->geometry().center();
+    return Form10->setSquareHandle->geometry().center();
 }
 
 void turnTo(int degrees) {
-    support::typeInto(Form10->FloatSpinEdit1, QString::number(degrees));
+    support::typeInto(Form10->setSquareAngleSpinBox, QString::number(degrees));
 }
 
 // Opens "Achsenspiegelung" with a known task and runs body while it is open.
@@ -78,13 +78,13 @@ void onAxisTask(const std::function<void()>& body) {
 
 // A key pressed on the board, as a pupil types.
 void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(Form10->Image1, k, modifiers);
+    QTest::keyClick(Form10->boardSurface, k, modifiers);
 }
 
 // Space on the board: down, up, or the repeats a held key sends.
 void space(QEvent::Type type, bool repeat = false) {
     QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), repeat);
-    QApplication::sendEvent(Form10->Image1, &event);
+    QApplication::sendEvent(Form10->boardSurface, &event);
 }
 
 } // namespace
@@ -96,9 +96,9 @@ private slots:
 
     void offAtStart() {
         onAxisTask([] {
-            QCOMPARE(Form10->Button6->text(), On);
-            QVERIFY(!Form10->Shape1->isVisible());
-            QVERIFY(Form10->Geo == nullptr);
+            QCOMPARE(Form10->setSquareButton->text(), On);
+            QVERIFY(!Form10->setSquareHandle->isVisible());
+            QVERIFY(Form10->setSquare == nullptr);
             QVERIFY(Form10->findChildren<SetSquare*>().isEmpty());
         });
     }
@@ -107,12 +107,12 @@ private slots:
     // it has them, the board everywhere else.
     void pixelsAtZeroAndNinety() {
         onAxisTask([] {
-            QVERIFY(support::click(Form10->Button6));
-            QCOMPARE(Form10->Button6->text(), Off);
-            QVERIFY(Form10->Geo != nullptr);
-            QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
-            QCOMPARE(Form10->Shape1->pos(), QPoint(315, 325));
-            QVERIFY(Form10->Shape1->isVisible());
+            QVERIFY(support::click(Form10->setSquareButton));
+            QCOMPARE(Form10->setSquareButton->text(), Off);
+            QVERIFY(Form10->setSquare != nullptr);
+            QCOMPARE(Form10->setSquare->pos(), QPoint(25, 25));
+            QCOMPARE(Form10->setSquareHandle->pos(), QPoint(315, 325));
+            QVERIFY(Form10->setSquareHandle->isVisible());
 
             struct Point {
                 QPoint own;
@@ -140,12 +140,12 @@ private slots:
             };
             check(atZero);
             turnTo(90);
-            QCOMPARE(Form10->Geo->angle, 90.0);
-            QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
+            QCOMPARE(Form10->setSquare->angle, 90.0);
+            QCOMPARE(Form10->setSquare->pos(), QPoint(25, 25));
             check(atNinety);
             // The triangle of the task shows through the set square.
-            const QPoint corner = Form10->Image1->pos() + QPoint(330, 120);
-            QVERIFY(Form10->Geo->geometry().contains(corner));
+            const QPoint corner = Form10->boardSurface->pos() + QPoint(330, 120);
+            QVERIFY(Form10->setSquare->geometry().contains(corner));
             QCOMPARE(seen(corner), boardAt(corner));
         });
     }
@@ -154,17 +154,17 @@ private slots:
     // black lines draws on the board.
     void strokeThroughTheSetSquare() {
         onAxisTask([] {
-            QVERIFY(support::click(Form10->Button6));
-            QTest::mouseClick(Form10->RadioButton2, Qt::LeftButton);
+            QVERIFY(support::click(Form10->setSquareButton));
+            QTest::mouseClick(Form10->solidLineToolRadioButton, Qt::LeftButton);
             const QPoint from = onSquare(100, 300);
             const QPoint to = onSquare(200, 420);
             QCOMPARE(seen(from), Black);
             press(from);
             moveTo(to);
             release(to);
-            const QPoint b = Form10->Image1->pos();
-            QCOMPARE(Form10->Pa[0], from - b);
-            QCOMPARE(Form10->Pa[1], to - b);
+            const QPoint b = Form10->boardSurface->pos();
+            QCOMPARE(Form10->lastPress, from - b);
+            QCOMPARE(Form10->lastRelease, to - b);
             // The middle of the stroke, on the board beneath the set square.
             const QPoint middle = (from + to) / 2;
             QCOMPARE(boardAt(middle), Green);
@@ -175,41 +175,41 @@ private slots:
 
     void dragByTheHandle() {
         onAxisTask([] {
-            QVERIFY(support::click(Form10->Button6));
+            QVERIFY(support::click(Form10->setSquareButton));
             // The right button does not pick the handle up.
             const QPoint grab = handleCentre();
             press(grab, Qt::RightButton);
             moveTo(grab + QPoint(40, 30));
             release(grab + QPoint(40, 30), Qt::RightButton);
-            QCOMPARE(Form10->Shape1->pos(), QPoint(315, 325));
-            QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
-            QVERIFY(!Form10->Smove);
+            QCOMPARE(Form10->setSquareHandle->pos(), QPoint(315, 325));
+            QCOMPARE(Form10->setSquare->pos(), QPoint(25, 25));
+            QVERIFY(!Form10->draggingHandle);
 
             // The left button drags it; the set square keeps its place to the
             // handle, so the handle stays just below the centre of rotation.
             press(grab);
             moveTo(grab + QPoint(40, 30));
-            QCOMPARE(Form10->Shape1->pos(), QPoint(355, 355));
-            QCOMPARE(Form10->Geo->pos(), QPoint(65, 55));
+            QCOMPARE(Form10->setSquareHandle->pos(), QPoint(355, 355));
+            QCOMPARE(Form10->setSquare->pos(), QPoint(65, 55));
             moveTo(grab + QPoint(-360, -380));
-            QCOMPARE(Form10->Shape1->pos(), QPoint(-45, -55));
-            QCOMPARE(Form10->Geo->pos(), QPoint(-335, -355));
+            QCOMPARE(Form10->setSquareHandle->pos(), QPoint(-45, -55));
+            QCOMPARE(Form10->setSquare->pos(), QPoint(-335, -355));
             moveTo(grab + QPoint(10, 20));
             release(grab + QPoint(10, 20));
-            QCOMPARE(Form10->Shape1->pos(), QPoint(325, 345));
-            QCOMPARE(Form10->Geo->pos(), QPoint(35, 45));
+            QCOMPARE(Form10->setSquareHandle->pos(), QPoint(325, 345));
+            QCOMPARE(Form10->setSquare->pos(), QPoint(35, 45));
             QCOMPARE(seen(onSquare(300, 450)), Black);
             // Moving without a button moves nothing.
             moveTo(handleCentre() + QPoint(50, 50));
-            QCOMPARE(Form10->Shape1->pos(), QPoint(325, 345));
+            QCOMPARE(Form10->setSquareHandle->pos(), QPoint(325, 345));
 
             // Releasing any button ends a drag, even while the left is held.
             press(handleCentre());
             release(handleCentre(), Qt::RightButton);
             moveTo(handleCentre() + QPoint(30, 0));
             release(handleCentre() + QPoint(30, 0));
-            QCOMPARE(Form10->Shape1->pos(), QPoint(325, 345));
-            QCOMPARE(Form10->Geo->pos(), QPoint(35, 45));
+            QCOMPARE(Form10->setSquareHandle->pos(), QPoint(325, 345));
+            QCOMPARE(Form10->setSquare->pos(), QPoint(35, 45));
         });
     }
 
@@ -220,9 +220,9 @@ private slots:
     void keyboardDragsTheHandle() {
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         onAxisTask([] {
-            QVERIFY(support::click(Form10->Button6));
-            Form10->Image1->setFocus(Qt::TabFocusReason);
-            const QPoint onHandle = Form10->Image1->mapFromParent(handleCentre());
+            QVERIFY(support::click(Form10->setSquareButton));
+            Form10->boardSurface->setFocus(Qt::TabFocusReason);
+            const QPoint onHandle = Form10->boardSurface->mapFromParent(handleCentre());
             const QPoint from = Form10->boardCursor->position();
             const QPoint offset = onHandle - from;
             for (int i = 0; i < std::abs(offset.x()); ++i)
@@ -230,23 +230,23 @@ private slots:
             for (int i = 0; i < std::abs(offset.y()); ++i)
                 key(offset.y() < 0 ? Qt::Key_Up : Qt::Key_Down, Qt::ShiftModifier);
             QCOMPARE(Form10->boardCursor->position(), onHandle);
-            QVERIFY(Form10->Image1->accessibleDescription().contains(
+            QVERIFY(Form10->boardSurface->accessibleDescription().contains(
                 QStringLiteral("unter dem Cursor: Griff des Geodreiecks")));
             QCOMPARE(seen(handleCentre() + QPoint(8, 0)), QColor(200, 0, 200));
 
             space(QEvent::KeyPress);
-            QVERIFY(Form10->Smove);
+            QVERIFY(Form10->draggingHandle);
             key(Qt::Key_Right);
             space(QEvent::KeyRelease, true);
             space(QEvent::KeyPress, true);
             key(Qt::Key_Right);
             key(Qt::Key_Down);
             key(Qt::Key_Left, Qt::ShiftModifier);
-            QVERIFY(Form10->Smove);
+            QVERIFY(Form10->draggingHandle);
             space(QEvent::KeyRelease);
-            QVERIFY(!Form10->Smove);
-            QCOMPARE(Form10->Shape1->pos(), QPoint(315 + 39, 325 + 20));
-            QCOMPARE(Form10->Geo->pos(), QPoint(25 + 39, 25 + 20));
+            QVERIFY(!Form10->draggingHandle);
+            QCOMPARE(Form10->setSquareHandle->pos(), QPoint(315 + 39, 325 + 20));
+            QCOMPARE(Form10->setSquare->pos(), QPoint(25 + 39, 25 + 20));
             // the board drew nothing while the handle moved
             QCOMPARE(boardAt(QPoint(315 + 39, 325 + 20) + QPoint(10, 10)), White);
 
@@ -254,14 +254,14 @@ private slots:
             key(Qt::Key_Left);
             key(Qt::Key_Left);
             key(Qt::Key_Left);
-            const QPoint mark = Form10->Image1->mapToParent(Form10->boardCursor->position());
-            QVERIFY(!Form10->Shape1->geometry().contains(mark));
+            const QPoint mark = Form10->boardSurface->mapToParent(Form10->boardCursor->position());
+            QVERIFY(!Form10->setSquareHandle->geometry().contains(mark));
             space(QEvent::KeyPress);
             space(QEvent::KeyRelease);
-            QVERIFY(!Form10->Smove);
-            QCOMPARE(Form10->Shape1->pos(), QPoint(315 + 39, 325 + 20));
-            QCOMPARE(Form10->Pa[0], Form10->boardCursor->position());
-            QCOMPARE(Form10->Pa[1], Form10->boardCursor->position());
+            QVERIFY(!Form10->draggingHandle);
+            QCOMPARE(Form10->setSquareHandle->pos(), QPoint(315 + 39, 325 + 20));
+            QCOMPARE(Form10->lastPress, Form10->boardCursor->position());
+            QCOMPARE(Form10->lastRelease, Form10->boardCursor->position());
             // the pupil's "X" around the point
             int green = 0;
             for (int y = -8; y < 6; ++y)
@@ -278,22 +278,23 @@ private slots:
         onAxisTask([] {
             const QColor red(Qt::red);
             for (int round = 0; round < 2; ++round) {
-                QVERIFY(support::click(Form10->Button6));
+                QVERIFY(support::click(Form10->setSquareButton));
                 for (const QPoint own : {QPoint(300, 305), QPoint(300, 315)}) {
-                    QVERIFY(Form10->Shape1->geometry().contains(onSquare(own.x(), own.y())));
+                    QVERIFY(
+                        Form10->setSquareHandle->geometry().contains(onSquare(own.x(), own.y())));
                     QCOMPARE(seen(onSquare(own.x(), own.y())), Black);
                 }
                 QCOMPARE(seen(onSquare(296, 310)), red);
                 QCOMPARE(seen(onSquare(304, 312)), red);
                 // Switched off and on again, the order is the same.
                 if (round == 0)
-                    QVERIFY(support::click(Form10->Button6));
+                    QVERIFY(support::click(Form10->setSquareButton));
             }
             const QPoint grab = onSquare(300, 310);
             press(grab);
             moveTo(grab + QPoint(20, 10));
             release(grab + QPoint(20, 10));
-            QCOMPARE(Form10->Shape1->pos(), QPoint(335, 335));
+            QCOMPARE(Form10->setSquareHandle->pos(), QPoint(335, 335));
             QCOMPARE(seen(onSquare(300, 315)), Black);
             QCOMPARE(seen(onSquare(296, 310)), red);
         });
@@ -301,28 +302,28 @@ private slots:
 
     void offAndOnStartsAfresh() {
         onAxisTask([] {
-            QVERIFY(support::click(Form10->Button6));
+            QVERIFY(support::click(Form10->setSquareButton));
             press(handleCentre());
             moveTo(handleCentre() + QPoint(60, -20));
             release(handleCentre());
             turnTo(30);
-            QCOMPARE(Form10->Geo->angle, 30.0);
-            QVERIFY(Form10->Geo->pos() != QPoint(25, 25));
+            QCOMPARE(Form10->setSquare->angle, 30.0);
+            QVERIFY(Form10->setSquare->pos() != QPoint(25, 25));
 
-            QVERIFY(support::click(Form10->Button6));
-            QCOMPARE(Form10->Button6->text(), On);
-            QVERIFY(Form10->Geo == nullptr);
+            QVERIFY(support::click(Form10->setSquareButton));
+            QCOMPARE(Form10->setSquareButton->text(), On);
+            QVERIFY(Form10->setSquare == nullptr);
             QVERIFY(Form10->findChildren<SetSquare*>().isEmpty());
-            QVERIFY(!Form10->Shape1->isVisible());
+            QVERIFY(!Form10->setSquareHandle->isVisible());
 
-            QVERIFY(support::click(Form10->Button6));
-            QCOMPARE(Form10->Button6->text(), Off);
-            QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
-            QCOMPARE(Form10->Shape1->pos(), QPoint(315, 325));
-            QVERIFY(Form10->Shape1->isVisible());
-            QCOMPARE(Form10->Geo->angle, 0.0);
+            QVERIFY(support::click(Form10->setSquareButton));
+            QCOMPARE(Form10->setSquareButton->text(), Off);
+            QCOMPARE(Form10->setSquare->pos(), QPoint(25, 25));
+            QCOMPARE(Form10->setSquareHandle->pos(), QPoint(315, 325));
+            QVERIFY(Form10->setSquareHandle->isVisible());
+            QCOMPARE(Form10->setSquare->angle, 0.0);
             // The spin edit keeps what the pupil set.
-            QCOMPARE(Form10->FloatSpinEdit1->value(), 30.0);
+            QCOMPARE(Form10->setSquareAngleSpinBox->value(), 30.0);
             QCOMPARE(seen(onSquare(100, 300)), Black);
             QCOMPARE(Form10->findChildren<SetSquare*>().size(), 1);
         });
@@ -330,17 +331,17 @@ private slots:
 
     void turningWhileOffShowsAngleZero() {
         onAxisTask([] {
-            QCOMPARE(Form10->Button6->text(), On);
+            QCOMPARE(Form10->setSquareButton->text(), On);
             turnTo(45);
-            QCOMPARE(Form10->FloatSpinEdit1->value(), 45.0);
-            QVERIFY(Form10->Geo == nullptr);
-            QVERIFY(support::click(Form10->Button6));
-            QCOMPARE(Form10->Geo->angle, 0.0);
+            QCOMPARE(Form10->setSquareAngleSpinBox->value(), 45.0);
+            QVERIFY(Form10->setSquare == nullptr);
+            QVERIFY(support::click(Form10->setSquareButton));
+            QCOMPARE(Form10->setSquare->angle, 0.0);
             QCOMPARE(seen(onSquare(100, 300)), Black);
             QCOMPARE(seen(onSquare(498, 102)), boardAt(onSquare(498, 102)));
             // Turning now takes the spin edit's value.
             turnTo(45);
-            QCOMPARE(Form10->Geo->angle, 45.0);
+            QCOMPARE(Form10->setSquare->angle, 45.0);
             QCOMPARE(seen(onSquare(450, 150)), Black);
         });
     }
@@ -355,23 +356,23 @@ private slots:
     void closingSwitchesItOff() {
         QFETCH(bool, byButton);
         onAxisTask([&] {
-            QVERIFY(support::click(Form10->Button6));
+            QVERIFY(support::click(Form10->setSquareButton));
             turnTo(20);
             if (byButton)
-                QVERIFY(support::click(Form10->BitBtn1));
+                QVERIFY(support::click(Form10->closeButton));
         });
         QVERIFY(!Form10->isVisible());
-        QVERIFY(Form10->Geo == nullptr);
-        QCOMPARE(Form10->Button6->text(), On);
+        QVERIFY(Form10->setSquare == nullptr);
+        QCOMPARE(Form10->setSquareButton->text(), On);
         onAxisTask([] {
-            QCOMPARE(Form10->Button6->text(), On);
-            QVERIFY(!Form10->Shape1->isVisible());
+            QCOMPARE(Form10->setSquareButton->text(), On);
+            QVERIFY(!Form10->setSquareHandle->isVisible());
             QVERIFY(Form10->findChildren<SetSquare*>().isEmpty());
             QCOMPARE(seen(QPoint(125, 325)), boardAt(QPoint(125, 325)));
             // And it switches on again as new.
-            QVERIFY(support::click(Form10->Button6));
-            QCOMPARE(Form10->Geo->angle, 0.0);
-            QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
+            QVERIFY(support::click(Form10->setSquareButton));
+            QCOMPARE(Form10->setSquare->angle, 0.0);
+            QCOMPARE(Form10->setSquare->pos(), QPoint(25, 25));
         });
     }
 
@@ -380,11 +381,11 @@ private slots:
         QPointer<SetSquare> square;
         {
             GeometryBoardWindow board;
-            QVERIFY(board.Geo == nullptr);
-            board.Button6->click();
-            QVERIFY(board.Geo != nullptr);
-            QCOMPARE(board.Geo->parentWidget(), &board);
-            square = board.Geo.get();
+            QVERIFY(board.setSquare == nullptr);
+            board.setSquareButton->click();
+            QVERIFY(board.setSquare != nullptr);
+            QCOMPARE(board.setSquare->parentWidget(), &board);
+            square = board.setSquare.get();
         }
         QVERIFY(square.isNull());
     }

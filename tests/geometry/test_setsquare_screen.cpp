@@ -51,13 +51,13 @@ void onAngleBoard(const std::function<void()>& body) {
         // which a busy machine may do a moment after showing it.
         QVERIFY(QTest::qWaitForWindowExposed(Form10));
         QTRY_VERIFY(!onScreen().isNull());
-        QVERIFY(Form10->Panel1->isVisible());
-        if (Form10->Button6->text() == On)
-            QVERIFY(support::click(Form10->Button6));
-        QVERIFY(Form10->Geo);
+        QVERIFY(Form10->angleAnswerPanel->isVisible());
+        if (Form10->setSquareButton->text() == On)
+            QVERIFY(support::click(Form10->setSquareButton));
+        QVERIFY(Form10->setSquare);
         // The panel covers part of the set square, so what lies beneath it is
         // repainted as a region of several rectangles.
-        QVERIFY(Form10->Geo->geometry().intersects(Form10->Panel1->geometry()));
+        QVERIFY(Form10->setSquare->geometry().intersects(Form10->angleAnswerPanel->geometry()));
         body();
     }));
 }
@@ -84,8 +84,8 @@ private slots:
         SKIP_ON_WAYLAND(WAYLAND_SCREEN_PIXELS);
         QFETCH(int, angle);
         onAngleBoard([&] {
-            Form10->FloatSpinEdit1->setValue(angle);
-            Form10->Geo->repaint();
+            Form10->setSquareAngleSpinBox->setValue(angle);
+            Form10->setSquare->repaint();
             // Repaints still queued (the spin edit's, the board's) reach the
             // screen through the event loop; on a busy machine that takes a
             // moment, so wait for the picture to settle.
@@ -97,16 +97,18 @@ private slots:
     void dragShowsTheWholePicture() {
         SKIP_ON_WAYLAND(WAYLAND_SCREEN_PIXELS);
         onAngleBoard([&] {
-            Form10->FloatSpinEdit1->setValue(45);
+            Form10->setSquareAngleSpinBox->setValue(45);
             const QPoint grab(10, 10);
             QWindow* window = Form10->windowHandle();
-            QPoint at = Form10->Shape1->pos() + grab;
+            QPoint at = Form10->setSquareHandle->pos() + grab;
             QTest::mousePress(window, Qt::LeftButton, {}, at);
             for (const QPoint step : {QPoint(40, 30), QPoint(60, -20), QPoint(-15, 45)}) {
-                const QRect before = Form10->Geo->geometry() | Form10->Shape1->geometry();
+                const QRect before =
+                    Form10->setSquare->geometry() | Form10->setSquareHandle->geometry();
                 at += step;
                 QTest::mouseMove(window, at);
-                Form10->repaint(before | Form10->Geo->geometry() | Form10->Shape1->geometry());
+                Form10->repaint(before | Form10->setSquare->geometry() |
+                                Form10->setSquareHandle->geometry());
                 QTRY_VERIFY2(onScreen() == drawnWhole(),
                              qPrintable(firstDifference(onScreen(), drawnWhole())));
             }

@@ -57,8 +57,8 @@ private slots:
 
     void boardIsCrisp() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCuboidDrawing, [](QDialog*) {
-            QCOMPARE(Form10->Image1->size(), QSize(832, 555));
-            const QImage image = Form10->Image1->grab().toImage();
+            QCOMPARE(Form10->boardSurface->size(), QSize(832, 555));
+            const QImage image = Form10->boardSurface->grab().toImage();
             QCOMPARE(image.size(), QSize(1664, 1110));
             // Grid lines and text only: black and white, no blur. The start
             // point's letters are drawn without antialiasing too.

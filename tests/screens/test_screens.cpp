@@ -337,10 +337,10 @@ private slots:
         QTest::addColumn<QString>("how");
         // clang-format off
         QTest::newRow("area drill, Alt+N") << &Ui::MainWindow::actionStaircaseArea << "Button1" << "accelerator";
-        QTest::newRow("board, Alt+N on the focused button") << &Ui::MainWindow::actionCuboidDrawing << "Button1" << "focused accelerator";
+        QTest::newRow("board, Alt+N on the focused button") << &Ui::MainWindow::actionCuboidDrawing << "newTaskButton" << "focused accelerator";
         QTest::newRow("area drill, by the program") << &Ui::MainWindow::actionStaircaseArea << "BitBtn1" << "program";
-        QTest::newRow("board, by the program") << &Ui::MainWindow::actionAxisReflection << "BitBtn1" << "program";
-        QTest::newRow("board, typing an angle") << &Ui::MainWindow::actionCuboidDrawing << "FloatSpinEdit1" << "typing";
+        QTest::newRow("board, by the program") << &Ui::MainWindow::actionAxisReflection << "closeButton" << "program";
+        QTest::newRow("board, typing an angle") << &Ui::MainWindow::actionCuboidDrawing << "setSquareAngleSpinBox" << "typing";
         // clang-format on
     }
     void keyboardComesIntoView() {
@@ -407,9 +407,9 @@ private slots:
         QTest::newRow("area") << &Ui::MainWindow::actionStaircaseArea << "Button1" << QStringList{"Edit1"} << "Button2" << "ergebnis" << "BitBtn1";
         QTest::newRow("conversion") << &Ui::MainWindow::actionVolumeConversion << "Button1" << QStringList{"Edit1"} << "Button2" << "ergebnis" << "BitBtn1";
         QTest::newRow("brackets") << &Ui::MainWindow::actionBrackets << "Button1" << QStringList{"Edit1", "Edit2", "Edit3"} << "Button2" << "ergebnis" << "BitBtn1";
-        QTest::newRow("cuboid") << &Ui::MainWindow::actionCuboidDrawing << "Button1" << QStringList{} << "Button2" << "" << "BitBtn1";
-        QTest::newRow("reflection") << &Ui::MainWindow::actionPointReflection << "Button1" << QStringList{} << "Button5" << "" << "BitBtn1";
-        QTest::newRow("angles") << &Ui::MainWindow::actionAngleTypes << "Button1" << QStringList{} << "RadioButton6" << "Label2" << "BitBtn1";
+        QTest::newRow("cuboid") << &Ui::MainWindow::actionCuboidDrawing << "newTaskButton" << QStringList{} << "cuboidCheckButton" << "" << "closeButton";
+        QTest::newRow("reflection") << &Ui::MainWindow::actionPointReflection << "newTaskButton" << QStringList{} << "reflectionCheckButton" << "" << "closeButton";
+        QTest::newRow("angles") << &Ui::MainWindow::actionAngleTypes << "newTaskButton" << QStringList{} << "acuteAngleRadioButton" << "hintLabel" << "closeButton";
         QTest::newRow("reduce") << &Ui::MainWindow::actionReduce << "" << QStringList{"numeratorEdit", "denominatorEdit", "factorEdit"} << "checkButton" << "verdictLabel" << "closeButton";
         QTest::newRow("extend") << &Ui::MainWindow::actionExtend << "" << QStringList{"numeratorEdit", "denominatorEdit"} << "checkButton" << "verdictLabel" << "closeButton";
         QTest::newRow("compare") << &Ui::MainWindow::actionCompare << "" << QStringList{"answerEdit"} << "checkButton" << "verdictLabel" << "closeButton";
@@ -444,14 +444,14 @@ private slots:
             }
             auto* label = verdict.isEmpty() ? nullptr : dialog->findChild<QLabel*>(verdict);
             const QString before = label ? label->text() : QString();
-            const QImage board = Form10->Image1->bitmap().copy();
+            const QImage board = Form10->boardSurface->bitmap().copy();
             pupilClick(checkButton);
             QVERIFY(!QTest::currentTestFailed());
             if (label)
                 QTRY_VERIFY2(label->text() != before && !label->text().isEmpty(),
                              qPrintable(label->text()));
             else
-                QVERIFY2(Form10->Image1->bitmap() != board, "Prüfen drew no solution");
+                QVERIFY2(Form10->boardSurface->bitmap() != board, "Prüfen drew no solution");
             auto* closeButton = dialog->findChild<QAbstractButton*>(closer);
             QVERIFY(closeButton);
             pupilClick(closeButton);
@@ -468,23 +468,24 @@ private slots:
             QScrollArea* scroller = support::scrollerOf(dialog);
             if (!scroller)
                 QSKIP("the board fits this screen");
-            QVERIFY(support::click(Form10->RadioButton1));
+            QVERIFY(support::click(Form10->pointToolRadioButton));
             scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
             scroller->horizontalScrollBar()->setValue(scroller->horizontalScrollBar()->maximum());
             QVERIFY(scroller->verticalScrollBar()->value() > 0);
             // A board pixel in view, near the bottom right of the window.
-            const QRect shown = shownPart(Form10->Image1);
+            const QRect shown = shownPart(Form10->boardSurface);
             const QPoint onWindow = shown.bottomRight() - QPoint(40, 40);
-            const QPoint onBoard = Form10->Image1->mapFrom(dialog, onWindow);
+            const QPoint onBoard = Form10->boardSurface->mapFrom(dialog, onWindow);
             QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, onWindow);
-            QCOMPARE(Form10->Pa[0], onBoard);
-            QCOMPARE(Form10->Pa[1], onBoard);
+            QCOMPARE(Form10->lastPress, onBoard);
+            QCOMPARE(Form10->lastRelease, onBoard);
             // The pupil's green mark "X" is written 4 pixels left of and 8
             // pixels above the point.
             bool green = false;
             for (int y = onBoard.y() - 8; y < onBoard.y() + 12; ++y)
                 for (int x = onBoard.x() - 4; x < onBoard.x() + 10; ++x)
-                    green = green || Form10->Image1->canvas().pixel(x, y) == QColor(0, 128, 0);
+                    green =
+                        green || Form10->boardSurface->canvas().pixel(x, y) == QColor(0, 128, 0);
             QVERIFY(green);
         }));
     }
@@ -496,24 +497,24 @@ private slots:
             QScrollArea* scroller = support::scrollerOf(dialog);
             if (!scroller)
                 QSKIP("the board fits this screen");
-            pupilClick(Form10->Button6);
-            QVERIFY(Form10->Geo);
-            QCOMPARE(Form10->Geo->parentWidget(), Form10->Shape1->parentWidget());
+            pupilClick(Form10->setSquareButton);
+            QVERIFY(Form10->setSquare);
+            QCOMPARE(Form10->setSquare->parentWidget(), Form10->setSquareHandle->parentWidget());
             scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum() / 2);
-            scrollTo(Form10->Shape1);
-            const QPoint grab = shownPart(Form10->Shape1).center();
-            const QPoint handleBefore = Form10->Shape1->pos();
+            scrollTo(Form10->setSquareHandle);
+            const QPoint grab = shownPart(Form10->setSquareHandle).center();
+            const QPoint handleBefore = Form10->setSquareHandle->pos();
             QTest::mousePress(dialog->windowHandle(), Qt::LeftButton, {}, grab);
             QTest::mouseMove(dialog->windowHandle(), grab + QPoint(30, 20));
             QTest::mouseRelease(dialog->windowHandle(), Qt::LeftButton, {}, grab + QPoint(30, 20));
-            QCOMPARE(Form10->Shape1->pos(), handleBefore + QPoint(30, 20));
-            QCOMPARE(Form10->Geo->pos(), Form10->Shape1->pos() - QPoint(290, 300));
+            QCOMPARE(Form10->setSquareHandle->pos(), handleBefore + QPoint(30, 20));
+            QCOMPARE(Form10->setSquare->pos(), Form10->setSquareHandle->pos() - QPoint(290, 300));
             // Turning works on the set square in its place.
-            Form10->FloatSpinEdit1->setValue(45);
-            QCOMPARE(Form10->Geo->angle, 45.0);
-            Form10->FloatSpinEdit1->setValue(0);
-            pupilClick(Form10->Button6);
-            QVERIFY(!Form10->Geo);
+            Form10->setSquareAngleSpinBox->setValue(45);
+            QCOMPARE(Form10->setSquare->angle, 45.0);
+            Form10->setSquareAngleSpinBox->setValue(0);
+            pupilClick(Form10->setSquareButton);
+            QVERIFY(!Form10->setSquare);
         }));
     }
 

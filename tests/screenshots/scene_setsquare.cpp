@@ -18,8 +18,8 @@ namespace {
 void shoot(const QString& folder, int degrees) {
     support::script({80, 150, 80, 180, 230, 20, 60});
     support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog* dialog) {
-        screenshots::click(Form10->Button6);
-        support::typeInto(Form10->FloatSpinEdit1, QString::number(degrees));
+        screenshots::click(Form10->setSquareButton);
+        support::typeInto(Form10->setSquareAngleSpinBox, QString::number(degrees));
         QTest::qWait(20);
         screenshots::save(dialog, folder, QStringLiteral("10-geodreieck-%1.png").arg(degrees));
     });
