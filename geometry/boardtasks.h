@@ -43,11 +43,11 @@ QString lineTaskText(bool parallel);
 // The random set-ups, each drawing with randomBelow() in the order given.
 
 struct AngleTask {
-    int kind;  // 0 ... 4; 2 is a right angle, 3 a straight one
-    double w;  // direction of the first ray, radians
-    double w1; // direction of the second ray, radians
-    QPoint ray1End;
-    QPoint ray2End;
+    int angleCase;          // 0 ... 4; 2 is a right angle, 3 a straight one
+    double firstDirection;  // of the first ray, radians
+    double secondDirection; // of the second ray, radians
+    QPoint firstRayEnd;
+    QPoint secondRayEnd;
 };
 AngleTask makeAngleTask();
 

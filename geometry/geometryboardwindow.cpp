@@ -157,9 +157,9 @@ void GeometryBoardWindow::newTask() {
     const Task kind = task.kind;
     if (kind == Task::Angles) {
         const boardtasks::AngleTask& angle = task.angle;
-        drawLine(angles::Vertex, angle.ray1End, Black);
-        drawLine(angles::Vertex, angle.ray2End, Black);
-        const angles::ArcEnds arc = angles::arcEnds(angle.w, angle.w1);
+        drawLine(angles::Vertex, angle.firstRayEnd, Black);
+        drawLine(angles::Vertex, angle.secondRayEnd, Black);
+        const angles::ArcEnds arc = angles::arcEnds(angle.firstDirection, angle.secondDirection);
         const int r = angles::ArcRadius;
         PaintCanvas& canvas = boardSurface->canvas();
         canvas.pen.color = Black;
@@ -307,8 +307,8 @@ void GeometryBoardWindow::onDottedLineTool() {
 }
 
 void GeometryBoardWindow::onAngleAnswer(angles::AngleType type) {
-    hintLabel->setText(
-        verdictText(angles::isOfType(type, angles::theta(task.angle.w, task.angle.w1))));
+    hintLabel->setText(verdictText(angles::isOfType(
+        type, angles::degreesBetween(task.angle.firstDirection, task.angle.secondDirection))));
 }
 
 std::optional<angles::AngleType> GeometryBoardWindow::answerOf(const QObject* control) const {

@@ -81,7 +81,7 @@ private slots:
         // clang-format off
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
-        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("degrees");
         QTest::addColumn<QPoint>("turned");
 
         QTest::newRow("0: left end of the long edge") << 20 << 300 << 0.0 << QPoint(20, 300);
@@ -109,9 +109,9 @@ private slots:
     void turning() {
         QFETCH(int, x);
         QFETCH(int, y);
-        QFETCH(double, w);
+        QFETCH(double, degrees);
         QFETCH(QPoint, turned);
-        QCOMPARE(setsquare::turned(QPoint(x, y), w), turned);
+        QCOMPARE(setsquare::turned(QPoint(x, y), degrees), turned);
     }
 
     // Over the whole set square: 0 and 360 leave every point in place, a
@@ -126,8 +126,8 @@ private slots:
                          QPoint(Centre.x() + (y - Centre.y()), Centre.y() - (x - Centre.x())));
             }
         }
-        for (int w = -360; w <= 720; ++w)
-            QCOMPARE(setsquare::turned(Centre, w), QPoint(300, 300));
+        for (int degrees = -360; degrees <= 720; ++degrees)
+            QCOMPARE(setsquare::turned(Centre, degrees), QPoint(300, 300));
     }
 
     void creation() {
@@ -221,10 +221,10 @@ private slots:
 
     void centreDrawnAtEveryAngle() {
         Stage stage;
-        for (int w = 0; w <= 360; w += 5) {
-            stage.turnTo(w);
+        for (int degrees = 0; degrees <= 360; degrees += 5) {
+            stage.turnTo(degrees);
             QVERIFY2(stage.setSquare->canvas().pixel(Centre.x(), Centre.y()) == QColor(Qt::black),
-                     qPrintable(QStringLiteral("angle %1").arg(w)));
+                     qPrintable(QStringLiteral("angle %1").arg(degrees)));
         }
     }
 
