@@ -40,9 +40,8 @@ public:
     // Where the set square's handle was grabbed, in its own pixels.
     QPoint handleGrabPoint;
 
-    // The set square while it is on, otherwise empty. Switching it off or
-    // closing the window releases its bitmap before the set square itself.
-    std::unique_ptr<SetSquare, SetSquareRelease> setSquare;
+    // The set square while it is on, otherwise empty.
+    std::unique_ptr<SetSquare> setSquare;
 
     // The board's keyboard cursor: arrow keys and Space do what the mouse does.
     BoardCursor* boardCursor = nullptr;

@@ -62,20 +62,11 @@ SetSquare::SetSquare(QWidget* parent) : PaintSurface(parent) {
     redraw();
 }
 
-void SetSquare::clear() {
-    releaseBitmap();
-    setTransparentColor(Qt::white);
-    canvas().pen.color = Qt::white;
-    canvas().pen.style = PaintCanvas::PenStyle::Solid;
-    canvas().brush.color = Qt::white;
-    canvas().brush.style = PaintCanvas::BrushStyle::Solid;
-    canvas().rectangle(0, 0, width(), height());
-    canvas().pen.color = Qt::black;
-}
-
 void SetSquare::redraw() {
-    clear();
     PaintCanvas& canvas = this->canvas();
+    // Only the ink is the set square's: wherever it draws nothing, the
+    // picture stays transparent and the board and the handle show through.
+    canvas.fill(Qt::transparent);
     canvas.pen.color = Qt::black;
     canvas.font.color = Qt::black;
     canvas.font.size = 12;
@@ -125,12 +116,4 @@ void SetSquare::redraw() {
 
     for (int k = 2; k <= 10; ++k)
         line(220, 300 + 15 * k, 380, 300 + 15 * k);
-}
-
-void releaseSetSquare(SetSquare*& setSquare) {
-    if (!setSquare)
-        return;
-    setSquare->releaseBitmap();
-    delete setSquare;
-    setSquare = nullptr;
 }

@@ -7,8 +7,8 @@
 
 // The on-screen set square of the geometry board: a right-angled isosceles
 // triangle with a centimetre and millimetre scale on its long edge, an angle
-// scale, a centre line and a block of parallels, drawn in black on a 600 x 600
-// picture whose white is transparent, so the board shows through.
+// scale, a centre line and a block of parallels, drawn in black on a
+// transparent 600 x 600 picture, so the board shows through everywhere else.
 //
 // It never takes the mouse: presses, moves and releases over it belong to the
 // board and to the red handle beneath it. The board moves it by its handle and
@@ -37,18 +37,6 @@ public:
     // numbers from 0 to 360 and then calls redraw.
     double angle = 0.0;
 
-    // A fresh white working bitmap of the control's size, shown transparent.
-    void clear();
     // Redraws the whole picture for the current angle.
     void redraw();
-};
-
-// Releases the set square's bitmap, then the set square itself, and leaves the
-// pointer empty so nothing can reach the destroyed control.
-void releaseSetSquare(SetSquare*& setSquare);
-
-// Lets a std::unique_ptr own a set square: it goes the way releaseSetSquare
-// takes it.
-struct SetSquareRelease {
-    void operator()(SetSquare* setSquare) const { releaseSetSquare(setSquare); }
 };

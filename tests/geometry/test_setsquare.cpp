@@ -15,7 +15,7 @@ using setsquare::Centre;
 
 namespace {
 
-// Seen through the set square where its picture is white.
+// Seen through the set square where its picture is transparent.
 const QColor background(255, 255, 0);
 
 // A parent painted in the background colour with a board-like image control
@@ -206,7 +206,7 @@ private slots:
         stage.turnTo(angle == 0.0 ? 90.0 : 0.0);
         stage.turnTo(angle);
         QCOMPARE(stage.setSquare->canvas().pixel(point.x(), point.y()),
-                 line ? QColor(Qt::black) : QColor(Qt::white));
+                 line ? QColor(Qt::black) : QColor(Qt::transparent));
         QCOMPARE(stage.seen(point.x(), point.y()), line ? QColor(Qt::black) : background);
     }
 
@@ -279,12 +279,9 @@ private slots:
     void releasingLeavesNothingBehind() {
         Stage stage;
         QPointer<SetSquare> watch = stage.setSquare;
-        SetSquare* setSquare = stage.setSquare;
-        releaseSetSquare(setSquare);
-        QVERIFY(setSquare == nullptr);
+        std::unique_ptr<SetSquare> setSquare(stage.setSquare);
+        setSquare.reset();
         QVERIFY(watch.isNull());
-        releaseSetSquare(setSquare);
-        QVERIFY(setSquare == nullptr);
         const QImage shot = stage.parent->grab().toImage();
         QCOMPARE(shot.pixelColor(125, 325), background);
     }

@@ -273,7 +273,7 @@ private slots:
 
     // The red handle lies beneath the set square: where the centre line and
     // the centimetre tick at 0 cross it they stay black, and the handle shows
-    // red only through the set square's white. Presses still reach it.
+    // red only where the set square is transparent. Presses still reach it.
     void handleLiesBeneathTheSetSquare() {
         onAxisTask([] {
             const QColor red(Qt::red);
