@@ -101,6 +101,9 @@ private:
     void drawOutline(const std::array<QPoint, 3>& corners, const QColor& colour);
     void write(QPoint topLeft, const QString& text, const QColor& colour);
 
+    // Removes the set square and its handle; the button offers it again.
+    void switchSetSquareOff();
+
     std::array<QPoint, 3> corners() const;
     // The answer a control of the angle quiz gives, or none for any other
     // control.

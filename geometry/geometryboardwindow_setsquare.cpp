@@ -7,6 +7,8 @@
 #include "geometry/setsquare.h"
 #include "runtime/rounding.h"
 
+#include <memory>
+
 namespace {
 
 const QString SwitchOn = QStringLiteral("&Geodreieck an");
@@ -21,24 +23,31 @@ const QPoint HandleOnSquare(290, 300);
 
 } // namespace
 
+// Whether the set square is on is whether it exists; the button's caption
+// only tells the pupil, so a desktop that rewrites captions (to move their
+// accelerators, say) cannot confuse the switch.
 void GeometryBoardWindow::onSwitchSetSquare() {
-    const bool wasOff = setSquareButton->text() == SwitchOn;
-    if (wasOff) {
-        setSquareHandle->move(HandleStart);
-        // The set square lies beside its handle, among the board's controls.
-        setSquare.reset(new SetSquare(clientArea()));
-        setSquareHandle->show();
-        // The handle lies above the board's own controls, so it can be seen
-        // when dragged over the buttons and the panel, but beneath the set
-        // square, whose scale it must not hide. The set square passes every
-        // press through to it.
-        setSquareHandle->raise();
-        setSquare->raise();
-    } else if (setSquareButton->text() == SwitchOff) {
-        setSquare.reset();
-        setSquareHandle->hide();
+    if (setSquare) {
+        switchSetSquareOff();
+        return;
     }
-    setSquareButton->setText(wasOff ? SwitchOff : SwitchOn);
+    setSquareHandle->move(HandleStart);
+    // The set square lies beside its handle, among the board's controls.
+    setSquare = std::make_unique<SetSquare>(clientArea());
+    setSquareHandle->show();
+    // The handle lies above the board's own controls, so it can be seen when
+    // dragged over the buttons and the panel, but beneath the set square,
+    // whose scale it must not hide. The set square passes every press through
+    // to it.
+    setSquareHandle->raise();
+    setSquare->raise();
+    setSquareButton->setText(SwitchOff);
+}
+
+void GeometryBoardWindow::switchSetSquareOff() {
+    setSquareHandle->hide();
+    setSquare.reset();
+    setSquareButton->setText(SwitchOn);
 }
 
 void GeometryBoardWindow::onTurnSetSquare() {
@@ -75,9 +84,6 @@ void GeometryBoardWindow::onHandleRelease(Qt::MouseButton, int, int) {
 void GeometryBoardWindow::aboutToClose() {
     // A drag cut short by the window closing must not go on when it reopens.
     draggingHandle = false;
-    if (setSquareButton->text() == SwitchOff) {
-        setSquareHandle->hide();
-        setSquare.reset();
-        setSquareButton->setText(SwitchOn);
-    }
+    if (setSquare)
+        switchSetSquareOff();
 }

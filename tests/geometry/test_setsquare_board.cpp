@@ -376,6 +376,29 @@ private slots:
         });
     }
 
+    // The switch goes by whether the set square is on, not by what its
+    // caption reads: a caption rewritten elsewhere, as a desktop that sets
+    // its own accelerators does, still switches it, and closing the window
+    // still switches it off.
+    void switchFollowsTheSetSquareNotItsCaption() {
+        onAxisTask([] {
+            Form10->setSquareButton->setText(QStringLiteral("Geodreieck an"));
+            QVERIFY(support::click(Form10->setSquareButton));
+            QVERIFY(Form10->setSquare != nullptr);
+            QVERIFY(Form10->setSquareHandle->isVisible());
+            QCOMPARE(Form10->setSquareButton->text(), Off);
+            Form10->setSquareButton->setText(QStringLiteral("Geodreieck aus"));
+            QVERIFY(support::click(Form10->setSquareButton));
+            QVERIFY(Form10->setSquare == nullptr);
+            QVERIFY(!Form10->setSquareHandle->isVisible());
+            QCOMPARE(Form10->setSquareButton->text(), On);
+            QVERIFY(support::click(Form10->setSquareButton));
+            Form10->setSquareButton->setText(QStringLiteral("Geodreieck aus"));
+        });
+        QVERIFY(Form10->setSquare == nullptr);
+        QCOMPARE(Form10->setSquareButton->text(), On);
+    }
+
     // A window destroyed with its set square on leaves no set square behind.
     void destroyedWithTheSetSquareOn() {
         QPointer<SetSquare> square;
