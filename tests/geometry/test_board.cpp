@@ -242,7 +242,9 @@ private slots:
     // The board as the pupil first finds it, on windows nobody has touched.
     void beforeAnyTask() {
         support::restartProgram();
-        QCOMPARE(Form10->windowTitle(), QStringLiteral("Form10"));
+        // No caption until a menu command names the task, which it does
+        // before it shows the board.
+        QCOMPARE(Form10->windowTitle(), QString());
         QCOMPARE(Form10->taskLabel->text(), QString());
         QCOMPARE(Form10->hintLabel->text(), StartHint);
         QCOMPARE(count(QRect(0, 0, 832, 555), White), 832 * 555);
