@@ -4,6 +4,7 @@
 // once for the drawing on the board's bitmap alone and once including the
 // repaint of the shown window that the pupil waits for.
 
+#include "geometry/angles.h"
 #include "geometry/boardtasks.h"
 #include "geometry/geometryboardwindow.h"
 #include "runtime/random.h"
@@ -56,8 +57,8 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at) {
 }
 
 void strokeOn(GeometryBoardWindow& board) {
-    sendMouse(board.Image1, QEvent::MouseButtonPress, QPoint(120, 480));
-    sendMouse(board.Image1, QEvent::MouseButtonRelease, QPoint(610, 95));
+    sendMouse(board.boardSurface, QEvent::MouseButtonPress, QPoint(120, 480));
+    sendMouse(board.boardSurface, QEvent::MouseButtonRelease, QPoint(610, 95));
 }
 
 } // namespace
@@ -73,34 +74,35 @@ int main(int argc, char* argv[]) {
     using boardtasks::Task;
     struct Measured {
         Task task;
-        void (GeometryBoardWindow::*check)();
+        std::function<void()> check;
     };
+    const auto checkReflection = [&] { board.onCheckReflection(); };
     const Measured tasks[] = {
-        {Task::Axis, &GeometryBoardWindow::Button5Click},
-        {Task::Point, &GeometryBoardWindow::Button5Click},
-        {Task::FindLine, &GeometryBoardWindow::Button5Click},
-        {Task::FindPoint, &GeometryBoardWindow::Button5Click},
-        {Task::Angles, &GeometryBoardWindow::RadioButton4MouseDown},
-        {Task::Cuboid, &GeometryBoardWindow::Button2Click},
+        {Task::Axis, checkReflection},
+        {Task::Point, checkReflection},
+        {Task::FindLine, checkReflection},
+        {Task::FindPoint, checkReflection},
+        {Task::Angles, [&] { board.onAngleAnswer(angles::AngleType::Right); }},
+        {Task::Cuboid, [&] { board.onCheckCuboid(); }},
         {Task::Lines, nullptr},
     };
     std::printf("%-28s %10s %14s\n", "us per operation", "drawing", "with repaint");
     for (const Measured& task : tasks) {
         board.setUp(task.task);
         print(boardtasks::captionOf(task.task).toUtf8().constData(), microsecondsPer([&] {
-                  board.Leeren();
+                  board.newTask();
                   if (task.check)
-                      (board.*task.check)();
+                      task.check();
               }));
     }
 
     board.setUp(boardtasks::Task::Cuboid);
     print("stroke, solid line button", microsecondsPer([&] {
-              board.Button3Click();
+              board.onSolidLine();
               strokeOn(board);
           }));
     board.setUp(boardtasks::Task::Axis);
-    board.RadioButton3->setChecked(true);
+    board.dottedLineToolRadioButton->setChecked(true);
     print("stroke, dotted radio tool", microsecondsPer([&] { strokeOn(board); }));
     return 0;
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How smooth the set square turns and moves on the geometry board: the cost of
-// one Geobild redraw (drawing, and drawing plus showing it over the board) and
+// one redraw (drawing, and drawing plus showing it over the board) and
 // of one step of dragging it by its handle, each against a frame of 16 ms.
 // Both go through the board window's own handlers.
 
-#include "geometry/geodrei.h"
 #include "geometry/geometryboardwindow.h"
+#include "geometry/setsquare.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -70,43 +70,46 @@ int main(int argc, char* argv[]) {
     GeometryBoardWindow board;
     board.setUp(boardtasks::Task::Axis);
     board.show();
-    board.Button6->click();
+    board.setSquareButton->click();
     QApplication::processEvents();
 
     // A full turn by default; fewer for a run under a profiler.
     const int runs = argc >= 2 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 361;
 
-    measure("One Geobild redraw, drawing only:", "one Geobild redraw, drawing only", runs,
-            [&](int i) {
-                board.Geo->Dw = i % 361;
-                board.Geo->Geobild();
-            });
+    measure("One redraw, drawing only:", "one redraw, drawing only", runs, [&](int i) {
+        board.setSquare->angle = i % 361;
+        board.setSquare->redraw();
+    });
     // Turned through the spin edit and shown as a synchronous repaint of what
     // changed on the screen, so the figure does not depend on when the
     // platform schedules its frames.
     measure("One turn by the spin edit, redrawn and shown over the board:",
             "one turn by the spin edit, redrawn and shown over the board", runs, [&](int i) {
-                board.FloatSpinEdit1->setValue(i % 361);
-                board.Geo->repaint();
+                board.setSquareAngleSpinBox->setValue(i % 361);
+                board.setSquare->repaint();
             });
 
-    board.FloatSpinEdit1->setValue(45);
+    board.setSquareAngleSpinBox->setValue(45);
     QApplication::processEvents();
     // Back and forth along a diagonal, 3 pixels a step, as a hand moves; the
     // handle reports each step in its own pixels, relative to where it was
     // grabbed.
     const QPoint grab(10, 10);
-    sendMouse(board.Shape1, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
-    measure("One handle drag step, handle and set square moved and shown:",
-            "one handle drag step, handle and set square moved and shown", runs, [&](int i) {
-                const int d = (i / 60) % 2 == 0 ? 3 : -3;
-                const QRect before = board.Geo->geometry() | board.Shape1->geometry();
-                sendMouse(board.Shape1, QEvent::MouseMove, grab + QPoint(d, d), Qt::NoButton,
-                          Qt::LeftButton);
-                board.repaint(before | board.Geo->geometry() | board.Shape1->geometry());
-            });
-    sendMouse(board.Shape1, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
+    sendMouse(board.setSquareHandle, QEvent::MouseButtonPress, grab, Qt::LeftButton,
+              Qt::LeftButton);
+    measure(
+        "One handle drag step, handle and set square moved and shown:",
+        "one handle drag step, handle and set square moved and shown", runs, [&](int i) {
+            const int d = (i / 60) % 2 == 0 ? 3 : -3;
+            const QRect before = board.setSquare->geometry() | board.setSquareHandle->geometry();
+            sendMouse(board.setSquareHandle, QEvent::MouseMove, grab + QPoint(d, d), Qt::NoButton,
+                      Qt::LeftButton);
+            board.repaint(before | board.setSquare->geometry() | board.setSquareHandle->geometry());
+        });
+    sendMouse(board.setSquareHandle, QEvent::MouseButtonRelease, grab, Qt::LeftButton,
+              Qt::NoButton);
     std::printf("  (handle moved from 315, 325 to %d, %d; set square at %d, %d)\n",
-                board.Shape1->x(), board.Shape1->y(), board.Geo->x(), board.Geo->y());
+                board.setSquareHandle->x(), board.setSquareHandle->y(), board.setSquare->x(),
+                board.setSquare->y());
     return 0;
 }

@@ -15,7 +15,6 @@
 // The platform is whatever QT_QPA_PLATFORM / DISPLAY say (offscreen or an
 // X server such as Xvfb).
 
-#include "shell/forms.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 
@@ -30,6 +29,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -80,13 +80,13 @@ private:
 int child(int argc, char* argv[], const char* kind) {
     QApplication app(argc, argv);
     if (std::strcmp(kind, "program") == 0) {
-        FirstFrame watcher([] { return Form13 != nullptr; });
-        StartProgram(app);
-        Form1->installEventFilter(&watcher);
-        Form1->update();
-        const int result = QApplication::exec();
-        DestroyForms();
-        return result;
+        MainWindow* main = nullptr;
+        FirstFrame watcher([&main] { return main && main->hasWindows(); });
+        const std::unique_ptr<MainWindow> window = startProgram(app);
+        main = window.get();
+        main->installEventFilter(&watcher);
+        main->update();
+        return QApplication::exec();
     }
     FirstFrame watcher([] { return true; });
     if (std::strcmp(kind, "menubar") == 0) {

@@ -5,8 +5,8 @@
 
 #include "drills/arithmetic/cleveradditionwindow.h"
 #include "drills/arithmetic/numbertile.h"
-#include "shell/forms.h"
-#include "shell/startup.h"
+#include "shell/mainwindow.h"
+#include "shell/windowset.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,11 +30,12 @@ int main(int argc, char* argv[]) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    CreateForms();
-    Form6->show();
+    MainWindow program;
+    CleverAdditionWindow& window = program.windows().cleverAddition;
+    window.show();
     QApplication::processEvents();
 
-    NumberTile* tile = Form6->tiles[0];
+    NumberTile* tile = window.tiles[0];
     const QPoint grab(20, 20);
     send(tile, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
 
@@ -65,6 +66,5 @@ int main(int argc, char* argv[]) {
     // One row of the table scripts/bench.sh prints.
     std::printf("ROW|tile drag, one move step (median / 99th percentile)|%.0f us / %.0f us\n",
                 micros[steps / 2], micros[steps * 99 / 100]);
-    DestroyForms();
     return 0;
 }

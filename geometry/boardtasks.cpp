@@ -73,15 +73,17 @@ QString lineTaskText(bool parallel) {
 
 AngleTask makeAngleTask() {
     AngleTask task{};
-    task.kind = randomBelow(5);
-    task.w = angles::radiansOf(randomBelow(360));
-    task.ray1End = angles::pointInDirection(angles::Vertex, angles::RayLength, task.w);
-    task.w1 = angles::radiansOf(randomBelow(360));
-    if (task.kind == 2)
-        task.w1 = task.w + std::numbers::pi / 2;
-    if (task.kind == 3)
-        task.w1 = task.w + std::numbers::pi;
-    task.ray2End = angles::pointInDirection(angles::Vertex, angles::RayLength, task.w1);
+    task.angleCase = randomBelow(5);
+    task.firstDirection = angles::radiansOf(randomBelow(360));
+    task.firstRayEnd =
+        angles::pointInDirection(angles::Vertex, angles::RayLength, task.firstDirection);
+    task.secondDirection = angles::radiansOf(randomBelow(360));
+    if (task.angleCase == 2)
+        task.secondDirection = task.firstDirection + std::numbers::pi / 2;
+    if (task.angleCase == 3)
+        task.secondDirection = task.firstDirection + std::numbers::pi;
+    task.secondRayEnd =
+        angles::pointInDirection(angles::Vertex, angles::RayLength, task.secondDirection);
     return task;
 }
 
@@ -102,13 +104,13 @@ LineTask makeLineTask() {
 }
 
 Triangle makeTriangle() {
-    const int b = 100 + randomBelow(200);
-    const int c = 150 + randomBelow(200);
-    const int d = 400 + randomBelow(200);
-    const int e = 150 + randomBelow(200);
-    const int f = 100 + randomBelow(500);
-    const int g = 100 + randomBelow(50);
-    return {QPoint(b, c), QPoint(d, e), QPoint(f, g)};
+    const int ax = 100 + randomBelow(200);
+    const int ay = 150 + randomBelow(200);
+    const int bx = 400 + randomBelow(200);
+    const int by = 150 + randomBelow(200);
+    const int cx = 100 + randomBelow(500);
+    const int cy = 100 + randomBelow(50);
+    return {QPoint(ax, ay), QPoint(bx, by), QPoint(cx, cy)};
 }
 
 int makeMirrorDirection() {

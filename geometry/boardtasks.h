@@ -29,11 +29,11 @@ QString captionOf(Task task);
 bool hasTriangle(Task task);
 bool hasMirrorLine(Task task);
 
-// The hint every new task starts with in Label2.
+// The hint every new task starts with under the task text.
 QString startHint();
 
-// The fixed task texts of Label1 (empty for the tasks whose text depends on
-// their numbers and for None).
+// The fixed task texts shown under the board (empty for the tasks whose text
+// depends on their numbers and for None).
 QString taskText(Task task);
 
 // "Zeichne eine zur Gerade g parallele Gerade durch den Punkt A" or the same
@@ -43,11 +43,11 @@ QString lineTaskText(bool parallel);
 // The random set-ups, each drawing with randomBelow() in the order given.
 
 struct AngleTask {
-    int kind;  // 0 ... 4; 2 is a right angle, 3 a straight one
-    double w;  // direction of the first ray, radians
-    double w1; // direction of the second ray, radians
-    QPoint ray1End;
-    QPoint ray2End;
+    int angleCase;          // 0 ... 4; 2 is a right angle, 3 a straight one
+    double firstDirection;  // of the first ray, radians
+    double secondDirection; // of the second ray, radians
+    QPoint firstRayEnd;
+    QPoint secondRayEnd;
 };
 AngleTask makeAngleTask();
 

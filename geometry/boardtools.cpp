@@ -13,11 +13,12 @@ QPoint pupilMarkText(QPoint point) {
     return point - QPoint(4, 8);
 }
 
-Stroke strokeOf(Task task, bool pon, bool pgon, RadioTool tool, QPoint press, QPoint release) {
+Stroke strokeOf(Task task, bool solidLine, bool dottedLine, RadioTool tool, QPoint press,
+                QPoint release) {
     Stroke stroke;
-    if ((pon || pgon) && (task == Task::Cuboid || task == Task::Lines)) {
+    if ((solidLine || dottedLine) && (task == Task::Cuboid || task == Task::Lines)) {
         stroke.line = true;
-        stroke.dotted = pgon;
+        stroke.dotted = dottedLine;
         stroke.mark = true;
         stroke.markAt = release;
         stroke.markColour = Black;

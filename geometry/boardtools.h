@@ -36,11 +36,11 @@ struct Stroke {
     QColor markColour;
 };
 
-// The line and cuboid tasks draw only after a line button (pon: solid, pgon:
-// dotted; both give dotted) and mark the release in black. The reflection
-// tasks draw with their radio tool; "Punkt" marks the press in green. The
-// angle quiz and a board without a task draw nothing.
-Stroke strokeOf(boardtasks::Task task, bool pon, bool pgon, RadioTool tool, QPoint press,
-                QPoint release);
+// The line and cuboid tasks draw only after a line button (solidLine or
+// dottedLine pending; both give dotted) and mark the release in black. The
+// reflection tasks draw with their radio tool; "Punkt" marks the press in
+// green. The angle quiz and a board without a task draw nothing.
+Stroke strokeOf(boardtasks::Task task, bool solidLine, bool dottedLine, RadioTool tool,
+                QPoint press, QPoint release);
 
 } // namespace boardtools

@@ -5,28 +5,28 @@
 
 namespace cuboid {
 
-std::vector<Segment> gridLines(int mx, int my, int lx, int ly) {
+std::vector<Segment> gridLines(int centreX, int centreY, int halfWidth, int halfHeight) {
     std::vector<Segment> segments;
-    for (const QLine& line : squaredpaper::lines(paperAround(mx, my, lx, ly)))
+    for (const QLine& line :
+         squaredpaper::lines(paperAround(centreX, centreY, halfWidth, halfHeight)))
         segments.push_back({line.p1(), line.p2()});
     return segments;
 }
 
-StartMark startMark(int mx, int my) {
-    const QPoint cross(mx - 395, my + 232);
+StartMark startMark(int centreX, int centreY) {
+    const QPoint cross(centreX - 395, centreY + 232);
     return {cross, cross + QPoint(-8, 8)};
 }
 
 std::array<Segment, 12> solutionEdges(int width, int depth, int height, QPoint boardCentre) {
-    const int mx = boardCentre.x() + 1;
-    const int my = boardCentre.y() - 1;
-    const int x0 = mx - 390;
-    const int y0 = my + 240;
-    const int px = x0 + 60 * width;
-    const int py = y0 - 60 * height;
+    const int left = boardCentre.x() + 1 - 390;
+    const int bottom = boardCentre.y() - 1 + 240;
+    const int right = left + 60 * width;
+    const int top = bottom - 60 * height;
     const int d = 30 * depth;
-    const QPoint front[4] = {{x0, y0}, {px, y0}, {px, py}, {x0, py}};
-    const QPoint back[4] = {{x0 + d, y0 - d}, {px + d, y0 - d}, {px + d, py - d}, {x0 + d, py - d}};
+    const QPoint front[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+    const QPoint back[4] = {
+        {left + d, bottom - d}, {right + d, bottom - d}, {right + d, top - d}, {left + d, top - d}};
     return {{
         {front[0], front[1]},
         {front[1], front[2]},

@@ -21,22 +21,22 @@ struct Segment {
     friend bool operator==(const Segment&, const Segment&) = default;
 };
 
-// The board's squared paper around the centre (mx, my) with half extents lx,
-// ly: 27 vertical lines and 17 horizontal ones.
-constexpr squaredpaper::Paper paperAround(int mx, int my, int lx, int ly) {
-    return {QPoint(mx, my), QSize(lx, ly), 13, 8};
+// The board's squared paper around the centre with the given half extents:
+// 27 vertical lines and 17 horizontal ones.
+constexpr squaredpaper::Paper paperAround(int centreX, int centreY, int halfWidth, int halfHeight) {
+    return {QPoint(centreX, centreY), QSize(halfWidth, halfHeight), 13, 8};
 }
 
 // The lines of that paper, solid, in the order they are drawn.
-std::vector<Segment> gridLines(int mx, int my, int lx, int ly);
+std::vector<Segment> gridLines(int centreX, int centreY, int halfWidth, int halfHeight);
 
-// Where the start point is written on the squared paper around (mx, my): the
-// top left corners of its "X" and of its name "A".
+// Where the start point is written on the squared paper around the centre:
+// the top left corners of its "X" and of its name "A".
 struct StartMark {
     QPoint cross;
     QPoint name;
 };
-StartMark startMark(int mx, int my);
+StartMark startMark(int centreX, int centreY);
 
 // The twelve edges of the solution for width, depth and height in
 // centimetres, in drawing order: front face, back face, depth edges. 60 pixels

@@ -26,14 +26,14 @@ using boardtools::Red;
 
 GeometryBoardWindow::GeometryBoardWindow(QWidget* parent) : ModalWindow(parent) {
     setupUi(this);
-    onClick(Button1, [this] { Button1Click(); });
-    onClick(Button2, [this] { Button2Click(); });
-    onClick(Button3, [this] { Button3Click(); });
-    onClick(Button4, [this] { Button4Click(); });
-    onClick(Button5, [this] { Button5Click(); });
-    onClick(RadioButton1, [this] { RadioButton1Click(); });
-    onClick(RadioButton2, [this] { RadioButton2Click(); });
-    onClick(RadioButton3, [this] { RadioButton3Click(); });
+    onClick(newTaskButton, [this] { newTask(); });
+    onClick(cuboidCheckButton, [this] { onCheckCuboid(); });
+    onClick(solidLineButton, [this] { onSolidLine(); });
+    onClick(dottedLineButton, [this] { onDottedLine(); });
+    onClick(reflectionCheckButton, [this] { onCheckReflection(); });
+    onClick(pointToolRadioButton, [this] { onPointTool(); });
+    onClick(solidLineToolRadioButton, [this] { onSolidLineTool(); });
+    onClick(dottedLineToolRadioButton, [this] { onDottedLineTool(); });
     // The answers in their panel are a group of their own. Left to Qt's
     // grouping by parent, the tools, whose parent is the window, would count
     // the panel's answers among their group: choosing the tool already
@@ -42,7 +42,8 @@ GeometryBoardWindow::GeometryBoardWindow(QWidget* parent) : ModalWindow(parent) 
     // An answer is given by a mouse press on it, or by choosing it with the
     // keyboard (an arrow key or Space), which ends in a click without a press.
     for (QRadioButton* answerButton :
-         {RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8}) {
+         {rightAngleRadioButton, straightAngleRadioButton, acuteAngleRadioButton,
+          obtuseAngleRadioButton, reflexAngleRadioButton}) {
         answers->addButton(answerButton);
         answerButton->installEventFilter(this);
         connect(answerButton, &QAbstractButton::clicked, this, [this, answerButton] {
@@ -50,25 +51,25 @@ GeometryBoardWindow::GeometryBoardWindow(QWidget* parent) : ModalWindow(parent) 
                 pressAnswered = nullptr;
                 return;
             }
-            if (const auto handler = answerHandler(answerButton))
-                runHandler(this, [this, handler] { (this->*handler)(); });
+            if (const auto type = answerOf(answerButton))
+                runHandler(this, [this, type] { onAngleAnswer(*type); });
         });
     }
-    onEvent(Image1, &PaintSurface::mouseDown,
-            [this](Qt::MouseButton button, int x, int y) { Image1MouseDown(button, x, y); });
-    onEvent(Image1, &PaintSurface::mouseUp,
-            [this](Qt::MouseButton button, int x, int y) { Image1MouseUp(button, x, y); });
-    onClick(Button6, [this] { Button6Click(); });
-    onEvent(FloatSpinEdit1, &QDoubleSpinBox::valueChanged,
-            [this](double) { FloatSpinEdit1Change(); });
-    onEvent(Shape1, &RoundHandle::mouseDown,
-            [this](Qt::MouseButton button, int x, int y) { Shape1MouseDown(button, x, y); });
-    onEvent(Shape1, &RoundHandle::mouseMove,
-            [this](Qt::MouseButtons buttons, int x, int y) { Shape1MouseMove(buttons, x, y); });
-    onEvent(Shape1, &RoundHandle::mouseUp,
-            [this](Qt::MouseButton button, int x, int y) { Shape1MouseUp(button, x, y); });
+    onEvent(boardSurface, &PaintSurface::mouseDown,
+            [this](Qt::MouseButton button, int x, int y) { onBoardPress(button, x, y); });
+    onEvent(boardSurface, &PaintSurface::mouseUp,
+            [this](Qt::MouseButton button, int x, int y) { onBoardRelease(button, x, y); });
+    onClick(setSquareButton, [this] { onSwitchSetSquare(); });
+    onEvent(setSquareAngleSpinBox, &QDoubleSpinBox::valueChanged,
+            [this](double) { onTurnSetSquare(); });
+    onEvent(setSquareHandle, &RoundHandle::mouseDown,
+            [this](Qt::MouseButton button, int x, int y) { onHandlePress(button, x, y); });
+    onEvent(setSquareHandle, &RoundHandle::mouseMove,
+            [this](Qt::MouseButtons buttons, int x, int y) { onHandleMove(buttons, x, y); });
+    onEvent(setSquareHandle, &RoundHandle::mouseUp,
+            [this](Qt::MouseButton button, int x, int y) { onHandleRelease(button, x, y); });
     // The pointer tells the pupil that the set square's handle can be dragged.
-    Shape1->setCursor(Qt::SizeAllCursor);
+    setSquareHandle->setCursor(Qt::SizeAllCursor);
     finishLayout();
     // Radio buttons size themselves to their captions, so no answer and no
     // tool name is ever cut off, whatever font the desktop gives them.
@@ -78,26 +79,24 @@ GeometryBoardWindow::GeometryBoardWindow(QWidget* parent) : ModalWindow(parent) 
     // "Linie (&gestrichelt)". Alt and the letter press the button that acts: a
     // check or the set square is what a pupil reaches for by keyboard, while a
     // tool is picked with the arrow keys among its neighbours or by Tab.
-    preferOnSharedAccelerator({Button2, Button5, Button6});
+    preferOnSharedAccelerator({cuboidCheckButton, reflectionCheckButton, setSquareButton});
     // Whoever draws without a mouse tabs to the board, which comes before the
     // buttons, as it stands above them.
-    boardCursor = new BoardCursor(Image1);
-    setTabOrder(Image1, Button1);
-    Button1->setFocus();
-    runHandler(this, [this] { FormCreate(); });
-}
-
-void GeometryBoardWindow::FormCreate() {
+    boardCursor = new BoardCursor(boardSurface);
+    setTabOrder(boardSurface, newTaskButton);
+    newTaskButton->setFocus();
     // Qt paints every widget through the window's back buffer, so the board is
     // double-buffered already. The board paints its whole bitmap, so Qt need
     // not clear it first: a stroke never flickers through white.
-    Image1->setAttribute(Qt::WA_OpaquePaintEvent);
-    seedRandomFromClock();
-    Leeren();
+    boardSurface->setAttribute(Qt::WA_OpaquePaintEvent);
+    runHandler(this, [this] {
+        seedRandomFromClock();
+        newTask();
+    });
 }
 
 void GeometryBoardWindow::drawLine(QPoint from, QPoint to, const QColor& colour, bool dotted) {
-    PaintCanvas& canvas = Image1->canvas();
+    PaintCanvas& canvas = boardSurface->canvas();
     canvas.pen.color = colour;
     canvas.pen.style = dotted ? PaintCanvas::PenStyle::Dot : PaintCanvas::PenStyle::Solid;
     canvas.line(from.x(), from.y(), to.x(), to.y());
@@ -106,7 +105,7 @@ void GeometryBoardWindow::drawLine(QPoint from, QPoint to, const QColor& colour,
 }
 
 void GeometryBoardWindow::drawOutline(const std::array<QPoint, 3>& points, const QColor& colour) {
-    PaintCanvas& canvas = Image1->canvas();
+    PaintCanvas& canvas = boardSurface->canvas();
     canvas.pen.color = colour;
     canvas.pen.style = PaintCanvas::PenStyle::Solid;
     // Only the outline: whatever lies inside stays visible.
@@ -118,7 +117,7 @@ void GeometryBoardWindow::drawOutline(const std::array<QPoint, 3>& points, const
 }
 
 void GeometryBoardWindow::write(QPoint topLeft, const QString& text, const QColor& colour) {
-    PaintCanvas& canvas = Image1->canvas();
+    PaintCanvas& canvas = boardSurface->canvas();
     canvas.font.color = colour;
     canvas.textOut(topLeft.x(), topLeft.y(), text);
     canvas.font.color = Black;
@@ -130,52 +129,52 @@ std::array<QPoint, 3> GeometryBoardWindow::corners() const {
 
 void GeometryBoardWindow::showTools(Task kind) {
     const bool lineButtons = kind == Task::Cuboid || kind == Task::Lines;
-    Button2->setVisible(kind == Task::Cuboid);
-    Button3->setVisible(lineButtons);
-    Button4->setVisible(lineButtons);
-    Button5->setVisible(!lineButtons);
-    RadioButton1->setVisible(!lineButtons);
-    RadioButton2->setVisible(!lineButtons);
-    RadioButton3->setVisible(!lineButtons);
-    Panel1->setVisible(kind == Task::Angles);
+    cuboidCheckButton->setVisible(kind == Task::Cuboid);
+    solidLineButton->setVisible(lineButtons);
+    dottedLineButton->setVisible(lineButtons);
+    reflectionCheckButton->setVisible(!lineButtons);
+    pointToolRadioButton->setVisible(!lineButtons);
+    solidLineToolRadioButton->setVisible(!lineButtons);
+    dottedLineToolRadioButton->setVisible(!lineButtons);
+    angleAnswerPanel->setVisible(kind == Task::Angles);
 }
 
 void GeometryBoardWindow::setUp(Task kind) {
     task.kind = kind;
     setWindowTitle(boardtasks::captionOf(task.kind));
     showTools(kind);
-    Leeren();
+    newTask();
 }
 
-void GeometryBoardWindow::Leeren() {
-    Pon = true;
-    Pgon = false;
-    RadioButton1->setChecked(true);
-    Label2->setText(boardtasks::startHint());
-    Image1->canvas().fill(Qt::white);
+void GeometryBoardWindow::newTask() {
+    solidLinePending = true;
+    dottedLinePending = false;
+    pointToolRadioButton->setChecked(true);
+    hintLabel->setText(boardtasks::startHint());
+    boardSurface->canvas().fill(Qt::white);
 
     task = boardtasks::drawTask(task.kind);
     const Task kind = task.kind;
     if (kind == Task::Angles) {
         const boardtasks::AngleTask& angle = task.angle;
-        drawLine(angles::Vertex, angle.ray1End, Black);
-        drawLine(angles::Vertex, angle.ray2End, Black);
-        const angles::ArcEnds arc = angles::arcEnds(angle.w, angle.w1);
+        drawLine(angles::Vertex, angle.firstRayEnd, Black);
+        drawLine(angles::Vertex, angle.secondRayEnd, Black);
+        const angles::ArcEnds arc = angles::arcEnds(angle.firstDirection, angle.secondDirection);
         const int r = angles::ArcRadius;
-        PaintCanvas& canvas = Image1->canvas();
+        PaintCanvas& canvas = boardSurface->canvas();
         canvas.pen.color = Black;
         canvas.pen.style = PaintCanvas::PenStyle::Solid;
         canvas.arc(angles::Vertex.x() - r, angles::Vertex.y() - r, angles::Vertex.x() + r,
                    angles::Vertex.y() + r, arc.start.x(), arc.start.y(), arc.end.x(), arc.end.y());
-        Label1->setText(boardtasks::taskText(kind));
-        Label2->setText(QString());
+        taskLabel->setText(boardtasks::taskText(kind));
+        hintLabel->setText(QString());
     }
     if (kind == Task::Lines) {
         const boardtasks::LineTask& line = task.line;
         drawLine(line.lineFrom, line.lineTo, Black);
         // Written at the point itself, not offset like the other names.
         write(line.pointA, QStringLiteral("x A"), Black);
-        Label1->setText(boardtasks::lineTaskText(line.parallel));
+        taskLabel->setText(boardtasks::lineTaskText(line.parallel));
     }
     if (boardtasks::hasTriangle(kind)) {
         drawOutline(corners(), Black);
@@ -188,39 +187,37 @@ void GeometryBoardWindow::Leeren() {
         if (kind == Task::Axis)
             drawLine(task.mirrorLine[0], task.mirrorLine[1], Black);
         else
-            Aspiegeln(Blue);
-        Label1->setText(boardtasks::taskText(kind));
+            drawAxisReflection(Blue);
+        taskLabel->setText(boardtasks::taskText(kind));
     }
     if (kind == Task::FindPoint) {
-        Pspiegeln(false, Blue);
-        Label1->setText(boardtasks::taskText(kind));
+        drawPointReflection(false, Blue);
+        taskLabel->setText(boardtasks::taskText(kind));
     }
     if (kind == Task::Point) {
         write(boardtools::namedPointText(reflection::Z), QStringLiteral("x Z"), Black);
-        Label1->setText(boardtasks::taskText(kind));
+        taskLabel->setText(boardtasks::taskText(kind));
     }
     if (kind == Task::Cuboid) {
         const boardtasks::CuboidTask& cuboid = task.cuboid;
-        Label1->setText(cuboid::taskText(cuboid.width, cuboid.depth, cuboid.height));
-        const int mx = static_cast<int>(roundHalfEven(Image1->width() / 2.0));
-        const int my = static_cast<int>(roundHalfEven(Image1->height() / 2.0));
-        Raster(mx, my, mx, my);
+        taskLabel->setText(cuboid::taskText(cuboid.width, cuboid.depth, cuboid.height));
+        const int centreX = static_cast<int>(roundHalfEven(boardSurface->width() / 2.0));
+        const int centreY = static_cast<int>(roundHalfEven(boardSurface->height() / 2.0));
+        drawSquaredPaper(centreX, centreY, centreX, centreY);
     }
 }
 
-void GeometryBoardWindow::Raster(int Mx, int My, int Lx, int Ly) {
-    Image1->canvas().fill(Qt::white);
-    for (const cuboid::Segment& line : cuboid::gridLines(Mx, My, Lx, Ly))
+void GeometryBoardWindow::drawSquaredPaper(int centreX, int centreY, int halfWidth,
+                                           int halfHeight) {
+    boardSurface->canvas().fill(Qt::white);
+    for (const cuboid::Segment& line : cuboid::gridLines(centreX, centreY, halfWidth, halfHeight))
         drawLine(line.from, line.to, squaredpaper::Ink);
-    const auto Punkt = [this](QPoint cross, QPoint name) {
-        write(cross, QStringLiteral("X"), Black);
-        write(name, QStringLiteral("A"), Black);
-    };
-    const cuboid::StartMark start = cuboid::startMark(Mx, My);
-    Punkt(start.cross, start.name);
+    const cuboid::StartMark start = cuboid::startMark(centreX, centreY);
+    write(start.cross, QStringLiteral("X"), Black);
+    write(start.name, QStringLiteral("A"), Black);
 }
 
-void GeometryBoardWindow::Aspiegeln(const QColor& colour) {
+void GeometryBoardWindow::drawAxisReflection(const QColor& colour) {
     const QString names[3] = {QStringLiteral("x A`"), QStringLiteral("x B`"),
                               QStringLiteral("x C`")};
     std::array<QPoint, 3> images;
@@ -232,7 +229,7 @@ void GeometryBoardWindow::Aspiegeln(const QColor& colour) {
     drawOutline(images, colour);
 }
 
-void GeometryBoardWindow::Pspiegeln(bool constructionLines, const QColor& outline) {
+void GeometryBoardWindow::drawPointReflection(bool constructionLines, const QColor& outline) {
     const QString names[3] = {QStringLiteral("x A`"), QStringLiteral("x B`"),
                               QStringLiteral("x C`")};
     std::array<QPoint, 3> images;
@@ -245,40 +242,36 @@ void GeometryBoardWindow::Pspiegeln(bool constructionLines, const QColor& outlin
     drawOutline(images, outline);
 }
 
-void GeometryBoardWindow::Button1Click() {
-    Leeren();
-}
-
-void GeometryBoardWindow::Button2Click() {
-    const QPoint centre(static_cast<int>(roundHalfEven(Image1->width() / 2.0)),
-                        static_cast<int>(roundHalfEven(Image1->height() / 2.0)));
+void GeometryBoardWindow::onCheckCuboid() {
+    const QPoint centre(static_cast<int>(roundHalfEven(boardSurface->width() / 2.0)),
+                        static_cast<int>(roundHalfEven(boardSurface->height() / 2.0)));
     const boardtasks::CuboidTask& cuboid = task.cuboid;
     for (const cuboid::Segment& edge :
          cuboid::solutionEdges(cuboid.width, cuboid.depth, cuboid.height, centre))
         drawLine(edge.from, edge.to, Red, edge.dotted);
 }
 
-void GeometryBoardWindow::Button3Click() {
-    Pon = true;
+void GeometryBoardWindow::onSolidLine() {
+    solidLinePending = true;
 }
 
-void GeometryBoardWindow::Button4Click() {
-    Pgon = true;
+void GeometryBoardWindow::onDottedLine() {
+    dottedLinePending = true;
 }
 
-void GeometryBoardWindow::Button5Click() {
+void GeometryBoardWindow::onCheckReflection() {
     switch (task.kind) {
     case Task::Axis:
-        Aspiegeln(Red);
+        drawAxisReflection(Red);
         break;
     case Task::Point:
-        Pspiegeln(true, Red);
+        drawPointReflection(true, Red);
         break;
     case Task::FindLine:
         drawLine(task.mirrorLine[0], task.mirrorLine[1], Red);
         break;
     case Task::FindPoint:
-        Pspiegeln(true, Blue);
+        drawPointReflection(true, Blue);
         // Still begins with "Su", so "&Neu" and further checks keep the task.
         setWindowTitle(QStringLiteral("Suche zu den Dreiecken den Spiegelpunkt"));
         write(boardtools::namedPointText(reflection::Z), QStringLiteral("x Z"), Red);
@@ -291,75 +284,56 @@ void GeometryBoardWindow::Button5Click() {
     }
 }
 
-void GeometryBoardWindow::RadioButton1Click() {
-    Pon = true;
-    Pgon = false;
-    Label2->setText(QStringLiteral("Klicke mit der linken Maustaste auf den Punkt"));
+// The tools also set the line buttons' pending flags; the reflection tasks, the
+// only ones that show the tools, draw by the chosen tool and never read them.
+void GeometryBoardWindow::onPointTool() {
+    solidLinePending = true;
+    dottedLinePending = false;
+    hintLabel->setText(QStringLiteral("Klicke mit der linken Maustaste auf den Punkt"));
 }
 
-void GeometryBoardWindow::RadioButton2Click() {
-    Pgon = true;
-    Pon = false;
-    Label2->setText(QStringLiteral(
+void GeometryBoardWindow::onSolidLineTool() {
+    dottedLinePending = true;
+    solidLinePending = false;
+    hintLabel->setText(QStringLiteral(
         "Ziehe die Maus mit gedrückter linker Maustaste vom Anfangs- bis zum Endpunkt"));
 }
 
-void GeometryBoardWindow::RadioButton3Click() {
-    Pon = false;
-    Pgon = false;
-    Label2->setText(QStringLiteral(
+void GeometryBoardWindow::onDottedLineTool() {
+    solidLinePending = false;
+    dottedLinePending = false;
+    hintLabel->setText(QStringLiteral(
         "Ziehe die Maus mit gedrückter linker Maustaste vom Anfangs- bis zum Endpunkt"));
 }
 
-void GeometryBoardWindow::answer(angles::AngleType type) {
-    Label2->setText(
-        verdictText(angles::isOfType(type, angles::theta(task.angle.w, task.angle.w1))));
+void GeometryBoardWindow::onAngleAnswer(angles::AngleType type) {
+    hintLabel->setText(verdictText(angles::isOfType(
+        type, angles::degreesBetween(task.angle.firstDirection, task.angle.secondDirection))));
 }
 
-void GeometryBoardWindow::RadioButton4MouseDown() {
-    answer(angles::AngleType::Right);
-}
-
-void GeometryBoardWindow::RadioButton5MouseDown() {
-    answer(angles::AngleType::Straight);
-}
-
-void GeometryBoardWindow::RadioButton6MouseDown() {
-    answer(angles::AngleType::Acute);
-}
-
-void GeometryBoardWindow::RadioButton7MouseDown() {
-    answer(angles::AngleType::Obtuse);
-}
-
-void GeometryBoardWindow::RadioButton8MouseDown() {
-    answer(angles::AngleType::Reflex);
-}
-
-GeometryBoardWindow::AnswerHandler
-GeometryBoardWindow::answerHandler(const QObject* control) const {
-    if (control == RadioButton4)
-        return &GeometryBoardWindow::RadioButton4MouseDown;
-    if (control == RadioButton5)
-        return &GeometryBoardWindow::RadioButton5MouseDown;
-    if (control == RadioButton6)
-        return &GeometryBoardWindow::RadioButton6MouseDown;
-    if (control == RadioButton7)
-        return &GeometryBoardWindow::RadioButton7MouseDown;
-    if (control == RadioButton8)
-        return &GeometryBoardWindow::RadioButton8MouseDown;
-    return nullptr;
+std::optional<angles::AngleType> GeometryBoardWindow::answerOf(const QObject* control) const {
+    if (control == rightAngleRadioButton)
+        return angles::AngleType::Right;
+    if (control == straightAngleRadioButton)
+        return angles::AngleType::Straight;
+    if (control == acuteAngleRadioButton)
+        return angles::AngleType::Acute;
+    if (control == obtuseAngleRadioButton)
+        return angles::AngleType::Obtuse;
+    if (control == reflexAngleRadioButton)
+        return angles::AngleType::Reflex;
+    return std::nullopt;
 }
 
 bool GeometryBoardWindow::eventFilter(QObject* watched, QEvent* event) {
-    const auto handler = answerHandler(watched);
-    if (!handler)
+    const auto type = answerOf(watched);
+    if (!type)
         return ModalWindow::eventFilter(watched, event);
     // A double click's second press arrives as a double-click event; it is a
     // press on the answer all the same.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         pressAnswered = watched;
-        runHandler(this, [this, handler] { (this->*handler)(); });
+        runHandler(this, [this, type] { onAngleAnswer(*type); });
     }
     // Every choice by keyboard starts with a key on an answer, and a release
     // of another button than the left one clicks nothing: a press that never
@@ -371,23 +345,23 @@ bool GeometryBoardWindow::eventFilter(QObject* watched, QEvent* event) {
     return ModalWindow::eventFilter(watched, event);
 }
 
-void GeometryBoardWindow::Image1MouseDown(Qt::MouseButton, int X, int Y) {
-    Pa[0] = QPoint(X, Y);
+void GeometryBoardWindow::onBoardPress(Qt::MouseButton, int x, int y) {
+    lastPress = QPoint(x, y);
 }
 
-void GeometryBoardWindow::Image1MouseUp(Qt::MouseButton, int X, int Y) {
-    Pa[1] = QPoint(X, Y);
+void GeometryBoardWindow::onBoardRelease(Qt::MouseButton, int x, int y) {
+    lastRelease = QPoint(x, y);
     boardtools::RadioTool tool = boardtools::RadioTool::Point;
-    if (RadioButton2->isChecked())
+    if (solidLineToolRadioButton->isChecked())
         tool = boardtools::RadioTool::SolidLine;
-    else if (RadioButton3->isChecked())
+    else if (dottedLineToolRadioButton->isChecked())
         tool = boardtools::RadioTool::DottedLine;
-    const boardtools::Stroke stroke =
-        boardtools::strokeOf(task.kind, Pon, Pgon, tool, Pa[0], Pa[1]);
+    const boardtools::Stroke stroke = boardtools::strokeOf(
+        task.kind, solidLinePending, dottedLinePending, tool, lastPress, lastRelease);
     if (stroke.line)
-        drawLine(Pa[0], Pa[1], Green, stroke.dotted);
+        drawLine(lastPress, lastRelease, Green, stroke.dotted);
     if (stroke.mark)
         write(boardtools::pupilMarkText(stroke.markAt), QStringLiteral("X"), stroke.markColour);
-    Pon = false;
-    Pgon = false;
+    solidLinePending = false;
+    dottedLinePending = false;
 }

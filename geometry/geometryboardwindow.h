@@ -3,7 +3,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/boardtasks.h"
-#include "geometry/geodrei.h"
+#include "geometry/setsquare.h"
 #include "toolkit/modalwindow.h"
 #include "ui_geometryboardwindow.h"
 
@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <array>
 #include <memory>
+#include <optional>
 
 class BoardCursor;
 
@@ -27,21 +28,20 @@ public:
     // The task on the board: its kind, chosen by the set-up methods, and the
     // numbers "&Neu" drew for it.
     boardtasks::Drawn task;
-    // The set square's handle Shape1 is being dragged.
-    bool Smove = false;
-    // Line tools of the line and cuboid tasks: the next release draws a solid
-    // (Pon) or a dotted (Pgon) line.
-    bool Pon = false;
-    bool Pgon = false;
-    // Pa[0]: where the mouse was last pressed on the board, Pa[1]: where it
-    // was last released.
-    std::array<QPoint, 2> Pa{};
-    // Where Shape1 was grabbed, in its own pixels.
-    QPoint Mausclpos;
+    // The set square's handle is being dragged.
+    bool draggingHandle = false;
+    // Line buttons of the line and cuboid tasks: the next release on the board
+    // draws a solid or, if the dotted one is pending too, a dotted line.
+    bool solidLinePending = false;
+    bool dottedLinePending = false;
+    // Where the mouse was last pressed on the board, and last released.
+    QPoint lastPress;
+    QPoint lastRelease;
+    // Where the set square's handle was grabbed, in its own pixels.
+    QPoint handleGrabPoint;
 
-    // The set square while it is on, otherwise empty. Switching it off or
-    // closing the window releases its bitmap before the set square itself.
-    std::unique_ptr<TGeo, GeoRelease> Geo;
+    // The set square while it is on, otherwise empty.
+    std::unique_ptr<SetSquare> setSquare;
 
     // The board's keyboard cursor: arrow keys and Space do what the mouse does.
     BoardCursor* boardCursor = nullptr;
@@ -50,40 +50,39 @@ public:
     // the buttons and tools the task uses, and a first task of its kind.
     void setUp(boardtasks::Task kind);
 
-    // Clears the board and sets up a new task of the same kind.
-    void Leeren();
-    // Clears the board and draws the squared paper around (Mx, My) with half
-    // extents Lx, Ly, with the start point A at its bottom left corner.
-    void Raster(int Mx, int My, int Lx, int Ly);
+    // Clears the board and sets up a new task of the same kind ("&Neu").
+    void newTask();
+    // Clears the board and draws the squared paper around the centre with the
+    // given half extents, with the start point A at its bottom left corner.
+    void drawSquaredPaper(int centreX, int centreY, int halfWidth, int halfHeight);
     // The triangle's image in the mirror line with its construction lines, in
     // the given colour.
-    void Aspiegeln(const QColor& colour);
+    void drawAxisReflection(const QColor& colour);
     // The triangle's image through Z: red dotted construction lines if wanted,
     // the outline in the given colour.
-    void Pspiegeln(bool constructionLines, const QColor& outline);
+    void drawPointReflection(bool constructionLines, const QColor& outline);
 
-    void FormCreate();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void RadioButton4MouseDown();
-    void RadioButton5MouseDown();
-    void RadioButton6MouseDown();
-    void RadioButton7MouseDown();
-    void RadioButton8MouseDown();
-    void Image1MouseDown(Qt::MouseButton Button, int X, int Y);
-    void Image1MouseUp(Qt::MouseButton Button, int X, int Y);
+    // "&Prüfen" of the cuboid: the solution in red.
+    void onCheckCuboid();
+    // The line buttons: the next stroke draws a solid or a dotted line.
+    void onSolidLine();
+    void onDottedLine();
+    // "&Prüfen" of the reflection tasks: the solution over the pupil's drawing.
+    void onCheckReflection();
+    // The tools of the reflection tasks, each with its hint.
+    void onPointTool();
+    void onSolidLineTool();
+    void onDottedLineTool();
+    // One of the five answers of the angle quiz: its verdict.
+    void onAngleAnswer(angles::AngleType type);
+    void onBoardPress(Qt::MouseButton button, int x, int y);
+    void onBoardRelease(Qt::MouseButton button, int x, int y);
     // The set square: switched on and off, turned, dragged by its handle.
-    void Button6Click();
-    void FloatSpinEdit1Change();
-    void Shape1MouseDown(Qt::MouseButton Button, int X, int Y);
-    void Shape1MouseMove(Qt::MouseButtons Buttons, int X, int Y);
-    void Shape1MouseUp(Qt::MouseButton Button, int X, int Y);
+    void onSwitchSetSquare();
+    void onTurnSetSquare();
+    void onHandlePress(Qt::MouseButton button, int x, int y);
+    void onHandleMove(Qt::MouseButtons buttons, int x, int y);
+    void onHandleRelease(Qt::MouseButton button, int x, int y);
 
 protected:
     // Every closing of the board switches the set square off.
@@ -93,8 +92,8 @@ protected:
 
 private:
     // The board's two tool sets share one place: the line buttons, with the
-    // cuboid's check (Button2) for the cuboid, or the reflection check with
-    // the tool radios, plus the answers' panel for the angle quiz.
+    // cuboid's check for the cuboid, or the reflection check with the tool
+    // radios, plus the answers' panel for the angle quiz.
     void showTools(boardtasks::Task kind);
     // The board's drawing operations. Each sets the colour and style it draws
     // with and leaves the pen black and solid.
@@ -102,12 +101,13 @@ private:
     void drawOutline(const std::array<QPoint, 3>& corners, const QColor& colour);
     void write(QPoint topLeft, const QString& text, const QColor& colour);
 
+    // Removes the set square and its handle; the button offers it again.
+    void switchSetSquareOff();
+
     std::array<QPoint, 3> corners() const;
-    // The verdict on one of the five angle answers.
-    void answer(angles::AngleType type);
-    // The angle answer's handler, or none for any other control.
-    using AnswerHandler = void (GeometryBoardWindow::*)();
-    AnswerHandler answerHandler(const QObject* control) const;
+    // The answer a control of the angle quiz gives, or none for any other
+    // control.
+    std::optional<angles::AngleType> answerOf(const QObject* control) const;
 
     // The answer a mouse press has just given; the click that ends the same
     // press must not give it again.

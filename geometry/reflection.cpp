@@ -7,9 +7,9 @@
 
 namespace reflection {
 
-std::array<QPoint, 2> mirrorLineEnds(double w) {
-    const int dx = static_cast<int>(roundHalfEven(500 * std::cos(w)));
-    const int dy = static_cast<int>(roundHalfEven(500 * std::sin(w)));
+std::array<QPoint, 2> mirrorLineEnds(double direction) {
+    const int dx = static_cast<int>(roundHalfEven(500 * std::cos(direction)));
+    const int dy = static_cast<int>(roundHalfEven(500 * std::sin(direction)));
     return {QPoint(Z.x() + dx, Z.y() - dy), QPoint(Z.x() - dx, Z.y() + dy)};
 }
 
@@ -21,10 +21,10 @@ QPoint inLine(QPoint p, QPoint l1, QPoint l2) {
         return p;
     // The cross product is the signed distance from the line times its length;
     // the point moves twice that distance along the normal (dy, -dx) / length.
-    double de = -dx * (p.y() - l1.y()) + (p.x() - l1.x()) * dy;
-    de = (-1.0 / length) * de * 2.0;
-    return QPoint(static_cast<int>(roundHalfEven(de / length * dy + p.x())),
-                  static_cast<int>(roundHalfEven(de / length * -dx + p.y())));
+    double shift = -dx * (p.y() - l1.y()) + (p.x() - l1.x()) * dy;
+    shift = (-1.0 / length) * shift * 2.0;
+    return QPoint(static_cast<int>(roundHalfEven(shift / length * dy + p.x())),
+                  static_cast<int>(roundHalfEven(shift / length * -dx + p.y())));
 }
 
 QPoint throughPoint(QPoint p, QPoint z) {

@@ -11,9 +11,9 @@ namespace reflection {
 // The centre of the point reflections and of every mirror line.
 inline constexpr QPoint Z{400, 300};
 
-// The two ends of the mirror line of direction w (radians): 500 pixels either
-// side of Z, beyond the board, so the line crosses the whole drawing.
-std::array<QPoint, 2> mirrorLineEnds(double w);
+// The two ends of the mirror line of the direction (radians): 500 pixels
+// either side of Z, beyond the board, so the line crosses the whole drawing.
+std::array<QPoint, 2> mirrorLineEnds(double direction);
 
 // The image of p in the infinite line through l1 and l2. A point on the line
 // is its own image. Two equal points give no line; p then stays where it is.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Zifferion: a maths trainer for pupils of school years 5 and 6.
 
+#include "shell/mainwindow.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -120,8 +121,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     display.x.reset();
-    StartProgram(app);
-    const int result = QApplication::exec();
-    DestroyForms();
-    return result;
+    // The windows go before the application object does.
+    const std::unique_ptr<MainWindow> window = startProgram(app);
+    return QApplication::exec();
 }

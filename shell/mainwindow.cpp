@@ -1,20 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/mainwindow.h"
 
-#include "drills/arithmetic/bracketwindow.h"
-#include "drills/arithmetic/cleveradditionwindow.h"
-#include "drills/arithmetic/signedarithmeticwindow.h"
-#include "drills/fractions/comparefractionswindow.h"
-#include "drills/fractions/reduceextendwindow.h"
-#include "drills/measurement/areawindow.h"
-#include "drills/measurement/unitconversionwindow.h"
-#include "drills/written/writtensheetwindow.h"
-#include "geometry/geometryboardwindow.h"
-#include "record/difficultydialog.h"
-#include "record/errorlistwindow.h"
-#include "record/scoretablewindow.h"
-#include "shell/forms.h"
-#include "shell/startup.h"
+#include "shell/windowset.h"
 #include "toolkit/handler.h"
 #include "toolkit/placement.h"
 
@@ -62,6 +49,20 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     });
 }
 
+MainWindow::~MainWindow() = default;
+
+WindowSet& MainWindow::windows() {
+    // Built once; a window's constructor that spun the event loop must not
+    // start a second set while the first is half made.
+    if (!m_windows && !m_buildingWindows) {
+        m_buildingWindows = true;
+        m_windows = std::make_unique<WindowSet>();
+        m_buildingWindows = false;
+    }
+    Q_ASSERT(m_windows);
+    return *m_windows;
+}
+
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !centredByFrame) {
         centredByFrame = true;
@@ -75,19 +76,19 @@ template <class Handler> void MainWindow::bind(QAction* action, Handler handler)
         runHandler(this, [this, handler] {
             // A command can come before the other windows are built:
             // a screen reader may choose one as soon as the menu is there.
-            CreateRemainingForms();
+            windows();
             (this->*handler)();
         });
     });
 }
 
 void MainWindow::openDifficulty() {
-    Form2->exec();
+    windows().difficultyDialog.exec();
 }
 
 void MainWindow::openSignedDrill(signeddrill::Mode mode) {
-    Form3->setUpSeries(mode);
-    Form3->exec();
+    windows().signedArithmetic.setUpSeries(mode);
+    windows().signedArithmetic.exec();
 }
 
 void MainWindow::openAddition() {
@@ -103,11 +104,11 @@ void MainWindow::openAddAndSubtract() {
 }
 
 void MainWindow::openCleverAddition() {
-    Form6->exec();
+    windows().cleverAddition.exec();
 }
 void MainWindow::openMultipleSubtraction() {
-    Form13->setUpSubtraction();
-    Form13->exec();
+    windows().writtenSheet.setUpSubtraction();
+    windows().writtenSheet.exec();
 }
 
 void MainWindow::openSignedAddition() {
@@ -123,21 +124,21 @@ void MainWindow::openSignedAddAndSubtract() {
 }
 
 void MainWindow::openBrackets() {
-    Form9->exec();
+    windows().brackets.exec();
 }
 void MainWindow::openReducing() {
-    Form11->setUpReducing();
-    Form11->exec();
+    windows().reduceExtend.setUpReducing();
+    windows().reduceExtend.exec();
 }
 
 void MainWindow::openExtending() {
-    Form11->setUpExtending();
-    Form11->exec();
+    windows().reduceExtend.setUpExtending();
+    windows().reduceExtend.exec();
 }
 
 void MainWindow::openComparing() {
-    Form12->setUpComparison();
-    Form12->exec();
+    windows().compareFractions.setUpComparison();
+    windows().compareFractions.exec();
 }
 
 void MainWindow::openCuboidDrawing() {
@@ -149,8 +150,8 @@ void MainWindow::openLineDrawing() {
 }
 
 void MainWindow::openBoardTask(boardtasks::Task task) {
-    Form10->setUp(task);
-    Form10->exec();
+    windows().geometryBoard.setUp(task);
+    windows().geometryBoard.exec();
 }
 
 void MainWindow::openAxisReflection() {
@@ -174,12 +175,12 @@ void MainWindow::openAngleTypes() {
 }
 
 void MainWindow::openDecimalDivision() {
-    Form13->setUpDivision();
-    Form13->exec();
+    windows().writtenSheet.setUpDivision();
+    windows().writtenSheet.exec();
 }
 void MainWindow::openConversionDrill(unitconversion::Family family) {
-    Form8->setUpConversion(family);
-    Form8->exec();
+    windows().unitConversion.setUpConversion(family);
+    windows().unitConversion.exec();
 }
 
 void MainWindow::openAreaConversion() {
@@ -190,13 +191,13 @@ void MainWindow::openAreaConversion() {
 // caption: the figure on display, the typed area and a pending check stay as
 // the last visit left them.
 void MainWindow::openStaircaseArea() {
-    Form7->setUpFigure(areafigure::FigureKind::Staircase);
-    Form7->exec();
+    windows().area.setUpFigure(areafigure::FigureKind::Staircase);
+    windows().area.exec();
 }
 
 void MainWindow::openTrapezoidArea() {
-    Form7->setUpFigure(areafigure::FigureKind::Trapezoid);
-    Form7->exec();
+    windows().area.setUpFigure(areafigure::FigureKind::Trapezoid);
+    windows().area.exec();
 }
 
 void MainWindow::openVolumeConversion() {
@@ -204,9 +205,9 @@ void MainWindow::openVolumeConversion() {
 }
 
 void MainWindow::openScoreTable() {
-    Form4->exec();
+    windows().scoreTable.exec();
 }
 
 void MainWindow::openErrorList() {
-    Form5->exec();
+    windows().errorList.exec();
 }

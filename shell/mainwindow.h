@@ -7,14 +7,29 @@
 #include "ui_mainwindow.h"
 
 #include <QMainWindow>
+#include <memory>
+
+struct WindowSet;
 
 // The main window: nothing but the menu. Every command prepares its target
 // window (caption, visible controls, a first task where it makes one) and
-// shows it modally; the main window waits until the pupil closes it.
+// shows it modally; the main window waits until the pupil closes it. It owns
+// the learner record and those twelve windows (WindowSet), which it builds
+// only when first asked, so that its own first frame does not wait for them.
 class MainWindow : public QMainWindow, public Ui::MainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // The record and the other twelve windows, built on the first call:
+    // start-up asks right after this window's first frame, a menu command
+    // at the latest.
+    WindowSet& windows();
+    // Whether windows() has built them yet.
+    bool hasWindows() const { return m_windows != nullptr; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -23,6 +38,9 @@ private:
     // Start-up centres the window before the window manager has drawn its
     // frame; once the window is active, the frame is known.
     bool centredByFrame = false;
+
+    std::unique_ptr<WindowSet> m_windows;
+    bool m_buildingWindows = false;
 
     // Connects a menu command to its handler; the handler runs inside the one
     // reporting helper, so nothing a window does can take the menu down.

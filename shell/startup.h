@@ -3,35 +3,24 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
+class MainWindow;
 class QApplication;
 class QWidget;
 
 // Sets the application icon "MAINICON" (all its sizes) on the application.
-void RegisterAppIcon(QApplication& app);
+void registerAppIcon(QApplication& app);
 
 // Loads Qt's own German texts (message-box buttons, context menus), whatever
 // the desktop's language, since the whole program speaks German.
-void LoadGermanQtTexts(QApplication& app);
-
-// Creates the thirteen windows once, in their fixed order, each stored in its
-// global. A window's creation handler may rely on every window created before
-// it: clever addition counts its first task in the score table.
-void CreateForms();
-
-// Creates the windows after the main window that are not there yet, in their
-// fixed order. Does nothing once all thirteen exist, so anything that needs
-// them may call it first.
-void CreateRemainingForms();
-
-// Destroys the windows in reverse order and clears the globals.
-void DestroyForms();
+void loadGermanQtTexts(QApplication& app);
 
 // Everything start-up does before the event loop runs: the desktop identity,
-// icon, Qt's German texts, the main window shown centred on the screen. The
-// other twelve windows follow right after the main window's first frame, or
-// at once when the pupil acts before it.
-void StartProgram(QApplication& app);
+// icon, Qt's German texts, then the main window, made and shown centred on
+// the screen. Its record and other twelve windows follow right after its
+// first frame, or at once when the pupil acts before it.
+std::unique_ptr<MainWindow> startProgram(QApplication& app);
 
 // Runs a piece of start-up work once, as soon as the given window has shown
 // its first frame, before the event loop handles anything else. Should the

@@ -8,9 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -237,13 +234,7 @@ QImage& PaintSurface::bitmap() {
     const QSize wanted = (QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1));
     if (m_bitmap.isNull() || m_bitmap.devicePixelRatio() != ratio ||
         m_bitmap.width() < wanted.width() || m_bitmap.height() < wanted.height()) {
-        const QSize freshSize = wanted.expandedTo(m_bitmap.size());
-        // A bitmap released for a redraw from scratch lends its memory to the
-        // new one when the size fits: the set square does this at every turn,
-        // and fresh memory of that size would be faulted in page by page.
-        QImage fresh = std::exchange(m_released, QImage());
-        if (!m_bitmap.isNull() || fresh.size() != freshSize || !fresh.isDetached())
-            fresh = QImage(freshSize, QImage::Format_ARGB32_Premultiplied);
+        QImage fresh(wanted.expandedTo(m_bitmap.size()), QImage::Format_ARGB32_Premultiplied);
         fresh.setDevicePixelRatio(ratio);
         fresh.fill(Qt::white);
         if (!m_bitmap.isNull()) {
@@ -251,92 +242,17 @@ QImage& PaintSurface::bitmap() {
             painter.drawImage(QPoint(0, 0), m_bitmap);
         }
         m_bitmap = fresh;
-        m_shownValid = false;
     }
     return m_bitmap;
 }
 
-void PaintSurface::releaseBitmap() {
-    m_released = std::exchange(m_bitmap, QImage());
-    // The shown copy keeps its buffer too: a picture redrawn from scratch is
-    // cut out into the same memory again.
-    m_shownValid = false;
-    update();
-}
-
-void PaintSurface::setTransparentColor(const QColor& color) {
-    m_transparent = true;
-    m_transparentColor = color;
-    drawingChanged();
-}
-
 void PaintSurface::drawingChanged() {
-    m_shownValid = false;
     update();
-}
-
-namespace {
-
-// Copies a row of pixels, every pixel equal to key made fully transparent;
-// tells whether all pixels of the row were opaque. Without branches on the
-// pixels, four at a time where the processor offers it, so it runs at the
-// speed of memory: on a screen scaled by 2 the set square has 1.4 million
-// pixels, and it is cut out anew at every turn.
-bool cutOutRow(const QRgb* from, QRgb* to, qsizetype width, QRgb key) {
-    qsizetype x = 0;
-    QRgb alpha = 0xff000000u;
-#if defined(__SSE2__)
-    const __m128i keys = _mm_set1_epi32(static_cast<int>(key));
-    __m128i alphas = _mm_set1_epi32(-1);
-    for (; x + 4 <= width; x += 4) {
-        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-        alphas = _mm_and_si128(alphas, pixels);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
-                         _mm_andnot_si128(_mm_cmpeq_epi32(pixels, keys), pixels));
-    }
-    alignas(16) QRgb lanes[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), alphas);
-    alpha &= lanes[0] & lanes[1] & lanes[2] & lanes[3];
-#endif
-    for (; x < width; ++x) {
-        const QRgb pixel = from[x];
-        alpha &= pixel;
-        to[x] = pixel == key ? 0 : pixel;
-    }
-    return alpha == 0xff000000u;
-}
-
-} // namespace
-
-// The bitmap with every pixel of the transparent colour made fully
-// transparent. It stays premultiplied, the format the bitmap is drawn in and
-// the screen is composed in, so showing it is a plain blend without a
-// conversion; the drawings are opaque, and an opaque pixel is the same in both
-// forms. A row with a pixel that is not opaque takes the round trip through
-// the straight form that such a pixel always took, so it shows as before.
-void PaintSurface::cutOutTransparentColor() {
-    if (m_shown.size() != m_bitmap.size() || m_shown.format() != m_bitmap.format())
-        m_shown = QImage(m_bitmap.size(), m_bitmap.format());
-    m_shown.setDevicePixelRatio(m_bitmap.devicePixelRatio());
-    const QRgb key = m_transparentColor.rgb() | 0xff000000u;
-    const qsizetype width = m_bitmap.width();
-    for (int y = 0; y < m_bitmap.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(m_bitmap.constScanLine(y));
-        auto* to = reinterpret_cast<QRgb*>(m_shown.scanLine(y));
-        if (!cutOutRow(from, to, width, key))
-            for (qsizetype x = 0; x < width; ++x)
-                if (qAlpha(from[x]) != 255)
-                    to[x] = qPremultiply(qUnpremultiply(from[x]));
-    }
-    m_shownValid = true;
 }
 
 void PaintSurface::paintEvent(QPaintEvent* event) {
     if (m_bitmap.isNull())
         return;
-    if (m_transparent && !m_shownValid)
-        cutOutTransparentColor();
-    const QImage& picture = m_transparent ? m_shown : m_bitmap;
     QPainter painter(this);
     // Qt copies a picture in one go only into a single rectangle. Into a
     // region of several (the board beneath the set square, less the panel in
@@ -350,11 +266,11 @@ void PaintSurface::paintEvent(QPaintEvent* event) {
     if (region.rectCount() > 1 && ratio == std::floor(ratio)) {
         for (const QRect& rect : region) {
             painter.setClipRect(rect);
-            painter.drawImage(QPoint(0, 0), picture);
+            painter.drawImage(QPoint(0, 0), m_bitmap);
         }
         return;
     }
-    painter.drawImage(QPoint(0, 0), picture);
+    painter.drawImage(QPoint(0, 0), m_bitmap);
 }
 
 // The window connects its handlers to these signals, each run inside

@@ -69,8 +69,9 @@ private:
 // something draws on it, shown unscaled from the top left corner; mouse
 // presses, moves and releases are reported in control coordinates.
 //
-// With a transparent colour set, pixels of exactly that colour are not shown,
-// so what lies beneath the control shows through.
+// The bitmap has an alpha channel: where it is transparent (filled with
+// Qt::transparent and not drawn on since), what lies beneath the control
+// shows through.
 class PaintSurface : public QWidget {
     Q_OBJECT
 public:
@@ -78,12 +79,8 @@ public:
 
     PaintCanvas& canvas() { return m_canvas; }
 
-    // The bitmap, created at the control's size on first use.
+    // The bitmap, created white at the control's size on first use.
     QImage& bitmap();
-    // Drops the bitmap; the next drawing starts a new white one.
-    void releaseBitmap();
-
-    void setTransparentColor(const QColor& color);
 
     // Called after drawing; schedules a repaint.
     void drawingChanged();
@@ -102,13 +99,7 @@ protected:
 private:
     friend class PaintCanvas;
     qreal pixelRatio() const;
-    void cutOutTransparentColor();
 
     PaintCanvas m_canvas{*this};
     QImage m_bitmap;
-    QImage m_released; // the memory of a released bitmap, kept for the next one
-    QImage m_shown;    // the bitmap with the transparent colour cut out, premultiplied
-    bool m_shownValid = false;
-    bool m_transparent = false;
-    QColor m_transparentColor;
 };

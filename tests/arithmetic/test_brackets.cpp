@@ -9,7 +9,6 @@
 #include "record/errorlistwindow.h"
 #include "record/scoretablewindow.h"
 #include "runtime/random.h"
-#include "shell/forms.h"
 
 #include <QDialog>
 #include <QTest>
@@ -29,23 +28,35 @@ QString row(std::initializer_list<QLabel*> texts) {
 }
 
 QString taskRow() {
-    return row({Form9->firstSignLabel, Form9->firstNumberLabel, Form9->outerOperatorLabel,
-                Form9->openingBracketLabel, Form9->secondSignLabel, Form9->secondNumberLabel,
-                Form9->innerOperatorLabel, Form9->thirdSignLabel, Form9->thirdNumberLabel,
-                Form9->thirdClosingBracketLabel, Form9->closingBracketLabel});
+    return row(
+        {support::windows().brackets.firstSignLabel, support::windows().brackets.firstNumberLabel,
+         support::windows().brackets.outerOperatorLabel,
+         support::windows().brackets.openingBracketLabel,
+         support::windows().brackets.secondSignLabel, support::windows().brackets.secondNumberLabel,
+         support::windows().brackets.innerOperatorLabel, support::windows().brackets.thirdSignLabel,
+         support::windows().brackets.thirdNumberLabel,
+         support::windows().brackets.thirdClosingBracketLabel,
+         support::windows().brackets.closingBracketLabel});
 }
 QString mergedRow() {
     // mergedSignEdit, the pupil's merged sign, stands between the second and
     // the third number.
-    return row({Form9->mergedEqualsLabel, Form9->mergedFirstSignLabel,
-                Form9->mergedFirstNumberLabel, Form9->mergedOuterOperatorLabel,
-                Form9->mergedOpeningBracketLabel, Form9->mergedSecondSignLabel,
-                Form9->mergedSecondNumberLabel, Form9->mergedThirdNumberLabel,
-                Form9->mergedThirdClosingBracketLabel, Form9->mergedClosingBracketLabel});
+    return row({support::windows().brackets.mergedEqualsLabel,
+                support::windows().brackets.mergedFirstSignLabel,
+                support::windows().brackets.mergedFirstNumberLabel,
+                support::windows().brackets.mergedOuterOperatorLabel,
+                support::windows().brackets.mergedOpeningBracketLabel,
+                support::windows().brackets.mergedSecondSignLabel,
+                support::windows().brackets.mergedSecondNumberLabel,
+                support::windows().brackets.mergedThirdNumberLabel,
+                support::windows().brackets.mergedThirdClosingBracketLabel,
+                support::windows().brackets.mergedClosingBracketLabel});
 }
 QString resolvedRow() {
-    return row({Form9->resolvedEqualsLabel, Form9->resolvedFirstSignLabel,
-                Form9->resolvedFirstNumberLabel, Form9->resolvedOuterOperatorLabel});
+    return row({support::windows().brackets.resolvedEqualsLabel,
+                support::windows().brackets.resolvedFirstSignLabel,
+                support::windows().brackets.resolvedFirstNumberLabel,
+                support::windows().brackets.resolvedOuterOperatorLabel});
 }
 
 // Every count of the score table, to see that a drill counted nothing.
@@ -72,11 +83,11 @@ private slots:
             QCOMPARE(taskRow(), QStringLiteral("|||(|||||||)"));
             QCOMPARE(mergedRow(), QStringLiteral("=||||(|||||)"));
             QCOMPARE(resolvedRow(), QStringLiteral("=|||"));
-            QVERIFY(Form9->newTaskButton->isVisible());
-            QVERIFY(Form9->checkButton->isVisible());
-            QCOMPARE(dialog->focusWidget(), Form9->mergedSignEdit);
-            QVERIFY(support::click(Form9->checkButton));
-            QCOMPARE(Form9->solutionLabel->text(), QStringLiteral("0"));
+            QVERIFY(support::windows().brackets.newTaskButton->isVisible());
+            QVERIFY(support::windows().brackets.checkButton->isVisible());
+            QCOMPARE(dialog->focusWidget(), support::windows().brackets.mergedSignEdit);
+            QVERIFY(support::click(support::windows().brackets.checkButton));
+            QCOMPARE(support::windows().brackets.solutionLabel->text(), QStringLiteral("0"));
         }));
     }
 
@@ -192,23 +203,23 @@ private slots:
         const QList<int> counts = allScores();
         const int lines = support::errorLines().size();
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionBrackets, [&](QDialog*) {
-            support::typeInto(Form9->mergedSignEdit, QStringLiteral("+"));
-            support::typeInto(Form9->bracketValueEdit, QStringLiteral("12"));
-            support::typeInto(Form9->resultEdit, QStringLiteral("7"));
-            QVERIFY(support::click(Form9->checkButton));
+            support::typeInto(support::windows().brackets.mergedSignEdit, QStringLiteral("+"));
+            support::typeInto(support::windows().brackets.bracketValueEdit, QStringLiteral("12"));
+            support::typeInto(support::windows().brackets.resultEdit, QStringLiteral("7"));
+            QVERIFY(support::click(support::windows().brackets.checkButton));
             support::script(toVector(draws));
-            QVERIFY(support::click(Form9->newTaskButton));
+            QVERIFY(support::click(support::windows().brackets.newTaskButton));
             QCOMPARE(randomscript::remaining(), 0);
             QCOMPARE(taskRow(), task);
             QCOMPARE(mergedRow(), merged);
             QCOMPARE(resolvedRow(), resolved);
             // "&Neu" starts the new task with empty steps and no solution.
-            QCOMPARE(Form9->solutionLabel->text(), QString());
-            QCOMPARE(Form9->mergedSignEdit->text(), QString());
-            QCOMPARE(Form9->bracketValueEdit->text(), QString());
-            QCOMPARE(Form9->resultEdit->text(), QString());
-            QVERIFY(support::click(Form9->checkButton));
-            QCOMPARE(Form9->solutionLabel->text(), solution);
+            QCOMPARE(support::windows().brackets.solutionLabel->text(), QString());
+            QCOMPARE(support::windows().brackets.mergedSignEdit->text(), QString());
+            QCOMPARE(support::windows().brackets.bracketValueEdit->text(), QString());
+            QCOMPARE(support::windows().brackets.resultEdit->text(), QString());
+            QVERIFY(support::click(support::windows().brackets.checkButton));
+            QCOMPARE(support::windows().brackets.solutionLabel->text(), solution);
         }));
         // The drill counts and logs nothing.
         QCOMPARE(allScores(), counts);
@@ -223,24 +234,25 @@ private slots:
         QString task;
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionBrackets, [&](QDialog*) {
             support::script({1, 0, 1, 1, 1, 12, 5, 7});
-            QVERIFY(support::click(Form9->newTaskButton));
-            QVERIFY(support::click(Form9->checkButton));
-            QCOMPARE(Form9->solutionLabel->text(), QStringLiteral("-24"));
-            support::typeInto(Form9->mergedSignEdit, QStringLiteral("+"));
-            support::typeInto(Form9->bracketValueEdit, QStringLiteral("zwölf"));
-            support::typeInto(Form9->resultEdit, QStringLiteral("-24"));
-            QVERIFY(support::click(Form9->checkButton));
-            QCOMPARE(Form9->solutionLabel->text(), QStringLiteral("-24"));
+            QVERIFY(support::click(support::windows().brackets.newTaskButton));
+            QVERIFY(support::click(support::windows().brackets.checkButton));
+            QCOMPARE(support::windows().brackets.solutionLabel->text(), QStringLiteral("-24"));
+            support::typeInto(support::windows().brackets.mergedSignEdit, QStringLiteral("+"));
+            support::typeInto(support::windows().brackets.bracketValueEdit,
+                              QStringLiteral("zwölf"));
+            support::typeInto(support::windows().brackets.resultEdit, QStringLiteral("-24"));
+            QVERIFY(support::click(support::windows().brackets.checkButton));
+            QCOMPARE(support::windows().brackets.solutionLabel->text(), QStringLiteral("-24"));
             task = taskRow() + mergedRow() + resolvedRow();
         }));
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionBrackets, [&](QDialog*) {
             QCOMPARE(taskRow() + mergedRow() + resolvedRow(), task);
-            QCOMPARE(Form9->mergedSignEdit->text(), QStringLiteral("+"));
-            QCOMPARE(Form9->bracketValueEdit->text(), QStringLiteral("zwölf"));
-            QCOMPARE(Form9->resultEdit->text(), QStringLiteral("-24"));
-            QCOMPARE(Form9->solutionLabel->text(), QStringLiteral("-24"));
-            QVERIFY(support::click(Form9->closeButton));
-            QVERIFY(!Form9->isVisible());
+            QCOMPARE(support::windows().brackets.mergedSignEdit->text(), QStringLiteral("+"));
+            QCOMPARE(support::windows().brackets.bracketValueEdit->text(), QStringLiteral("zwölf"));
+            QCOMPARE(support::windows().brackets.resultEdit->text(), QStringLiteral("-24"));
+            QCOMPARE(support::windows().brackets.solutionLabel->text(), QStringLiteral("-24"));
+            QVERIFY(support::click(support::windows().brackets.closeButton));
+            QVERIFY(!support::windows().brackets.isVisible());
         }));
     }
 };

@@ -11,7 +11,6 @@
 #include "record/errorlistwindow.h"
 #include "record/scoretablewindow.h"
 #include "runtime/random.h"
-#include "shell/forms.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -34,7 +33,7 @@ std::vector<int> toVector(const QList<int>& list) {
 Numbers tileValues() {
     Numbers values{};
     for (int i = 0; i < 5; ++i)
-        values[i] = Form6->tiles[i]->value;
+        values[i] = support::windows().cleverAddition.tiles[i]->value;
     return values;
 }
 
@@ -66,7 +65,7 @@ bool isCleverTask(const Numbers& v, int level) {
 
 bool tilesAtHome() {
     for (int i = 0; i < 5; ++i)
-        if (Form6->tiles[i]->pos() != NumberTile::homePosition(i))
+        if (support::windows().cleverAddition.tiles[i]->pos() != NumberTile::homePosition(i))
             return false;
     return true;
 }
@@ -74,10 +73,10 @@ bool tilesAtHome() {
 // "&Neu" with scripted draws; a task still waiting for its answer is judged
 // first, since only then can the pupil press "&Neu".
 void newTask(const std::vector<int>& draws) {
-    if (Form6->checkButton->isVisible())
-        QVERIFY(support::click(Form6->checkButton));
+    if (support::windows().cleverAddition.checkButton->isVisible())
+        QVERIFY(support::click(support::windows().cleverAddition.checkButton));
     support::script(draws);
-    QVERIFY(support::click(Form6->newTaskButton));
+    QVERIFY(support::click(support::windows().cleverAddition.newTaskButton));
     QCOMPARE(randomscript::remaining(), 0);
 }
 
@@ -132,11 +131,11 @@ private slots:
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Geschicktes Rechnen"));
             QVERIFY(tilesAtHome());
             QVERIFY2(isCleverTask(tileValues(), 50), qPrintable(QString::number(tileValues()[4])));
-            QVERIFY(Form6->checkButton->isVisible());
-            QVERIFY(!Form6->newTaskButton->isVisible());
-            QCOMPARE(Form6->verdictLabel->text(), QString());
-            QCOMPARE(dialog->focusWidget(), Form6->firstBracketSumEdit);
-            for (NumberTile* tile : Form6->tiles) {
+            QVERIFY(support::windows().cleverAddition.checkButton->isVisible());
+            QVERIFY(!support::windows().cleverAddition.newTaskButton->isVisible());
+            QCOMPARE(support::windows().cleverAddition.verdictLabel->text(), QString());
+            QCOMPARE(dialog->focusWidget(), support::windows().cleverAddition.firstBracketSumEdit);
+            for (NumberTile* tile : support::windows().cleverAddition.tiles) {
                 QCOMPARE(tile->size(), QSize(55, 50));
                 QVERIFY(tile->isVisible());
                 // A white card with a black frame.
@@ -321,11 +320,12 @@ private slots:
             const int rights = support::score(2, 3);
             const int wrongs = support::score(3, 3);
             const QStringList lines = support::errorLines();
-            support::typeInto(Form6->findChild<QLineEdit*>(field), typed);
-            QVERIFY(support::click(Form6->checkButton));
-            QCOMPARE(Form6->verdictLabel->text(), right
-                                                      ? QStringLiteral("Das Ergebnis ist richtig")
-                                                      : QStringLiteral("Das Ergebnis ist falsch"));
+            support::typeInto(support::windows().cleverAddition.findChild<QLineEdit*>(field),
+                              typed);
+            QVERIFY(support::click(support::windows().cleverAddition.checkButton));
+            QCOMPARE(support::windows().cleverAddition.verdictLabel->text(),
+                     right ? QStringLiteral("Das Ergebnis ist richtig")
+                           : QStringLiteral("Das Ergebnis ist falsch"));
             QCOMPARE(support::score(1, 3), total);
             QCOMPARE(support::score(2, 3), rights + (right ? 1 : 0));
             QCOMPARE(support::score(3, 3), wrongs + (right ? 0 : 1));
@@ -334,8 +334,8 @@ private slots:
                 expected << line;
             QCOMPARE(support::errorLines(), expected);
             // Judged once: only "&Neu" is left.
-            QVERIFY(Form6->newTaskButton->isVisible());
-            QVERIFY(!Form6->checkButton->isVisible());
+            QVERIFY(support::windows().cleverAddition.newTaskButton->isVisible());
+            QVERIFY(!support::windows().cleverAddition.checkButton->isVisible());
         }));
         QVERIFY(support::chooseDifficulty(50));
     }
@@ -355,26 +355,33 @@ private slots:
         QVERIFY(support::chooseDifficulty(level));
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             for (int round = 0; round < 10; ++round) {
-                if (Form6->checkButton->isVisible())
-                    QVERIFY(support::click(Form6->checkButton));
-                drag(Form6->tiles[round % 5], Qt::LeftButton, QPoint(5, 5), {QPoint(40, 90)});
-                for (QLineEdit* edit : {Form6->firstBracketSumEdit, Form6->secondBracketSumEdit,
-                                        Form6->bothBracketsSumEdit, Form6->upperSideEdit,
-                                        Form6->lowerSideEdit, Form6->totalEdit})
+                if (support::windows().cleverAddition.checkButton->isVisible())
+                    QVERIFY(support::click(support::windows().cleverAddition.checkButton));
+                drag(support::windows().cleverAddition.tiles[round % 5], Qt::LeftButton,
+                     QPoint(5, 5), {QPoint(40, 90)});
+                for (QLineEdit* edit : {support::windows().cleverAddition.firstBracketSumEdit,
+                                        support::windows().cleverAddition.secondBracketSumEdit,
+                                        support::windows().cleverAddition.bothBracketsSumEdit,
+                                        support::windows().cleverAddition.upperSideEdit,
+                                        support::windows().cleverAddition.lowerSideEdit,
+                                        support::windows().cleverAddition.totalEdit})
                     support::typeInto(edit, QStringLiteral("20"));
                 const int total = support::score(1, 3);
                 randomscript::clear();
-                QVERIFY(support::click(Form6->newTaskButton));
+                QVERIFY(support::click(support::windows().cleverAddition.newTaskButton));
                 QCOMPARE(support::score(1, 3), total + 1);
                 QVERIFY(tilesAtHome());
                 QVERIFY(isCleverTask(tileValues(), level));
-                for (QLineEdit* edit : {Form6->firstBracketSumEdit, Form6->secondBracketSumEdit,
-                                        Form6->bothBracketsSumEdit, Form6->upperSideEdit,
-                                        Form6->lowerSideEdit, Form6->totalEdit})
+                for (QLineEdit* edit : {support::windows().cleverAddition.firstBracketSumEdit,
+                                        support::windows().cleverAddition.secondBracketSumEdit,
+                                        support::windows().cleverAddition.bothBracketsSumEdit,
+                                        support::windows().cleverAddition.upperSideEdit,
+                                        support::windows().cleverAddition.lowerSideEdit,
+                                        support::windows().cleverAddition.totalEdit})
                     QCOMPARE(edit->text(), QString());
-                QCOMPARE(Form6->verdictLabel->text(), QString());
-                QVERIFY(Form6->checkButton->isVisible());
-                QVERIFY(!Form6->newTaskButton->isVisible());
+                QCOMPARE(support::windows().cleverAddition.verdictLabel->text(), QString());
+                QVERIFY(support::windows().cleverAddition.checkButton->isVisible());
+                QVERIFY(!support::windows().cleverAddition.newTaskButton->isVisible());
             }
         }));
         QVERIFY(support::chooseDifficulty(50));
@@ -391,9 +398,10 @@ private slots:
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             newTask(draws);
             QCOMPARE(asList(tileValues()), (QList<int>{13, 7, 11, 9, 19}));
-            support::typeInto(Form6->totalEdit, QStringLiteral("59"));
-            QVERIFY(support::click(Form6->checkButton));
-            QCOMPARE(Form6->verdictLabel->text(), QStringLiteral("Das Ergebnis ist richtig"));
+            support::typeInto(support::windows().cleverAddition.totalEdit, QStringLiteral("59"));
+            QVERIFY(support::click(support::windows().cleverAddition.checkButton));
+            QCOMPARE(support::windows().cleverAddition.verdictLabel->text(),
+                     QStringLiteral("Das Ergebnis ist richtig"));
         }));
         QVERIFY(support::chooseDifficulty(50));
     }
@@ -410,7 +418,7 @@ private slots:
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             newTask({1, 4, 1, 4, 6, 0, 1, 2, 3, 4});
             QCOMPARE(asList(tileValues()), (QList<int>{14, 6, 14, 6, 6}));
-            const PaintCanvas& canvas = Form6->tiles[1]->canvas();
+            const PaintCanvas& canvas = support::windows().cleverAddition.tiles[1]->canvas();
             bool digit = false;
             for (int y = 1; y < 49; ++y) {
                 for (int x = 1; x < 54; ++x) {
@@ -455,11 +463,13 @@ private slots:
             for (const QPoint& step : steps)
                 offset += step;
             const Numbers before = tileValues();
-            drag(Form6->tiles[tile], Qt::LeftButton, grab, steps);
-            QCOMPARE(Form6->tiles[tile]->pos(), NumberTile::homePosition(tile) + offset);
+            drag(support::windows().cleverAddition.tiles[tile], Qt::LeftButton, grab, steps);
+            QCOMPARE(support::windows().cleverAddition.tiles[tile]->pos(),
+                     NumberTile::homePosition(tile) + offset);
             for (int other = 0; other < 5; ++other)
                 if (other != tile)
-                    QCOMPARE(Form6->tiles[other]->pos(), NumberTile::homePosition(other));
+                    QCOMPARE(support::windows().cleverAddition.tiles[other]->pos(),
+                             NumberTile::homePosition(other));
             QCOMPARE(asList(tileValues()), asList(before));
         }));
     }
@@ -494,7 +504,7 @@ private slots:
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             newTask(exampleTask);
-            Form6->firstBracketSumEdit->setFocus(Qt::OtherFocusReason);
+            support::windows().cleverAddition.firstBracketSumEdit->setFocus(Qt::OtherFocusReason);
             const support::Record before = support::record(3);
             const QStringList lines = support::errorLines();
             if (keyboard) {
@@ -502,34 +512,39 @@ private slots:
                 for (int i = 0; i < 5; ++i)
                     support::key(Qt::Key_Backtab, Qt::ShiftModifier);
                 for (int i = 0; i < 5; ++i) {
-                    QCOMPARE(QApplication::focusWidget(), Form6->tiles[i]);
+                    QCOMPARE(QApplication::focusWidget(),
+                             support::windows().cleverAddition.tiles[i]);
                     carryByKeys(offsets[i], i % 2 ? Qt::Key_Space : Qt::Key_Return);
-                    QVERIFY(!Form6->tiles[i]->dragging);
+                    QVERIFY(!support::windows().cleverAddition.tiles[i]->dragging);
                     support::key(Qt::Key_Tab);
                 }
-                QCOMPARE(QApplication::focusWidget(), Form6->firstBracketSumEdit);
+                QCOMPARE(QApplication::focusWidget(),
+                         support::windows().cleverAddition.firstBracketSumEdit);
                 for (int i = 0; i < 5; ++i)
                     support::key(Qt::Key_Tab);
-                QCOMPARE(QApplication::focusWidget(), Form6->totalEdit);
-                QTest::keyClicks(Form6->totalEdit, typed);
+                QCOMPARE(QApplication::focusWidget(), support::windows().cleverAddition.totalEdit);
+                QTest::keyClicks(support::windows().cleverAddition.totalEdit, typed);
                 support::key(Qt::Key_Tab);
-                QCOMPARE(QApplication::focusWidget(), Form6->checkButton);
+                QCOMPARE(QApplication::focusWidget(),
+                         support::windows().cleverAddition.checkButton);
                 support::key(Qt::Key_Space);
             } else {
                 for (int i = 0; i < 5; ++i)
-                    drag(Form6->tiles[i], Qt::LeftButton, QPoint(27, 25), {offsets[i]});
-                support::typeInto(Form6->totalEdit, typed);
-                QVERIFY(support::click(Form6->checkButton));
+                    drag(support::windows().cleverAddition.tiles[i], Qt::LeftButton, QPoint(27, 25),
+                         {offsets[i]});
+                support::typeInto(support::windows().cleverAddition.totalEdit, typed);
+                QVERIFY(support::click(support::windows().cleverAddition.checkButton));
             }
             for (int i = 0; i < 5; ++i) {
-                QCOMPARE(Form6->tiles[i]->pos(), NumberTile::homePosition(i) + offsets[i]);
-                QCOMPARE(Form6->tiles[i]->accessibleName(), places[i]);
+                QCOMPARE(support::windows().cleverAddition.tiles[i]->pos(),
+                         NumberTile::homePosition(i) + offsets[i]);
+                QCOMPARE(support::windows().cleverAddition.tiles[i]->accessibleName(), places[i]);
             }
             QCOMPARE(asList(tileValues()), (QList<int>{33, 27, 52, 48, 17}));
             const bool right = typed == QStringLiteral("177");
-            QCOMPARE(Form6->verdictLabel->text(), right
-                                                      ? QStringLiteral("Das Ergebnis ist richtig")
-                                                      : QStringLiteral("Das Ergebnis ist falsch"));
+            QCOMPARE(support::windows().cleverAddition.verdictLabel->text(),
+                     right ? QStringLiteral("Das Ergebnis ist richtig")
+                           : QStringLiteral("Das Ergebnis ist falsch"));
             const support::Record after = support::record(3);
             QCOMPARE(after.total, before.total);
             QCOMPARE(after.right, before.right + (right ? 1 : 0));
@@ -538,7 +553,7 @@ private slots:
             if (!right)
                 expected << exampleNumbers + "  Falsch: 167   Richtig: 177";
             QCOMPARE(support::errorLines(), expected);
-            QVERIFY(Form6->newTaskButton->isVisible());
+            QVERIFY(support::windows().cleverAddition.newTaskButton->isVisible());
         }));
         QVERIFY(support::chooseDifficulty(50));
     }
@@ -567,12 +582,12 @@ private slots:
         QFETCH(QString, place);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             newTask({});
-            NumberTile* numberTile = Form6->tiles[tile];
+            NumberTile* numberTile = support::windows().cleverAddition.tiles[tile];
             drag(numberTile, Qt::LeftButton, QPoint(10, 10), {offset});
             QCOMPARE(numberTile->accessibleName(),
                      QStringLiteral("Zahl %1, %2").arg(numberTile->value).arg(place));
-            QVERIFY(support::click(Form6->checkButton));
-            QVERIFY(support::click(Form6->newTaskButton));
+            QVERIFY(support::click(support::windows().cleverAddition.checkButton));
+            QVERIFY(support::click(support::windows().cleverAddition.newTaskButton));
             QCOMPARE(numberTile->accessibleName(),
                      QStringLiteral("Zahl %1, oben in der Startreihe").arg(numberTile->value));
         }));
@@ -585,7 +600,7 @@ private slots:
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             newTask({});
-            NumberTile* tile = Form6->tiles[0];
+            NumberTile* tile = support::windows().cleverAddition.tiles[0];
             tile->setFocus(Qt::TabFocusReason);
             for (int i = 0; i < 4; ++i)
                 support::key(Qt::Key_Up, Qt::ShiftModifier);
@@ -596,7 +611,7 @@ private slots:
             QVERIFY(tile->dragging);
             // Tab lets go of it, so a later mouse move cannot take it along.
             support::key(Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), Form6->tiles[1]);
+            QCOMPARE(QApplication::focusWidget(), support::windows().cleverAddition.tiles[1]);
             QVERIFY(!tile->dragging);
             QCOMPARE(tile->accessibleName(),
                      QStringLiteral("Zahl %1, frei im Fenster").arg(tile->value));
@@ -613,14 +628,16 @@ private slots:
             QVERIFY(!tile->dragging);
 
             // Space on a tile that is not carried is a click in place.
-            Form6->tiles[4]->setFocus(Qt::TabFocusReason);
+            support::windows().cleverAddition.tiles[4]->setFocus(Qt::TabFocusReason);
             support::key(Qt::Key_Space);
-            QCOMPARE(Form6->tiles[4]->pos(), NumberTile::homePosition(4));
-            QVERIFY(!Form6->tiles[4]->dragging);
+            QCOMPARE(support::windows().cleverAddition.tiles[4]->pos(),
+                     NumberTile::homePosition(4));
+            QVERIFY(!support::windows().cleverAddition.tiles[4]->dragging);
             support::key(Qt::Key_Down, Qt::ShiftModifier);
             support::key(Qt::Key_Right, Qt::ShiftModifier);
             support::key(Qt::Key_Enter, Qt::KeypadModifier);
-            QCOMPARE(Form6->tiles[4]->pos(), NumberTile::homePosition(4) + QPoint(25, 25));
+            QCOMPARE(support::windows().cleverAddition.tiles[4]->pos(),
+                     NumberTile::homePosition(4) + QPoint(25, 25));
         }));
     }
 
@@ -650,9 +667,9 @@ private slots:
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            NumberTile* tile = Form6->tiles[2];
+            NumberTile* tile = support::windows().cleverAddition.tiles[2];
             const QColor highlight = tile->palette().color(QPalette::Active, QPalette::Highlight);
-            Form6->firstBracketSumEdit->setFocus(Qt::OtherFocusReason);
+            support::windows().cleverAddition.firstBracketSumEdit->setFocus(Qt::OtherFocusReason);
             QImage plain = tile->grab().toImage();
             QCOMPARE(plain.pixelColor(1, 1), QColor(Qt::white));
             QCOMPARE(plain.pixelColor(0, 0), QColor(Qt::black));
@@ -672,12 +689,13 @@ private slots:
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            Form6->firstBracketSumEdit->setFocus(Qt::OtherFocusReason);
+            support::windows().cleverAddition.firstBracketSumEdit->setFocus(Qt::OtherFocusReason);
             support::key(Qt::Key_Backtab, Qt::ShiftModifier);
-            QCOMPARE(QApplication::focusWidget(), Form6->tiles[4]);
+            QCOMPARE(QApplication::focusWidget(), support::windows().cleverAddition.tiles[4]);
         }));
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
-            QCOMPARE(QApplication::focusWidget(), Form6->firstBracketSumEdit);
+            QCOMPARE(QApplication::focusWidget(),
+                     support::windows().cleverAddition.firstBracketSumEdit);
         }));
     }
 
@@ -688,15 +706,15 @@ private slots:
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            for (NumberTile* tile : Form6->tiles) {
+            for (NumberTile* tile : support::windows().cleverAddition.tiles) {
                 QVERIFY(tile->accessibleDescription().endsWith(
                     QStringLiteral("Pfeiltasten schieben das Kärtchen, mit Umschalttaste "
                                    "schneller. Eingabe- oder Leertaste legt es ab.")));
                 QVERIFY(tile->toolTip().isEmpty());
             }
-            Form6->firstBracketSumEdit->setFocus(Qt::OtherFocusReason);
+            support::windows().cleverAddition.firstBracketSumEdit->setFocus(Qt::OtherFocusReason);
             support::key(Qt::Key_Backtab, Qt::ShiftModifier);
-            NumberTile* last = Form6->tiles[4];
+            NumberTile* last = support::windows().cleverAddition.tiles[4];
             QCOMPARE(QApplication::focusWidget(), last);
             QCOMPARE(last->toolTip(), NumberTile::keys());
             QTRY_VERIFY(QToolTip::isVisible());
@@ -706,7 +724,8 @@ private slots:
             QTRY_VERIFY(!QToolTip::isVisible());
             QCOMPARE(last->toolTip(), NumberTile::keys());
             support::key(Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), Form6->firstBracketSumEdit);
+            QCOMPARE(QApplication::focusWidget(),
+                     support::windows().cleverAddition.firstBracketSumEdit);
             QVERIFY(last->toolTip().isEmpty());
         }));
     }
@@ -716,13 +735,18 @@ private slots:
     void rightDragDoesNotMove() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             newTask({});
-            drag(Form6->tiles[1], Qt::RightButton, QPoint(20, 20),
+            drag(support::windows().cleverAddition.tiles[1], Qt::RightButton, QPoint(20, 20),
                  {QPoint(50, 60), QPoint(10, 10)});
-            QCOMPARE(Form6->tiles[1]->pos(), NumberTile::homePosition(1));
-            drag(Form6->tiles[2], Qt::LeftButton, QPoint(20, 20), {QPoint(15, 70)});
-            QCOMPARE(Form6->tiles[2]->pos(), NumberTile::homePosition(2) + QPoint(15, 70));
-            drag(Form6->tiles[2], Qt::RightButton, QPoint(20, 20), {QPoint(50, 60)});
-            QCOMPARE(Form6->tiles[2]->pos(), NumberTile::homePosition(2) + QPoint(15, 70));
+            QCOMPARE(support::windows().cleverAddition.tiles[1]->pos(),
+                     NumberTile::homePosition(1));
+            drag(support::windows().cleverAddition.tiles[2], Qt::LeftButton, QPoint(20, 20),
+                 {QPoint(15, 70)});
+            QCOMPARE(support::windows().cleverAddition.tiles[2]->pos(),
+                     NumberTile::homePosition(2) + QPoint(15, 70));
+            drag(support::windows().cleverAddition.tiles[2], Qt::RightButton, QPoint(20, 20),
+                 {QPoint(50, 60)});
+            QCOMPARE(support::windows().cleverAddition.tiles[2]->pos(),
+                     NumberTile::homePosition(2) + QPoint(15, 70));
         }));
     }
 
@@ -733,24 +757,28 @@ private slots:
         QPoint moved;
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             newTask({});
-            drag(Form6->tiles[0], Qt::LeftButton, QPoint(10, 10), {QPoint(40, 70)});
-            moved = Form6->tiles[0]->pos();
-            support::typeInto(Form6->firstBracketSumEdit, QStringLiteral("60"));
-            support::typeInto(Form6->totalEdit, QStringLiteral("1"));
-            QVERIFY(support::click(Form6->checkButton));
+            drag(support::windows().cleverAddition.tiles[0], Qt::LeftButton, QPoint(10, 10),
+                 {QPoint(40, 70)});
+            moved = support::windows().cleverAddition.tiles[0]->pos();
+            support::typeInto(support::windows().cleverAddition.firstBracketSumEdit,
+                              QStringLiteral("60"));
+            support::typeInto(support::windows().cleverAddition.totalEdit, QStringLiteral("1"));
+            QVERIFY(support::click(support::windows().cleverAddition.checkButton));
             values = tileValues();
-            QVERIFY(support::click(Form6->closeButton));
-            QVERIFY(!Form6->isVisible());
+            QVERIFY(support::click(support::windows().cleverAddition.closeButton));
+            QVERIFY(!support::windows().cleverAddition.isVisible());
         }));
         const int total = support::score(1, 3);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCleverAddition, [&](QDialog*) {
             QCOMPARE(asList(tileValues()), asList(values));
-            QCOMPARE(Form6->tiles[0]->pos(), moved);
-            QCOMPARE(Form6->firstBracketSumEdit->text(), QStringLiteral("60"));
-            QCOMPARE(Form6->totalEdit->text(), QStringLiteral("1"));
-            QCOMPARE(Form6->verdictLabel->text(), QStringLiteral("Das Ergebnis ist falsch"));
-            QVERIFY(Form6->newTaskButton->isVisible());
-            QVERIFY(!Form6->checkButton->isVisible());
+            QCOMPARE(support::windows().cleverAddition.tiles[0]->pos(), moved);
+            QCOMPARE(support::windows().cleverAddition.firstBracketSumEdit->text(),
+                     QStringLiteral("60"));
+            QCOMPARE(support::windows().cleverAddition.totalEdit->text(), QStringLiteral("1"));
+            QCOMPARE(support::windows().cleverAddition.verdictLabel->text(),
+                     QStringLiteral("Das Ergebnis ist falsch"));
+            QVERIFY(support::windows().cleverAddition.newTaskButton->isVisible());
+            QVERIFY(!support::windows().cleverAddition.checkButton->isVisible());
         }));
         QCOMPARE(support::score(1, 3), total);
     }

@@ -9,7 +9,6 @@
 #include "record/errorlistwindow.h"
 #include "record/scoretablewindow.h"
 #include "runtime/random.h"
-#include "shell/forms.h"
 
 #include <QDialog>
 #include <QTest>
@@ -18,9 +17,12 @@ namespace {
 
 // The task as the pupil reads it, e.g. "-  35+( -   7)".
 QString shownTask() {
-    return Form3->firstSignLabel->text() + Form3->firstNumberLabel->text() +
-           Form3->operatorLabel->text() + Form3->secondSignLabel->text() +
-           Form3->secondNumberLabel->text() + Form3->closingBracketLabel->text();
+    return support::windows().signedArithmetic.firstSignLabel->text() +
+           support::windows().signedArithmetic.firstNumberLabel->text() +
+           support::windows().signedArithmetic.operatorLabel->text() +
+           support::windows().signedArithmetic.secondSignLabel->text() +
+           support::windows().signedArithmetic.secondNumberLabel->text() +
+           support::windows().signedArithmetic.closingBracketLabel->text();
 }
 
 } // namespace
@@ -152,20 +154,23 @@ private slots:
         const int right = support::score(2, row);
         const int lines = support::errorLines().size();
         QVERIFY(support::openFromMenu(command, [&](QDialog*) {
-            QCOMPARE(Form3->windowTitle(), caption);
-            QCOMPARE(shownTask(),
-                     Form3->operatorLabel->text()); // prepared: only the operator, if any
+            QCOMPARE(support::windows().signedArithmetic.windowTitle(), caption);
+            QCOMPARE(
+                shownTask(),
+                support::windows()
+                    .signedArithmetic.operatorLabel->text()); // prepared: only the operator, if any
             support::script(draws);
-            QVERIFY(support::click(Form3->newTaskButton));
+            QVERIFY(support::click(support::windows().signedArithmetic.newTaskButton));
             QCOMPARE(randomscript::remaining(), 0);
             QCOMPARE(shownTask(), task);
-            QVERIFY(!Form3->newTaskButton->isVisible());
-            QVERIFY(Form3->checkButton->isVisible());
-            support::typeInto(Form3->answerEdit, answer);
-            QVERIFY(support::click(Form3->checkButton));
-            QCOMPARE(Form3->verdictLabel->text(), QStringLiteral("Das Ergebnis ist richtig"));
-            QVERIFY(Form3->newTaskButton->isVisible());
-            QVERIFY(!Form3->checkButton->isVisible());
+            QVERIFY(!support::windows().signedArithmetic.newTaskButton->isVisible());
+            QVERIFY(support::windows().signedArithmetic.checkButton->isVisible());
+            support::typeInto(support::windows().signedArithmetic.answerEdit, answer);
+            QVERIFY(support::click(support::windows().signedArithmetic.checkButton));
+            QCOMPARE(support::windows().signedArithmetic.verdictLabel->text(),
+                     QStringLiteral("Das Ergebnis ist richtig"));
+            QVERIFY(support::windows().signedArithmetic.newTaskButton->isVisible());
+            QVERIFY(!support::windows().signedArithmetic.checkButton->isVisible());
         }));
         QCOMPARE(support::score(1, row), total + 1);
         QCOMPARE(support::score(2, row), right + 1);
@@ -217,11 +222,12 @@ private slots:
         const int lines = support::errorLines().size();
         QVERIFY(support::openFromMenu(command, [&](QDialog*) {
             support::script(draws);
-            QVERIFY(support::click(Form3->newTaskButton));
-            support::typeInto(Form3->answerEdit, typed);
-            QCOMPARE(Form3->answerEdit->text(), typed);
-            QVERIFY(support::click(Form3->checkButton));
-            QCOMPARE(Form3->verdictLabel->text(), QStringLiteral("Das Ergebnis ist falsch"));
+            QVERIFY(support::click(support::windows().signedArithmetic.newTaskButton));
+            support::typeInto(support::windows().signedArithmetic.answerEdit, typed);
+            QCOMPARE(support::windows().signedArithmetic.answerEdit->text(), typed);
+            QVERIFY(support::click(support::windows().signedArithmetic.checkButton));
+            QCOMPARE(support::windows().signedArithmetic.verdictLabel->text(),
+                     QStringLiteral("Das Ergebnis ist falsch"));
         }));
         QCOMPARE(support::score(3, row), wrong + 1);
         QCOMPARE(support::errorLines().size(), lines + 1);
@@ -229,7 +235,7 @@ private slots:
     }
 
     // Ranges per level, over many real draws: A in [half + 10, 2 half + 9],
-    // B in [0, Schw), B < A without negatives in the subtracting modes.
+    // B in [0, level), B < A without negatives in the subtracting modes.
     void rangesPerLevel_data() {
         // clang-format off
         QTest::addColumn<int>("level");
@@ -244,13 +250,17 @@ private slots:
         for (const support::MenuCommand command :
              {&Ui::MainWindow::actionAddAndSubtract, &Ui::MainWindow::actionSignedAddAndSubtract}) {
             QVERIFY(support::openFromMenu(command, [&](QDialog*) {
-                const bool negatives = Form3->windowTitle().contains(QLatin1String("negativ"));
+                const bool negatives = support::windows().signedArithmetic.windowTitle().contains(
+                    QLatin1String("negativ"));
                 int minA = 1 << 30, maxA = -1, maxB = -1;
                 for (int i = 0; i < 300; ++i) {
-                    QVERIFY(support::click(Form3->newTaskButton));
-                    const int a = Form3->firstNumberLabel->text().toInt();
-                    const int b = Form3->secondNumberLabel->text().toInt();
-                    QCOMPARE(Form3->firstNumberLabel->text().size(), 4);
+                    QVERIFY(support::click(support::windows().signedArithmetic.newTaskButton));
+                    const int a =
+                        support::windows().signedArithmetic.firstNumberLabel->text().toInt();
+                    const int b =
+                        support::windows().signedArithmetic.secondNumberLabel->text().toInt();
+                    QCOMPARE(support::windows().signedArithmetic.firstNumberLabel->text().size(),
+                             4);
                     minA = qMin(minA, a);
                     maxA = qMax(maxA, a);
                     maxB = qMax(maxB, b);
@@ -258,14 +268,16 @@ private slots:
                     QVERIFY(b >= 0 && b < level);
                     if (!negatives) {
                         QVERIFY(b < a);
-                        QVERIFY(Form3->firstSignLabel->text().isEmpty() &&
-                                Form3->secondSignLabel->text().isEmpty());
+                        QVERIFY(
+                            support::windows().signedArithmetic.firstSignLabel->text().isEmpty() &&
+                            support::windows().signedArithmetic.secondSignLabel->text().isEmpty());
                     }
-                    QVERIFY(Form3->operatorLabel->text() == "+" ||
-                            Form3->operatorLabel->text() == "-");
-                    QCOMPARE(Form3->closingBracketLabel->text().isEmpty(),
-                             Form3->secondSignLabel->text().isEmpty());
-                    QVERIFY(support::click(Form3->checkButton));
+                    QVERIFY(support::windows().signedArithmetic.operatorLabel->text() == "+" ||
+                            support::windows().signedArithmetic.operatorLabel->text() == "-");
+                    QCOMPARE(
+                        support::windows().signedArithmetic.closingBracketLabel->text().isEmpty(),
+                        support::windows().signedArithmetic.secondSignLabel->text().isEmpty());
+                    QVERIFY(support::click(support::windows().signedArithmetic.checkButton));
                 }
                 if (level == 20)
                     QVERIFY(minA == 20 && maxA == 29);
@@ -280,12 +292,14 @@ private slots:
         const int minus = support::score(1, 2);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAddAndSubtract, [&](QDialog*) {
             support::script({0, 1, 1});
-            QVERIFY(support::click(Form3->newTaskButton));
-            QCOMPARE(Form3->operatorLabel->text(), QStringLiteral("-"));
-            QVERIFY(support::click(Form3->checkButton));
+            QVERIFY(support::click(support::windows().signedArithmetic.newTaskButton));
+            QCOMPARE(support::windows().signedArithmetic.operatorLabel->text(),
+                     QStringLiteral("-"));
+            QVERIFY(support::click(support::windows().signedArithmetic.checkButton));
             support::script({0, 1, 0});
-            QVERIFY(support::click(Form3->newTaskButton));
-            QCOMPARE(Form3->operatorLabel->text(), QStringLiteral("+"));
+            QVERIFY(support::click(support::windows().signedArithmetic.newTaskButton));
+            QCOMPARE(support::windows().signedArithmetic.operatorLabel->text(),
+                     QStringLiteral("+"));
         }));
         QCOMPARE(support::score(1, 1), plus + 1);
         QCOMPARE(support::score(1, 2), minus + 1);
@@ -295,23 +309,25 @@ private slots:
     void reopeningClearsOnlyThroughTheMenu() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAddition, [&](QDialog* dialog) {
             support::script({0, 12});
-            QVERIFY(support::click(Form3->newTaskButton));
-            support::typeInto(Form3->answerEdit, QStringLiteral("4"));
+            QVERIFY(support::click(support::windows().signedArithmetic.newTaskButton));
+            support::typeInto(support::windows().signedArithmetic.answerEdit, QStringLiteral("4"));
             QTest::keyClick(dialog, Qt::Key_Escape); // the cancel button closes it
             QVERIFY(!dialog->isVisible());
-            QCOMPARE(Form3->firstNumberLabel->text(), QStringLiteral("  35"));
-            QCOMPARE(Form3->answerEdit->text(), QStringLiteral("4"));
+            QCOMPARE(support::windows().signedArithmetic.firstNumberLabel->text(),
+                     QStringLiteral("  35"));
+            QCOMPARE(support::windows().signedArithmetic.answerEdit->text(), QStringLiteral("4"));
         }));
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionSubtraction, [&](QDialog*) {
-            QCOMPARE(Form3->firstNumberLabel->text(), QString());
-            QCOMPARE(Form3->answerEdit->text(), QString());
-            QCOMPARE(Form3->operatorLabel->text(), QStringLiteral("-"));
-            QVERIFY(Form3->newTaskButton->isVisible());
-            QVERIFY(!Form3->checkButton->isVisible());
+            QCOMPARE(support::windows().signedArithmetic.firstNumberLabel->text(), QString());
+            QCOMPARE(support::windows().signedArithmetic.answerEdit->text(), QString());
+            QCOMPARE(support::windows().signedArithmetic.operatorLabel->text(),
+                     QStringLiteral("-"));
+            QVERIFY(support::windows().signedArithmetic.newTaskButton->isVisible());
+            QVERIFY(!support::windows().signedArithmetic.checkButton->isVisible());
             // Enter in the edit presses no button: the layout has no default one.
-            QTest::keyClick(Form3->answerEdit, Qt::Key_Return);
-            QVERIFY(Form3->isVisible());
-            QCOMPARE(Form3->firstNumberLabel->text(), QString());
+            QTest::keyClick(support::windows().signedArithmetic.answerEdit, Qt::Key_Return);
+            QVERIFY(support::windows().signedArithmetic.isVisible());
+            QCOMPARE(support::windows().signedArithmetic.firstNumberLabel->text(), QString());
         }));
     }
 };

@@ -8,7 +8,6 @@
 #include "drills/fractions/comparefractionswindow.h"
 #include "record/scoretablewindow.h"
 #include "runtime/random.h"
-#include "shell/forms.h"
 
 #include <QDialog>
 #include <QTest>
@@ -22,8 +21,10 @@ using support::script;
 
 // Left numerator, left denominator, right numerator, right denominator.
 QStringList shownFractions() {
-    return {Form12->leftNumeratorLabel->text(), Form12->leftDenominatorLabel->text(),
-            Form12->rightNumeratorLabel->text(), Form12->rightDenominatorLabel->text()};
+    return {support::windows().compareFractions.leftNumeratorLabel->text(),
+            support::windows().compareFractions.leftDenominatorLabel->text(),
+            support::windows().compareFractions.rightNumeratorLabel->text(),
+            support::windows().compareFractions.rightDenominatorLabel->text()};
 }
 
 // Everything the learner record shows: the comparison must leave it alone.
@@ -31,7 +32,7 @@ QStringList learnerRecord() {
     QStringList cells;
     for (int row = 1; row <= 7; ++row)
         for (int column = 1; column <= 3; ++column)
-            cells << Form4->scoreGrid->cellText(column, row);
+            cells << support::windows().scoreTable.scoreGrid->cellText(column, row);
     return cells + support::errorLines();
 }
 
@@ -46,7 +47,8 @@ private slots:
     void signHasFocusOnFirstOpening() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCompare, [](QDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Vergleichen"));
-            QCOMPARE(Form12->focusWidget(), Form12->answerEdit);
+            QCOMPARE(support::windows().compareFractions.focusWidget(),
+                     support::windows().compareFractions.answerEdit);
         }));
     }
 
@@ -99,18 +101,21 @@ private slots:
         const QStringList before = learnerRecord();
         script(draws);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCompare, [&](QDialog*) {
-            QVERIFY(!Form12->newTaskButton->isVisible());
-            QVERIFY(Form12->checkButton->isVisible());
+            QVERIFY(!support::windows().compareFractions.newTaskButton->isVisible());
+            QVERIFY(support::windows().compareFractions.checkButton->isVisible());
             QCOMPARE(shownFractions(), shown);
             // The self-sizing labels show two-digit numbers whole.
-            for (QLabel* number : {Form12->leftNumeratorLabel, Form12->leftDenominatorLabel,
-                                   Form12->rightNumeratorLabel, Form12->rightDenominatorLabel})
+            for (QLabel* number : {support::windows().compareFractions.leftNumeratorLabel,
+                                   support::windows().compareFractions.leftDenominatorLabel,
+                                   support::windows().compareFractions.rightNumeratorLabel,
+                                   support::windows().compareFractions.rightDenominatorLabel})
                 QVERIFY(number->width() >= number->sizeHint().width());
-            support::typeInto(Form12->answerEdit, typed);
-            QVERIFY(support::click(Form12->checkButton));
-            QCOMPARE(Form12->verdictLabel->text(), isRight ? right : wrong);
-            QVERIFY(Form12->newTaskButton->isVisible());
-            QVERIFY(!Form12->checkButton->isVisible());
+            support::typeInto(support::windows().compareFractions.answerEdit, typed);
+            QVERIFY(support::click(support::windows().compareFractions.checkButton));
+            QCOMPARE(support::windows().compareFractions.verdictLabel->text(),
+                     isRight ? right : wrong);
+            QVERIFY(support::windows().compareFractions.newTaskButton->isVisible());
+            QVERIFY(!support::windows().compareFractions.checkButton->isVisible());
         }));
         QCOMPARE(learnerRecord(), before);
     }
@@ -123,9 +128,9 @@ private slots:
         script({});
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCompare, [&](QDialog*) {
             QCOMPARE(randomscript::requested(), ranges);
-            QVERIFY(support::click(Form12->checkButton));
+            QVERIFY(support::click(support::windows().compareFractions.checkButton));
             script({});
-            QVERIFY(support::click(Form12->newTaskButton));
+            QVERIFY(support::click(support::windows().compareFractions.newTaskButton));
             QCOMPARE(randomscript::requested(), ranges);
         }));
     }
@@ -134,21 +139,22 @@ private slots:
     void newTask() {
         script({1, 0, 0, 3, 0});
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCompare, [&](QDialog*) {
-            support::typeInto(Form12->answerEdit, QStringLiteral("<"));
-            QVERIFY(support::click(Form12->checkButton));
-            QCOMPARE(Form12->verdictLabel->text(), wrong);
+            support::typeInto(support::windows().compareFractions.answerEdit, QStringLiteral("<"));
+            QVERIFY(support::click(support::windows().compareFractions.checkButton));
+            QCOMPARE(support::windows().compareFractions.verdictLabel->text(), wrong);
             // 15/2 rounds to 8, so 9/15 against 4/9.
             script({4, 2, 1, 2, 0});
-            QVERIFY(support::click(Form12->newTaskButton));
+            QVERIFY(support::click(support::windows().compareFractions.newTaskButton));
             QCOMPARE(shownFractions(), (QStringList{"9", "15", "4", "9"}));
-            QCOMPARE(Form12->answerEdit->text(), QString());
-            QCOMPARE(Form12->verdictLabel->text(), QString());
-            QVERIFY(!Form12->newTaskButton->isVisible());
-            QVERIFY(Form12->checkButton->isVisible());
-            QCOMPARE(Form12->focusWidget(), Form12->answerEdit);
-            support::typeInto(Form12->answerEdit, QStringLiteral(">"));
-            QVERIFY(support::click(Form12->checkButton));
-            QCOMPARE(Form12->verdictLabel->text(), right);
+            QCOMPARE(support::windows().compareFractions.answerEdit->text(), QString());
+            QCOMPARE(support::windows().compareFractions.verdictLabel->text(), QString());
+            QVERIFY(!support::windows().compareFractions.newTaskButton->isVisible());
+            QVERIFY(support::windows().compareFractions.checkButton->isVisible());
+            QCOMPARE(support::windows().compareFractions.focusWidget(),
+                     support::windows().compareFractions.answerEdit);
+            support::typeInto(support::windows().compareFractions.answerEdit, QStringLiteral(">"));
+            QVERIFY(support::click(support::windows().compareFractions.checkButton));
+            QCOMPARE(support::windows().compareFractions.verdictLabel->text(), right);
         }));
     }
 };

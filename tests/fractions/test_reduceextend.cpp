@@ -9,7 +9,6 @@
 #include "drills/fractions/reduceextendwindow.h"
 #include "record/session.h"
 #include "runtime/random.h"
-#include "shell/forms.h"
 
 #include <QDialog>
 #include <QFontMetrics>
@@ -29,17 +28,17 @@ using support::script;
 
 // The controls a pupil sees in each mode while a task waits for its answer.
 void verifyWaiting(bool reducing) {
-    QCOMPARE(Form11->factorBracketsLabel->isVisible(), reducing);
-    QCOMPARE(Form11->factorEdit->isVisible(), reducing);
-    QCOMPARE(Form11->extensionFactorLabel->isVisible(), !reducing);
-    QVERIFY(!Form11->extensionFactorEdit->isVisible());
-    QVERIFY(!Form11->newTaskButton->isVisible());
-    QVERIFY(Form11->checkButton->isVisible());
+    QCOMPARE(support::windows().reduceExtend.factorBracketsLabel->isVisible(), reducing);
+    QCOMPARE(support::windows().reduceExtend.factorEdit->isVisible(), reducing);
+    QCOMPARE(support::windows().reduceExtend.extensionFactorLabel->isVisible(), !reducing);
+    QVERIFY(!support::windows().reduceExtend.extensionFactorEdit->isVisible());
+    QVERIFY(!support::windows().reduceExtend.newTaskButton->isVisible());
+    QVERIFY(support::windows().reduceExtend.checkButton->isVisible());
 }
 
 void verifyJudged() {
-    QVERIFY(Form11->newTaskButton->isVisible());
-    QVERIFY(!Form11->checkButton->isVisible());
+    QVERIFY(support::windows().reduceExtend.newTaskButton->isVisible());
+    QVERIFY(!support::windows().reduceExtend.checkButton->isVisible());
 }
 
 } // namespace
@@ -49,7 +48,7 @@ class TestReduceExtend : public QObject {
 private slots:
     void initTestCase() { support::startProgram(); }
     void init() {
-        if (LearnerSession->level() != 50)
+        if (support::windows().session.level() != 50)
             QVERIFY(support::chooseDifficulty(50));
     }
 
@@ -105,15 +104,16 @@ private slots:
         const Record before = record(rowReduce);
         script(draws);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionReduce, [&](QDialog*) {
-            QCOMPARE(Form11->windowTitle(), QStringLiteral("Kürzen"));
+            QCOMPARE(support::windows().reduceExtend.windowTitle(), QStringLiteral("Kürzen"));
             verifyWaiting(true);
-            QTEST(Form11->shownNumeratorLabel->text(), "shownNumerator");
-            QTEST(Form11->shownDenominatorLabel->text(), "shownDenominator");
-            support::typeInto(Form11->numeratorEdit, numerator);
-            support::typeInto(Form11->denominatorEdit, denominator);
-            support::typeInto(Form11->factorEdit, factor);
-            QVERIFY(support::click(Form11->checkButton));
-            QCOMPARE(Form11->verdictLabel->text(), isRight ? right : wrong);
+            QTEST(support::windows().reduceExtend.shownNumeratorLabel->text(), "shownNumerator");
+            QTEST(support::windows().reduceExtend.shownDenominatorLabel->text(),
+                  "shownDenominator");
+            support::typeInto(support::windows().reduceExtend.numeratorEdit, numerator);
+            support::typeInto(support::windows().reduceExtend.denominatorEdit, denominator);
+            support::typeInto(support::windows().reduceExtend.factorEdit, factor);
+            QVERIFY(support::click(support::windows().reduceExtend.checkButton));
+            QCOMPARE(support::windows().reduceExtend.verdictLabel->text(), isRight ? right : wrong);
             verifyJudged();
         }));
         QCOMPARE(record(rowReduce), support::afterTask(before, support::verdictOf(isRight)));
@@ -159,15 +159,16 @@ private slots:
         const Record before = record(rowExtend);
         script(draws);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionExtend, [&](QDialog*) {
-            QCOMPARE(Form11->windowTitle(), QStringLiteral("Erweitern"));
+            QCOMPARE(support::windows().reduceExtend.windowTitle(), QStringLiteral("Erweitern"));
             verifyWaiting(false);
-            QTEST(Form11->shownNumeratorLabel->text(), "shownNumerator");
-            QTEST(Form11->shownDenominatorLabel->text(), "shownDenominator");
-            QTEST(Form11->extensionFactorLabel->text(), "shownFactor");
-            support::typeInto(Form11->numeratorEdit, numerator);
-            support::typeInto(Form11->denominatorEdit, denominator);
-            QVERIFY(support::click(Form11->checkButton));
-            QCOMPARE(Form11->verdictLabel->text(), isRight ? right : wrong);
+            QTEST(support::windows().reduceExtend.shownNumeratorLabel->text(), "shownNumerator");
+            QTEST(support::windows().reduceExtend.shownDenominatorLabel->text(),
+                  "shownDenominator");
+            QTEST(support::windows().reduceExtend.extensionFactorLabel->text(), "shownFactor");
+            support::typeInto(support::windows().reduceExtend.numeratorEdit, numerator);
+            support::typeInto(support::windows().reduceExtend.denominatorEdit, denominator);
+            QVERIFY(support::click(support::windows().reduceExtend.checkButton));
+            QCOMPARE(support::windows().reduceExtend.verdictLabel->text(), isRight ? right : wrong);
             verifyJudged();
         }));
         QCOMPARE(record(rowExtend), support::afterTask(before, support::verdictOf(isRight)));
@@ -204,15 +205,16 @@ private slots:
         const Record before = record(row);
         script(draws);
         QVERIFY(support::openFromMenu(command, [&](QDialog*) {
-            support::typeInto(Form11->numeratorEdit, numerator);
-            support::typeInto(Form11->denominatorEdit, denominator);
-            support::typeInto(Form11->factorEdit, QStringLiteral("6"));
-            QVERIFY(support::click(Form11->checkButton));
-            QCOMPARE(Form11->verdictLabel->text(), QString());
+            support::typeInto(support::windows().reduceExtend.numeratorEdit, numerator);
+            support::typeInto(support::windows().reduceExtend.denominatorEdit, denominator);
+            support::typeInto(support::windows().reduceExtend.factorEdit, QStringLiteral("6"));
+            QVERIFY(support::click(support::windows().reduceExtend.checkButton));
+            QCOMPARE(support::windows().reduceExtend.verdictLabel->text(), QString());
             verifyJudged();
-            QCOMPARE(
-                (QList<int>{Form11->task.numerator, Form11->task.denominator, Form11->task.factor}),
-                task);
+            QCOMPARE((QList<int>{support::windows().reduceExtend.task.numerator,
+                                 support::windows().reduceExtend.task.denominator,
+                                 support::windows().reduceExtend.task.factor}),
+                     task);
         }));
         QCOMPARE(record(row), support::afterTask(before, support::Verdict::None));
     }
@@ -252,19 +254,19 @@ private slots:
         const Record before = record(row);
         script(draws);
         QVERIFY(support::openFromMenu(command, [&](QDialog* dialog) {
-            support::typeInto(Form11->numeratorEdit, numerator);
-            support::typeInto(Form11->denominatorEdit, denominator);
-            if (Form11->factorEdit->isVisible())
-                support::typeInto(Form11->factorEdit, factor);
-            const QString message =
-                support::expectMessageBox([&] { QVERIFY(support::click(Form11->checkButton)); });
+            support::typeInto(support::windows().reduceExtend.numeratorEdit, numerator);
+            support::typeInto(support::windows().reduceExtend.denominatorEdit, denominator);
+            if (support::windows().reduceExtend.factorEdit->isVisible())
+                support::typeInto(support::windows().reduceExtend.factorEdit, factor);
+            const QString message = support::expectMessageBox(
+                [&] { QVERIFY(support::click(support::windows().reduceExtend.checkButton)); });
             QVERIFY2(message.contains(QStringLiteral("„") + offending + QStringLiteral("“")),
                      qPrintable(message));
             QVERIFY(dialog->isVisible());
-            QCOMPARE(Form11->verdictLabel->text(), QString());
+            QCOMPARE(support::windows().reduceExtend.verdictLabel->text(), QString());
             verifyJudged();
-            QCOMPARE(Form11->numeratorEdit->text(), numerator);
-            QCOMPARE(Form11->denominatorEdit->text(), denominator);
+            QCOMPARE(support::windows().reduceExtend.numeratorEdit->text(), numerator);
+            QCOMPARE(support::windows().reduceExtend.denominatorEdit->text(), denominator);
         }));
         QCOMPARE(record(row), support::afterTask(before, support::Verdict::None));
     }
@@ -287,23 +289,27 @@ private slots:
         const int row = reducing ? rowReduce : rowExtend;
         const Record before = record(row);
         QVERIFY(support::openFromMenu(command, [&](QDialog*) {
-            support::typeInto(Form11->numeratorEdit, QStringLiteral("1"));
-            support::typeInto(Form11->denominatorEdit, QStringLiteral("1000"));
-            support::typeInto(Form11->factorEdit, QStringLiteral("1"));
-            QVERIFY(support::click(Form11->checkButton));
-            QCOMPARE(Form11->verdictLabel->text(), wrong);
+            support::typeInto(support::windows().reduceExtend.numeratorEdit, QStringLiteral("1"));
+            support::typeInto(support::windows().reduceExtend.denominatorEdit,
+                              QStringLiteral("1000"));
+            support::typeInto(support::windows().reduceExtend.factorEdit, QStringLiteral("1"));
+            QVERIFY(support::click(support::windows().reduceExtend.checkButton));
+            QCOMPARE(support::windows().reduceExtend.verdictLabel->text(), wrong);
             script(draws);
-            QVERIFY(support::click(Form11->newTaskButton));
+            QVERIFY(support::click(support::windows().reduceExtend.newTaskButton));
             verifyWaiting(reducing);
-            QTEST(Form11->shownNumeratorLabel->text(), "shownNumerator");
-            QTEST(Form11->shownDenominatorLabel->text(), "shownDenominator");
-            QCOMPARE(Form11->numeratorEdit->text(), QString());
-            QCOMPARE(Form11->denominatorEdit->text(), QString());
-            QCOMPARE(Form11->factorEdit->text(), QString());
-            QCOMPARE(Form11->verdictLabel->text(), QString());
-            QCOMPARE(Form11->focusWidget(), Form11->numeratorEdit);
+            QTEST(support::windows().reduceExtend.shownNumeratorLabel->text(), "shownNumerator");
+            QTEST(support::windows().reduceExtend.shownDenominatorLabel->text(),
+                  "shownDenominator");
+            QCOMPARE(support::windows().reduceExtend.numeratorEdit->text(), QString());
+            QCOMPARE(support::windows().reduceExtend.denominatorEdit->text(), QString());
+            QCOMPARE(support::windows().reduceExtend.factorEdit->text(), QString());
+            QCOMPARE(support::windows().reduceExtend.verdictLabel->text(), QString());
+            QCOMPARE(support::windows().reduceExtend.focusWidget(),
+                     support::windows().reduceExtend.numeratorEdit);
             if (!reducing)
-                QCOMPARE(Form11->extensionFactorLabel->text(), QStringLiteral("(5)"));
+                QCOMPARE(support::windows().reduceExtend.extensionFactorLabel->text(),
+                         QStringLiteral("(5)"));
         }));
         // The wrong answer, then the next task that "Neu" set.
         const Record judged = support::afterTask(before, support::Verdict::Wrong);
@@ -313,10 +319,11 @@ private slots:
     // Whatever the pupil last typed into, a new showing starts at the numerator.
     void numeratorHasFocusOnOpening() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionReduce, [](QDialog*) {
-            support::typeInto(Form11->factorEdit, QStringLiteral("2"));
+            support::typeInto(support::windows().reduceExtend.factorEdit, QStringLiteral("2"));
         }));
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionExtend, [](QDialog*) {
-            QCOMPARE(Form11->focusWidget(), Form11->numeratorEdit);
+            QCOMPARE(support::windows().reduceExtend.focusWidget(),
+                     support::windows().reduceExtend.numeratorEdit);
         }));
     }
 
@@ -360,29 +367,31 @@ private slots:
         QFETCH(QList<int>, requested);
         QFETCH(QString, shownFactor);
         QVERIFY(support::chooseDifficulty(level));
-        QCOMPARE(LearnerSession->level(), level);
+        QCOMPARE(support::windows().session.level(), level);
         script(draws);
         QVERIFY(support::openFromMenu(command, [&](QDialog*) {
             const std::vector<int>& asked = randomscript::requested();
             QCOMPARE(QList<int>(asked.begin(), asked.end()), requested);
-            QTEST(Form11->shownNumeratorLabel->text(), "shownNumerator");
-            QTEST(Form11->shownDenominatorLabel->text(), "shownDenominator");
-            const int bar = QFontMetrics(Form11->fractionBarsLabel->font())
+            QTEST(support::windows().reduceExtend.shownNumeratorLabel->text(), "shownNumerator");
+            QTEST(support::windows().reduceExtend.shownDenominatorLabel->text(),
+                  "shownDenominator");
+            const int bar = QFontMetrics(support::windows().reduceExtend.fractionBarsLabel->font())
                                 .horizontalAdvance(QStringLiteral("____"));
-            for (QLabel* number : {static_cast<QLabel*>(Form11->shownNumeratorLabel),
-                                   static_cast<QLabel*>(Form11->shownDenominatorLabel)}) {
+            for (QLabel* number :
+                 {static_cast<QLabel*>(support::windows().reduceExtend.shownNumeratorLabel),
+                  static_cast<QLabel*>(support::windows().reduceExtend.shownDenominatorLabel)}) {
                 QVERIFY(number->width() >= number->sizeHint().width());
-                QCOMPARE(number->x(), Form11->fractionBarsLabel->x());
+                QCOMPARE(number->x(), support::windows().reduceExtend.fractionBarsLabel->x());
                 QVERIFY(QFontMetrics(number->font()).horizontalAdvance(number->text()) <= bar);
             }
             if (!shownFactor.isEmpty()) {
-                QCOMPARE(Form11->extensionFactorLabel->text(), shownFactor);
-                QVERIFY(Form11->extensionFactorLabel->width() >=
-                        Form11->extensionFactorLabel->sizeHint().width());
-                QVERIFY(Form11->extensionFactorLabel->geometry().right() <
-                        Form11->numeratorEdit->x());
-                QVERIFY(Form11->extensionFactorLabel->geometry().left() >
-                        Form11->fractionBarsLabel->x() + bar);
+                QCOMPARE(support::windows().reduceExtend.extensionFactorLabel->text(), shownFactor);
+                QVERIFY(support::windows().reduceExtend.extensionFactorLabel->width() >=
+                        support::windows().reduceExtend.extensionFactorLabel->sizeHint().width());
+                QVERIFY(support::windows().reduceExtend.extensionFactorLabel->geometry().right() <
+                        support::windows().reduceExtend.numeratorEdit->x());
+                QVERIFY(support::windows().reduceExtend.extensionFactorLabel->geometry().left() >
+                        support::windows().reduceExtend.fractionBarsLabel->x() + bar);
             }
         }));
     }

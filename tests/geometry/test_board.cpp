@@ -6,7 +6,6 @@
 
 #include "geometry/boardcursor.h"
 #include "geometry/geometryboardwindow.h"
-#include "shell/forms.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -32,11 +31,11 @@ const QString LineHint =
     QStringLiteral("Ziehe die Maus mit gedrückter linker Maustaste vom Anfangs- bis zum Endpunkt");
 
 QColor pixel(int x, int y) {
-    return Form10->Image1->canvas().pixel(x, y);
+    return support::windows().geometryBoard.boardSurface->canvas().pixel(x, y);
 }
 
 QImage board() {
-    return Form10->Image1->bitmap().copy();
+    return support::windows().geometryBoard.boardSurface->bitmap().copy();
 }
 
 // How many pixels of the rectangle have the colour.
@@ -60,9 +59,9 @@ QRect changed(const QImage& before, const QImage& after) {
 
 // Press at one point of the board and release at another, as a pupil drags.
 void stroke(QPoint press, QPoint release, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mousePress(Form10->Image1, button, {}, press);
-    QTest::mouseMove(Form10->Image1, release);
-    QTest::mouseRelease(Form10->Image1, button, {}, release);
+    QTest::mousePress(support::windows().geometryBoard.boardSurface, button, {}, press);
+    QTest::mouseMove(support::windows().geometryBoard.boardSurface, release);
+    QTest::mouseRelease(support::windows().geometryBoard.boardSurface, button, {}, release);
 }
 
 // The share of the pixels of a horizontal or vertical run that have the colour.
@@ -90,8 +89,11 @@ double nearLine(QPoint from, QPoint to, const QColor& colour) {
 const std::vector<int> triangleDraws = {50, 50, 50, 50, 200, 20, 0};
 
 QRadioButton* answerButton(int i) {
-    QRadioButton* buttons[] = {Form10->RadioButton4, Form10->RadioButton5, Form10->RadioButton6,
-                               Form10->RadioButton7, Form10->RadioButton8};
+    QRadioButton* buttons[] = {support::windows().geometryBoard.rightAngleRadioButton,
+                               support::windows().geometryBoard.straightAngleRadioButton,
+                               support::windows().geometryBoard.acuteAngleRadioButton,
+                               support::windows().geometryBoard.obtuseAngleRadioButton,
+                               support::windows().geometryBoard.reflexAngleRadioButton};
     return buttons[i];
 }
 
@@ -99,7 +101,7 @@ QRadioButton* answerButton(int i) {
 // held down, then releases it.
 QString pressAnswer(int i, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mousePress(answerButton(i), button);
-    const QString verdict = Form10->Label2->text();
+    const QString verdict = support::windows().geometryBoard.hintLabel->text();
     QTest::mouseRelease(answerButton(i), button);
     return verdict;
 }
@@ -132,10 +134,10 @@ void cursorTo(QPoint target) {
         for (int i = 0; i < std::abs(distance) % boardcursor::Box; ++i)
             support::key(k, Qt::ShiftModifier);
     };
-    const QPoint from = Form10->boardCursor->position();
+    const QPoint from = support::windows().geometryBoard.boardCursor->position();
     along(target.x() - from.x(), Qt::Key_Right, Qt::Key_Left);
     along(target.y() - from.y(), Qt::Key_Down, Qt::Key_Up);
-    QCOMPARE(Form10->boardCursor->position(), target);
+    QCOMPARE(support::windows().geometryBoard.boardCursor->position(), target);
 }
 
 // A stroke with the keyboard: Space down at one point, the arrow keys to the
@@ -152,12 +154,14 @@ void keyStroke(QPoint press, QPoint release) {
 void toolByKeys(const QString& tool) {
     if (tool.isEmpty())
         return;
-    if (tool.startsWith(QStringLiteral("Button"))) {
-        tabTo(Form10->findChild<QPushButton*>(tool));
+    if (tool.endsWith(QStringLiteral("Button"))) {
+        tabTo(support::windows().geometryBoard.findChild<QPushButton*>(tool));
         support::key(Qt::Key_Space);
         return;
     }
-    const QList<QWidget*> radios{Form10->RadioButton1, Form10->RadioButton2, Form10->RadioButton3};
+    const QList<QWidget*> radios{support::windows().geometryBoard.pointToolRadioButton,
+                                 support::windows().geometryBoard.solidLineToolRadioButton,
+                                 support::windows().geometryBoard.dottedLineToolRadioButton};
     for (int i = 0; i < 40 && !radios.contains(QApplication::focusWidget()); ++i)
         support::key(Qt::Key_Tab);
     qsizetype at = radios.indexOf(QApplication::focusWidget());
@@ -181,12 +185,13 @@ void toolByKeys(const QString& tool) {
 // What the screen holds of the board window: its backing store, once every
 // repaint still queued has reached it.
 QImage onScreen() {
-    auto* image = dynamic_cast<QImage*>(Form10->backingStore()->paintDevice());
+    auto* image =
+        dynamic_cast<QImage*>(support::windows().geometryBoard.backingStore()->paintDevice());
     return image ? image->convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
 QImage drawnWhole() {
-    return Form10->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return support::windows().geometryBoard.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The board's cursor, in the colour that nothing else in the window has.
@@ -217,13 +222,15 @@ QImage seen() {
 void toolByMouse(const QString& tool) {
     if (tool.isEmpty())
         return;
-    if (tool.startsWith(QStringLiteral("Button"))) {
-        QVERIFY(support::click(Form10->findChild<QPushButton*>(tool)));
+    if (tool.endsWith(QStringLiteral("Button"))) {
+        QVERIFY(support::click(support::windows().geometryBoard.findChild<QPushButton*>(tool)));
         return;
     }
-    QRadioButton* radio = tool == QStringLiteral("Punkt")          ? Form10->RadioButton1
-                          : tool == QStringLiteral("durchgezogen") ? Form10->RadioButton2
-                                                                   : Form10->RadioButton3;
+    QRadioButton* radio = tool == QStringLiteral("Punkt")
+                              ? support::windows().geometryBoard.pointToolRadioButton
+                          : tool == QStringLiteral("durchgezogen")
+                              ? support::windows().geometryBoard.solidLineToolRadioButton
+                              : support::windows().geometryBoard.dottedLineToolRadioButton;
     if (!radio->isChecked())
         QVERIFY(support::click(radio));
 }
@@ -239,14 +246,18 @@ private slots:
     // The board as the pupil first finds it, on windows nobody has touched.
     void beforeAnyTask() {
         support::restartProgram();
-        QCOMPARE(Form10->windowTitle(), QStringLiteral("Form10"));
-        QCOMPARE(Form10->Label1->text(), QString());
-        QCOMPARE(Form10->Label2->text(), StartHint);
+        // No caption until a menu command gives it one, which it does before
+        // the pupil sees the board.
+        QVERIFY(support::windows().geometryBoard.windowTitle().isEmpty());
+        QCOMPARE(support::windows().geometryBoard.taskLabel->text(), QString());
+        QCOMPARE(support::windows().geometryBoard.hintLabel->text(), StartHint);
         QCOMPARE(count(QRect(0, 0, 832, 555), White), 832 * 555);
-        QVERIFY(!Form10->Shape1->isVisibleTo(Form10));
-        QCOMPARE(Form10->Button6->text(), QStringLiteral("&Geodreieck an"));
+        QVERIFY(!support::windows().geometryBoard.setSquareHandle->isVisibleTo(
+            &support::windows().geometryBoard));
+        QCOMPARE(support::windows().geometryBoard.setSquareButton->text(),
+                 QStringLiteral("&Geodreieck an"));
         // no tool name or answer is cut off
-        for (QRadioButton* radio : Form10->findChildren<QRadioButton*>())
+        for (QRadioButton* radio : support::windows().geometryBoard.findChildren<QRadioButton*>())
             QVERIFY2(radio->width() >= radio->sizeHint().width(), qPrintable(radio->text()));
     }
 
@@ -254,18 +265,18 @@ private slots:
         // clang-format off
         QTest::addColumn<support::MenuCommand>("command");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("shown"); // of Button2..5, Panel1, RadioButton1..3
+        QTest::addColumn<QString>("shown"); // of the tools, the checks and the answers' panel
         QTest::addColumn<QString>("task");
         QTest::newRow("cuboid") << &Ui::MainWindow::actionCuboidDrawing
                                 << "Räumliches Zeichnen"
-                                << "Button2 Button3 Button4"
+                                << "cuboidCheckButton solidLineButton dottedLineButton"
                                 << "Zeichne vom vorgegebenen Punkt A ein Quader mit Breite = 3 "
                                    "cm,Tiefe = 2 cm, Höhe = 1 cm";
         QTest::newRow("lines") << &Ui::MainWindow::actionLineDrawing
                                << "Geraden zeichnen"
-                               << "Button3 Button4"
+                               << "solidLineButton dottedLineButton"
                                << "Zeichne eine zur Gerade g senkrechte Gerade durch den Punkt A";
-        const QString radio = QStringLiteral("Button5 RadioButton1 RadioButton2 RadioButton3");
+        const QString radio = QStringLiteral("reflectionCheckButton pointToolRadioButton solidLineToolRadioButton dottedLineToolRadioButton");
         QTest::newRow("axis") << &Ui::MainWindow::actionAxisReflection
                               << "Achsenspiegelung" << radio
                               << "Spiegele das vorgegebene Dreieck an der Gerade";
@@ -280,7 +291,7 @@ private slots:
             << "Suche den Spiegelpunkt" << radio << "Suche zu den Dreiecken den Spiegelpunkt";
         QTest::newRow("angles") << &Ui::MainWindow::actionAngleTypes
                                 << "Winkelarten"
-                                << "Button5 Panel1 RadioButton1 RadioButton2 RadioButton3"
+                                << "reflectionCheckButton angleAnswerPanel pointToolRadioButton solidLineToolRadioButton dottedLineToolRadioButton"
                                 << "Klicke die richtige Winkelart an";
         // clang-format on
     }
@@ -291,33 +302,43 @@ private slots:
         QFETCH(QString, task);
         support::script({0, 0, 0, 0, 0, 0, 0, 0});
         QVERIFY(support::openFromMenu(command, [&](QDialog* dialog) {
-            QCOMPARE(dialog, static_cast<QDialog*>(Form10));
-            QCOMPARE(Form10->windowTitle(), caption);
+            QCOMPARE(dialog, static_cast<QDialog*>(&support::windows().geometryBoard));
+            QCOMPARE(support::windows().geometryBoard.windowTitle(), caption);
             QStringList visible;
             for (QWidget* w : std::initializer_list<QWidget*>{
-                     Form10->Button2, Form10->Button3, Form10->Button4, Form10->Button5,
-                     Form10->Panel1, Form10->RadioButton1, Form10->RadioButton2,
-                     Form10->RadioButton3})
+                     support::windows().geometryBoard.cuboidCheckButton,
+                     support::windows().geometryBoard.solidLineButton,
+                     support::windows().geometryBoard.dottedLineButton,
+                     support::windows().geometryBoard.reflectionCheckButton,
+                     support::windows().geometryBoard.angleAnswerPanel,
+                     support::windows().geometryBoard.pointToolRadioButton,
+                     support::windows().geometryBoard.solidLineToolRadioButton,
+                     support::windows().geometryBoard.dottedLineToolRadioButton})
                 if (w->isVisible())
                     visible << w->objectName();
             QCOMPARE(visible.join(u' '), shown);
             for (QWidget* w : std::initializer_list<QWidget*>{
-                     Form10->Button1, Form10->BitBtn1, Form10->Button6, Form10->FloatSpinEdit1,
-                     Form10->Image1, Form10->Label1, Form10->Label2})
+                     support::windows().geometryBoard.newTaskButton,
+                     support::windows().geometryBoard.closeButton,
+                     support::windows().geometryBoard.setSquareButton,
+                     support::windows().geometryBoard.setSquareAngleSpinBox,
+                     support::windows().geometryBoard.boardSurface,
+                     support::windows().geometryBoard.taskLabel,
+                     support::windows().geometryBoard.hintLabel})
                 QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
-            QCOMPARE(Form10->Label1->text(), task);
-            QVERIFY(Form10->RadioButton1->isChecked());
+            QCOMPARE(support::windows().geometryBoard.taskLabel->text(), task);
+            QVERIFY(support::windows().geometryBoard.pointToolRadioButton->isChecked());
             // "Abbruch" closes the board
-            QVERIFY(support::click(Form10->BitBtn1));
-            QVERIFY(!Form10->isVisible());
-            QCOMPARE(Form10->result(), 3);
+            QVERIFY(support::click(support::windows().geometryBoard.closeButton));
+            QVERIFY(!support::windows().geometryBoard.isVisible());
+            QCOMPARE(support::windows().geometryBoard.result(), 3);
         }));
     }
 
     void squaredPaperAndLargestCuboid() {
         support::script({5, 2, 4});
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCuboidDrawing, [&](QDialog*) {
-            QCOMPARE(Form10->Label1->text(),
+            QCOMPARE(support::windows().geometryBoard.taskLabel->text(),
                      QStringLiteral("Zeichne vom vorgegebenen Punkt A ein Quader mit Breite = 8 "
                                     "cm,Tiefe = 6 cm, Höhe = 5 cm"));
             // 27 vertical lines from y 20 up to, not including, y 536
@@ -342,7 +363,7 @@ private slots:
             QVERIFY(count(QRect(13, 519, 8, 13), Black) > 0);
             QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
 
-            QVERIFY(support::click(Form10->Button2));
+            QVERIFY(support::click(support::windows().geometryBoard.cuboidCheckButton));
             const QImage once = board();
             // the front edge, solid, one pixel above the grid line
             QCOMPARE(share({27, 517}, {506, 517}, Red), 1.0);
@@ -364,7 +385,7 @@ private slots:
                 onDiagonal += pixel(27 + k, 517 - k) == Red ? 1 : 0;
             QVERIFY2(onDiagonal > 50 && onDiagonal < 130, qPrintable(QString::number(onDiagonal)));
             // a second "Prüfen" draws the same again
-            QVERIFY(support::click(Form10->Button2));
+            QVERIFY(support::click(support::windows().geometryBoard.cuboidCheckButton));
             QCOMPARE(board(), once);
         }));
     }
@@ -395,8 +416,8 @@ private slots:
             QCOMPARE(board(), after);
 
             // both buttons: one dotted line, then nothing again
-            QVERIFY(support::click(Form10->Button3));
-            QVERIFY(support::click(Form10->Button4));
+            QVERIFY(support::click(support::windows().geometryBoard.solidLineButton));
+            QVERIFY(support::click(support::windows().geometryBoard.dottedLineButton));
             stroke({100, 301}, {400, 301});
             const double dotted = share({100, 301}, {385, 301}, Green);
             QVERIFY2(dotted > 0.3 && dotted < 0.7, qPrintable(QString::number(dotted)));
@@ -405,7 +426,7 @@ private slots:
             QCOMPARE(board(), after);
 
             // the right mouse button draws like the left
-            QVERIFY(support::click(Form10->Button3));
+            QVERIFY(support::click(support::windows().geometryBoard.solidLineButton));
             stroke({100, 361}, {400, 361}, Qt::RightButton);
             QCOMPARE(share({100, 361}, {385, 361}, Green), 1.0);
             QCOMPARE(pixel(399, 361) == Green || pixel(399, 361) == Black, true);
@@ -415,7 +436,7 @@ private slots:
     void reflectionTools() {
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog*) {
-            QVERIFY(Form10->RadioButton1->isChecked());
+            QVERIFY(support::windows().geometryBoard.pointToolRadioButton->isChecked());
             // "Punkt" marks where the mouse went down, not where it came up
             const QImage before = board();
             stroke({700, 500}, {780, 540});
@@ -424,27 +445,27 @@ private slots:
             QVERIFY(QRect(696, 492, 12, 16).contains(mark));
             QVERIFY(count(mark, Green) > 0);
 
-            QVERIFY(support::click(Form10->RadioButton2));
-            QCOMPARE(Form10->Label2->text(), LineHint);
+            QVERIFY(support::click(support::windows().geometryBoard.solidLineToolRadioButton));
+            QCOMPARE(support::windows().geometryBoard.hintLabel->text(), LineHint);
             stroke({600, 520}, {800, 520});
             QCOMPARE(share({600, 520}, {799, 520}, Green), 1.0);
 
-            QVERIFY(support::click(Form10->RadioButton3));
-            QCOMPARE(Form10->Label2->text(), LineHint);
+            QVERIFY(support::click(support::windows().geometryBoard.dottedLineToolRadioButton));
+            QCOMPARE(support::windows().geometryBoard.hintLabel->text(), LineHint);
             stroke({600, 540}, {800, 540}, Qt::RightButton);
             const double dotted = share({600, 540}, {799, 540}, Green);
             QVERIFY2(dotted > 0.3 && dotted < 0.7, qPrintable(QString::number(dotted)));
 
-            QVERIFY(support::click(Form10->RadioButton1));
-            QCOMPARE(Form10->Label2->text(),
+            QVERIFY(support::click(support::windows().geometryBoard.pointToolRadioButton));
+            QCOMPARE(support::windows().geometryBoard.hintLabel->text(),
                      QStringLiteral("Klicke mit der linken Maustaste auf den Punkt"));
 
             // "Neu": a fresh board, "Punkt" again and the start hint
-            QVERIFY(support::click(Form10->RadioButton2));
+            QVERIFY(support::click(support::windows().geometryBoard.solidLineToolRadioButton));
             support::script(triangleDraws);
-            QVERIFY(support::click(Form10->Button1));
-            QVERIFY(Form10->RadioButton1->isChecked());
-            QCOMPARE(Form10->Label2->text(), StartHint);
+            QVERIFY(support::click(support::windows().geometryBoard.newTaskButton));
+            QVERIFY(support::windows().geometryBoard.pointToolRadioButton->isChecked());
+            QCOMPARE(support::windows().geometryBoard.hintLabel->text(), StartHint);
             QCOMPARE(count(QRect(0, 0, 832, 555), Green), 0);
         }));
     }
@@ -459,49 +480,52 @@ private slots:
             // Alt and a letter reach the window the pupil is looking at: the
             // active one, which a busy machine may make it a moment later.
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            QVERIFY(support::click(Form10->RadioButton2));
+            QVERIFY(support::click(support::windows().geometryBoard.solidLineToolRadioButton));
             QTest::keyClick(dialog, Qt::Key_P, Qt::AltModifier);
             QCOMPARE(share({151, 400}, {449, 400}, Red), 1.0); // the check drew the image
-            QVERIFY(Form10->RadioButton2->isChecked());
+            QVERIFY(support::windows().geometryBoard.solidLineToolRadioButton->isChecked());
             // a second Alt+P checks again instead of handing P to "&Punkt"
             QTest::keyClick(dialog, Qt::Key_P, Qt::AltModifier);
-            QVERIFY(Form10->RadioButton2->isChecked());
+            QVERIFY(support::windows().geometryBoard.solidLineToolRadioButton->isChecked());
 
-            Form10->RadioButton2->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(Form10->RadioButton2, Qt::Key_Left);
-            QVERIFY(Form10->RadioButton1->isChecked());
-            QCOMPARE(Form10->Label2->text(),
+            support::windows().geometryBoard.solidLineToolRadioButton->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(support::windows().geometryBoard.solidLineToolRadioButton,
+                            Qt::Key_Left);
+            QVERIFY(support::windows().geometryBoard.pointToolRadioButton->isChecked());
+            QCOMPARE(support::windows().geometryBoard.hintLabel->text(),
                      QStringLiteral("Klicke mit der linken Maustaste auf den Punkt"));
         }));
         support::script({0, 0, 0});
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionLineDrawing, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            QVERIFY(Form10->Button4->isVisible());
+            QVERIFY(support::windows().geometryBoard.dottedLineButton->isVisible());
             QTest::keyClick(dialog, Qt::Key_G, Qt::AltModifier);
-            QCOMPARE(Form10->Button6->text(), QStringLiteral("&Geodreieck aus"));
-            QVERIFY(Form10->Shape1->isVisible());
-            QVERIFY(!Form10->Pgon);
+            QCOMPARE(support::windows().geometryBoard.setSquareButton->text(),
+                     QStringLiteral("&Geodreieck aus"));
+            QVERIFY(support::windows().geometryBoard.setSquareHandle->isVisible());
+            QVERIFY(!support::windows().geometryBoard.dottedLinePending);
             QTest::keyClick(dialog, Qt::Key_G, Qt::AltModifier);
-            QCOMPARE(Form10->Button6->text(), QStringLiteral("&Geodreieck an"));
-            QVERIFY(!Form10->Shape1->isVisible());
+            QCOMPARE(support::windows().geometryBoard.setSquareButton->text(),
+                     QStringLiteral("&Geodreieck an"));
+            QVERIFY(!support::windows().geometryBoard.setSquareHandle->isVisible());
             // "Linie (&gestrichelt)" still works by Tab and Space
-            Form10->Button4->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(Form10->Button4, Qt::Key_Space);
-            QVERIFY(Form10->Pgon);
+            support::windows().geometryBoard.dottedLineButton->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(support::windows().geometryBoard.dottedLineButton, Qt::Key_Space);
+            QVERIFY(support::windows().geometryBoard.dottedLinePending);
         }));
     }
 
     void axisReflection() {
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog*) {
-            QCOMPARE(Form10->task.triangle.a, QPoint(150, 200));
-            QCOMPARE(Form10->task.mirrorLine[0], QPoint(900, 300));
-            QCOMPARE(Form10->task.mirrorLine[1], QPoint(-100, 300));
+            QCOMPARE(support::windows().geometryBoard.task.triangle.a, QPoint(150, 200));
+            QCOMPARE(support::windows().geometryBoard.task.mirrorLine[0], QPoint(900, 300));
+            QCOMPARE(support::windows().geometryBoard.task.mirrorLine[1], QPoint(-100, 300));
             QCOMPARE(share({0, 300}, {831, 300}, Black), 1.0);   // the mirror line
             QCOMPARE(share({151, 200}, {449, 200}, Black), 1.0); // side AB
             QCOMPARE(count(QRect(0, 301, 832, 254), Black), 0);  // nothing below it yet
 
-            QVERIFY(support::click(Form10->Button5));
+            QVERIFY(support::click(support::windows().geometryBoard.reflectionCheckButton));
             // the image of AB in red, 200 pixels below AB
             QCOMPARE(share({151, 400}, {449, 400}, Red), 1.0);
             // the construction line from A to its image, dotted
@@ -519,7 +543,7 @@ private slots:
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionPointReflection, [&](QDialog*) {
             QVERIFY(count(QRect(397, 292, 6, 10), Black) > 0); // "x Z"
             QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
-            QVERIFY(support::click(Form10->Button5));
+            QVERIFY(support::click(support::windows().geometryBoard.reflectionCheckButton));
             // A' (650, 400), B' (350, 400)
             QCOMPARE(share({351, 400}, {649, 400}, Red), 1.0);
             QVERIFY(nearLine({300, 120}, {500, 480}, Red) > 0.5);
@@ -538,7 +562,7 @@ private slots:
             QCOMPARE(pixel(50, 300), White);
             QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
             const QImage before = board();
-            QVERIFY(support::click(Form10->Button5));
+            QVERIFY(support::click(support::windows().geometryBoard.reflectionCheckButton));
             // only the red mirror line is added
             QCOMPARE(share({0, 300}, {831, 300}, Red), 1.0);
             QCOMPARE(changed(before, board()), QRect(0, 300, 832, 1));
@@ -553,8 +577,8 @@ private slots:
             QCOMPARE(count(QRect(380, 280, 40, 40), White), 1600);
             QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
 
-            QVERIFY(support::click(Form10->Button5));
-            QCOMPARE(Form10->windowTitle(),
+            QVERIFY(support::click(support::windows().geometryBoard.reflectionCheckButton));
+            QCOMPARE(support::windows().geometryBoard.windowTitle(),
                      QStringLiteral("Suche zu den Dreiecken den Spiegelpunkt"));
             QVERIFY(nearLine({150, 200}, {650, 400}, Red) > 0.5);
             QVERIFY(nearLine({300, 120}, {500, 480}, Red) > 0.5);
@@ -563,10 +587,10 @@ private slots:
 
             // "Neu" sets another mirror-point search
             support::script({10, 10, 10, 10, 10, 10});
-            QVERIFY(support::click(Form10->Button1));
-            QCOMPARE(Form10->windowTitle(),
+            QVERIFY(support::click(support::windows().geometryBoard.newTaskButton));
+            QCOMPARE(support::windows().geometryBoard.windowTitle(),
                      QStringLiteral("Suche zu den Dreiecken den Spiegelpunkt"));
-            QCOMPARE(Form10->Label1->text(),
+            QCOMPARE(support::windows().geometryBoard.taskLabel->text(),
                      QStringLiteral("Suche zu den Dreiecken den Spiegelpunkt"));
             QCOMPARE(count(QRect(0, 0, 832, 555), Red), 0);
             // A (110, 160) has its blue image at (690, 440)
@@ -589,14 +613,14 @@ private slots:
         support::script({37, 120, 180, 60, 321, 33, 200});
         QVERIFY(support::openFromMenu(command, [&](QDialog*) {
             const QImage task = board();
-            const QString caption = Form10->windowTitle();
-            QVERIFY(support::click(Form10->Button5));
+            const QString caption = support::windows().geometryBoard.windowTitle();
+            QVERIFY(support::click(support::windows().geometryBoard.reflectionCheckButton));
             const QImage once = board();
-            QVERIFY(support::click(Form10->Button5));
+            QVERIFY(support::click(support::windows().geometryBoard.reflectionCheckButton));
             QCOMPARE(board(), once);
             if (command == &Ui::MainWindow::actionAngleTypes) {
                 QCOMPARE(once, task);
-                QCOMPARE(Form10->windowTitle(), caption);
+                QCOMPARE(support::windows().geometryBoard.windowTitle(), caption);
             } else {
                 QVERIFY(once != task);
             }
@@ -621,14 +645,15 @@ private slots:
         QFETCH(int, right);
         support::script(draws);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAngleTypes, [&](QDialog*) {
-            QCOMPARE(Form10->Label2->text(), QString());
+            QCOMPARE(support::windows().geometryBoard.hintLabel->text(), QString());
             for (int i = 0; i < 5; ++i) {
                 QCOMPARE(pressAnswer(i), i == right ? Right : Wrong);
                 QVERIFY(answerButton(i)->isChecked());
                 // the same button again, now selected, and with the right button
-                Form10->Label2->setText(QString());
+                support::windows().geometryBoard.hintLabel->setText(QString());
                 QCOMPARE(pressAnswer(i, Qt::RightButton), i == right ? Right : Wrong);
-                QCOMPARE(Form10->Label2->text(), i == right ? Right : Wrong);
+                QCOMPARE(support::windows().geometryBoard.hintLabel->text(),
+                         i == right ? Right : Wrong);
             }
         }));
     }
@@ -651,23 +676,23 @@ private slots:
             for (int i = 0; i < 40 && !answers.contains(QApplication::focusWidget()); ++i)
                 support::key(Qt::Key_Tab);
             QVERIFY(answers.contains(QApplication::focusWidget()));
-            QCOMPARE(Form10->Label2->text(), QString());
+            QCOMPARE(support::windows().geometryBoard.hintLabel->text(), QString());
             for (int i = 0; i < 5 && QApplication::focusWidget() != answers[0]; ++i)
                 support::key(Qt::Key_Up);
             QCOMPARE(QApplication::focusWidget(), answers[0]);
-            Form10->Label2->setText(QString());
+            support::windows().geometryBoard.hintLabel->setText(QString());
             support::key(Qt::Key_Space);
-            QCOMPARE(Form10->Label2->text(), verdict(0));
+            QCOMPARE(support::windows().geometryBoard.hintLabel->text(), verdict(0));
             for (int i = 1; i < 5; ++i) {
-                Form10->Label2->setText(QString());
+                support::windows().geometryBoard.hintLabel->setText(QString());
                 support::key(Qt::Key_Down);
                 QCOMPARE(QApplication::focusWidget(), answers[i]);
                 QVERIFY(answerButton(i)->isChecked());
-                QCOMPARE(Form10->Label2->text(), verdict(i));
+                QCOMPARE(support::windows().geometryBoard.hintLabel->text(), verdict(i));
             }
-            Form10->Label2->setText(QString());
+            support::windows().geometryBoard.hintLabel->setText(QString());
             support::key(Qt::Key_Space);
-            QCOMPARE(Form10->Label2->text(), verdict(4));
+            QCOMPARE(support::windows().geometryBoard.hintLabel->text(), verdict(4));
             QVERIFY(answerButton(4)->isChecked());
         }));
     }
@@ -681,35 +706,37 @@ private slots:
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAngleTypes, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             QTest::mousePress(answerButton(2), Qt::LeftButton);
-            QCOMPARE(Form10->Label2->text(), Wrong);
-            Form10->Label2->setText(QString());
+            QCOMPARE(support::windows().geometryBoard.hintLabel->text(), Wrong);
+            support::windows().geometryBoard.hintLabel->setText(QString());
             QTest::mouseRelease(answerButton(2), Qt::LeftButton);
             QVERIFY(answerButton(2)->isChecked());
-            QCOMPARE(Form10->Label2->text(), QString());
+            QCOMPARE(support::windows().geometryBoard.hintLabel->text(), QString());
 
             QTest::mousePress(answerButton(0), Qt::RightButton);
-            QCOMPARE(Form10->Label2->text(), Right);
+            QCOMPARE(support::windows().geometryBoard.hintLabel->text(), Right);
             QTest::mouseRelease(answerButton(0), Qt::RightButton);
-            Form10->Label2->setText(QString());
+            support::windows().geometryBoard.hintLabel->setText(QString());
             answerButton(0)->setFocus(Qt::TabFocusReason);
             support::key(Qt::Key_Space);
-            QCOMPARE(Form10->Label2->text(), Right);
+            QCOMPARE(support::windows().geometryBoard.hintLabel->text(), Right);
             QVERIFY(answerButton(0)->isChecked());
 
             // the board's cursor on "stumpfer Winkel": Space down answers,
             // Space up selects it without answering again
-            tabTo(Form10->Image1, true);
+            tabTo(support::windows().geometryBoard.boardSurface, true);
             QRadioButton* obtuse = answerButton(3);
             const QPoint indicator(obtuse->height() / 2, obtuse->height() / 2);
-            cursorTo(Form10->Image1->mapFrom(Form10, obtuse->mapTo(Form10, indicator)));
-            Form10->Label2->setText(QString());
+            cursorTo(support::windows().geometryBoard.boardSurface->mapFrom(
+                &support::windows().geometryBoard,
+                obtuse->mapTo(&support::windows().geometryBoard, indicator)));
+            support::windows().geometryBoard.hintLabel->setText(QString());
             space(true);
-            QCOMPARE(Form10->Label2->text(), Wrong);
-            Form10->Label2->setText(QString());
+            QCOMPARE(support::windows().geometryBoard.hintLabel->text(), Wrong);
+            support::windows().geometryBoard.hintLabel->setText(QString());
             space(false);
             QVERIFY(obtuse->isChecked());
-            QCOMPARE(Form10->Label2->text(), QString());
-            QCOMPARE(QApplication::focusWidget(), Form10->Image1);
+            QCOMPARE(support::windows().geometryBoard.hintLabel->text(), QString());
+            QCOMPARE(QApplication::focusWidget(), support::windows().geometryBoard.boardSurface);
         }));
     }
 
@@ -721,21 +748,21 @@ private slots:
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            QVERIFY(support::click(Form10->RadioButton2));
-            QVERIFY(support::click(Form10->RadioButton2));
-            QVERIFY(Form10->RadioButton2->isChecked());
+            QVERIFY(support::click(support::windows().geometryBoard.solidLineToolRadioButton));
+            QVERIFY(support::click(support::windows().geometryBoard.solidLineToolRadioButton));
+            QVERIFY(support::windows().geometryBoard.solidLineToolRadioButton->isChecked());
             support::key(Qt::Key_Space);
-            QVERIFY(Form10->RadioButton2->isChecked());
+            QVERIFY(support::windows().geometryBoard.solidLineToolRadioButton->isChecked());
             stroke({150, 400}, {450, 400});
             QCOMPARE(share({151, 400}, {449, 400}, Green), 1.0);
         }));
         support::script({2, 10, 0});
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAngleTypes, [&](QDialog*) {
-            QVERIFY(support::click(Form10->RadioButton6));
-            QVERIFY(support::click(Form10->RadioButton3));
-            QVERIFY(support::click(Form10->RadioButton1));
-            QVERIFY(Form10->RadioButton1->isChecked());
-            QVERIFY(Form10->RadioButton6->isChecked());
+            QVERIFY(support::click(support::windows().geometryBoard.acuteAngleRadioButton));
+            QVERIFY(support::click(support::windows().geometryBoard.dottedLineToolRadioButton));
+            QVERIFY(support::click(support::windows().geometryBoard.pointToolRadioButton));
+            QVERIFY(support::windows().geometryBoard.pointToolRadioButton->isChecked());
+            QVERIFY(support::windows().geometryBoard.acuteAngleRadioButton->isChecked());
         }));
     }
 
@@ -755,25 +782,26 @@ private slots:
             // strokes draw nothing in the quiz, whatever the tool
             const QImage task = board();
             stroke({100, 450}, {250, 500});
-            QVERIFY(support::click(Form10->RadioButton2));
+            QVERIFY(support::click(support::windows().geometryBoard.solidLineToolRadioButton));
             stroke({100, 450}, {250, 500});
             QCOMPARE(board(), task);
 
             // choosing an answer with the keyboard answers it
             QCOMPARE(pressAnswer(0), Right);
-            Form10->RadioButton4->setFocus();
-            QTest::keyClick(Form10->RadioButton4, Qt::Key_Down);
-            QVERIFY(Form10->RadioButton5->isChecked());
-            QCOMPARE(Form10->Label2->text(), Wrong);
-            QTest::keyClick(Form10->RadioButton5, Qt::Key_Up);
-            QVERIFY(Form10->RadioButton4->isChecked());
-            QCOMPARE(Form10->Label2->text(), Right);
+            support::windows().geometryBoard.rightAngleRadioButton->setFocus();
+            QTest::keyClick(support::windows().geometryBoard.rightAngleRadioButton, Qt::Key_Down);
+            QVERIFY(support::windows().geometryBoard.straightAngleRadioButton->isChecked());
+            QCOMPARE(support::windows().geometryBoard.hintLabel->text(), Wrong);
+            QTest::keyClick(support::windows().geometryBoard.straightAngleRadioButton, Qt::Key_Up);
+            QVERIFY(support::windows().geometryBoard.rightAngleRadioButton->isChecked());
+            QCOMPARE(support::windows().geometryBoard.hintLabel->text(), Right);
 
             // "Prüfen" leaves the board and the texts
-            QVERIFY(support::click(Form10->Button5));
+            QVERIFY(support::click(support::windows().geometryBoard.reflectionCheckButton));
             QCOMPARE(board(), task);
-            QCOMPARE(Form10->Label2->text(), Right);
-            QCOMPARE(Form10->Label1->text(), QStringLiteral("Klicke die richtige Winkelart an"));
+            QCOMPARE(support::windows().geometryBoard.hintLabel->text(), Right);
+            QCOMPARE(support::windows().geometryBoard.taskLabel->text(),
+                     QStringLiteral("Klicke die richtige Winkelart an"));
         }));
     }
 
@@ -788,18 +816,18 @@ private slots:
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            tabTo(Form10->Image1, true);
-            QVERIFY(Form10->boardCursor->mark()->isVisible());
+            tabTo(support::windows().geometryBoard.boardSurface, true);
+            QVERIFY(support::windows().geometryBoard.boardCursor->mark()->isVisible());
             for (const QPoint corner : corners) {
                 keyStroke(corner, corner);
-                QCOMPARE(Form10->Pa[0], corner);
-                QCOMPARE(Form10->Pa[1], corner);
+                QCOMPARE(support::windows().geometryBoard.lastPress, corner);
+                QCOMPARE(support::windows().geometryBoard.lastRelease, corner);
                 QVERIFY(count(QRect(corner - QPoint(4, 8), QSize(10, 14)), Green) > 0);
             }
             toolByKeys(QStringLiteral("durchgezogen"));
-            QVERIFY(Form10->RadioButton2->isChecked());
-            QCOMPARE(Form10->Label2->text(), LineHint);
-            tabTo(Form10->Image1, true);
+            QVERIFY(support::windows().geometryBoard.solidLineToolRadioButton->isChecked());
+            QCOMPARE(support::windows().geometryBoard.hintLabel->text(), LineHint);
+            tabTo(support::windows().geometryBoard.boardSurface, true);
             for (int i = 0; i < 3; ++i)
                 keyStroke(corners[i], corners[(i + 1) % 3]);
             QCOMPARE(share({151, 400}, {449, 400}, Green), 1.0);
@@ -813,13 +841,13 @@ private slots:
             const QImage byKeys = board();
 
             support::script(triangleDraws);
-            QVERIFY(support::click(Form10->Button1));
+            QVERIFY(support::click(support::windows().geometryBoard.newTaskButton));
             for (const QPoint corner : corners)
                 stroke(corner, corner);
             toolByMouse(QStringLiteral("durchgezogen"));
             for (int i = 0; i < 3; ++i)
                 stroke(corners[i], corners[(i + 1) % 3]);
-            QVERIFY(support::click(Form10->Button5));
+            QVERIFY(support::click(support::windows().geometryBoard.reflectionCheckButton));
             QCOMPARE(board(), byKeys);
         }));
     }
@@ -839,10 +867,10 @@ private slots:
         QTest::newRow("solid line") << &Ui::MainWindow::actionAxisReflection << triangleDraws << "durchgezogen" << QPoint(150, 400) << QPoint(450, 400);
         QTest::newRow("dotted line") << &Ui::MainWindow::actionPointReflection << triangleDraws << "gestrichelt" << QPoint(300, 120) << QPoint(500, 481);
         QTest::newRow("search, solid line") << &Ui::MainWindow::actionFindMirrorPoint << triangleDraws << "durchgezogen" << QPoint(397, 303) << QPoint(20, 40);
-        QTest::newRow("line button, dotted") << &Ui::MainWindow::actionLineDrawing << lineDraws << "Button4" << QPoint(100, 100) << QPoint(321, 257);
-        QTest::newRow("line button, solid") << &Ui::MainWindow::actionLineDrawing << lineDraws << "Button3" << QPoint(640, 20) << QPoint(607, 533);
+        QTest::newRow("line button, dotted") << &Ui::MainWindow::actionLineDrawing << lineDraws << "dottedLineButton" << QPoint(100, 100) << QPoint(321, 257);
+        QTest::newRow("line button, solid") << &Ui::MainWindow::actionLineDrawing << lineDraws << "solidLineButton" << QPoint(640, 20) << QPoint(607, 533);
         QTest::newRow("first stroke of the cuboid") << &Ui::MainWindow::actionCuboidDrawing << cuboidDraws << "" << QPoint(26, 518) << QPoint(206, 518);
-        QTest::newRow("cuboid edge, solid") << &Ui::MainWindow::actionCuboidDrawing << cuboidDraws << "Button3" << QPoint(26, 518) << QPoint(86, 458);
+        QTest::newRow("cuboid edge, solid") << &Ui::MainWindow::actionCuboidDrawing << cuboidDraws << "solidLineButton" << QPoint(26, 518) << QPoint(86, 458);
         // clang-format on
     }
     void keyboardStrokesAsTheMouse() {
@@ -857,15 +885,15 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             const QImage task = board();
             toolByKeys(tool);
-            tabTo(Form10->Image1, true);
+            tabTo(support::windows().geometryBoard.boardSurface, true);
             keyStroke(press, release);
-            QCOMPARE(Form10->Pa[0], press);
-            QCOMPARE(Form10->Pa[1], release);
+            QCOMPARE(support::windows().geometryBoard.lastPress, press);
+            QCOMPARE(support::windows().geometryBoard.lastRelease, release);
             const QImage byKeys = board();
             QVERIFY(byKeys != task);
 
             support::script(draws);
-            QVERIFY(support::click(Form10->Button1));
+            QVERIFY(support::click(support::windows().geometryBoard.newTaskButton));
             QCOMPARE(board(), task);
             toolByMouse(tool);
             stroke(press, release);
@@ -918,24 +946,28 @@ private slots:
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            QWidget* mark = Form10->boardCursor->mark();
+            QWidget* mark = support::windows().geometryBoard.boardCursor->mark();
             QVERIFY(!mark->isVisible());
             const QImage task = board();
-            const QRect area = Form10->Image1->geometry();
-            const QImage window = Form10->grab(area).toImage();
-            tabTo(Form10->Image1, true);
+            const QRect area = support::windows().geometryBoard.boardSurface->geometry();
+            const QImage window = support::windows().geometryBoard.grab(area).toImage();
+            tabTo(support::windows().geometryBoard.boardSurface, true);
             QVERIFY(mark->isVisible());
             cursorTo(QPoint(100, 140));
-            QVERIFY(Form10->Image1->accessibleDescription().startsWith(
-                QStringLiteral("Cursor bei Kästchen 5, 7. Zeichenbrett der Geometrieaufgabe")));
+            QVERIFY(
+                support::windows().geometryBoard.boardSurface->accessibleDescription().startsWith(
+                    QStringLiteral("Cursor bei Kästchen 5, 7. Zeichenbrett der Geometrieaufgabe")));
             support::key(Qt::Key_Right, Qt::ShiftModifier);
             support::key(Qt::Key_Down, Qt::ShiftModifier);
             support::key(Qt::Key_Down, Qt::ShiftModifier);
-            QVERIFY(Form10->Image1->accessibleDescription().startsWith(QStringLiteral(
-                "Cursor bei Kästchen 5, 7, 1 Pixel weiter rechts und 2 Pixel weiter unten. ")));
-            const QPoint inWindow = Form10->Image1->mapToParent(QPoint(101, 142));
+            QVERIFY(
+                support::windows().geometryBoard.boardSurface->accessibleDescription().startsWith(
+                    QStringLiteral("Cursor bei Kästchen 5, 7, 1 Pixel weiter rechts und 2 Pixel "
+                                   "weiter unten. ")));
+            const QPoint inWindow =
+                support::windows().geometryBoard.boardSurface->mapToParent(QPoint(101, 142));
             QCOMPARE(mark->geometry().center(), inWindow);
-            const QImage shown = Form10->grab(area).toImage();
+            const QImage shown = support::windows().geometryBoard.grab(area).toImage();
             const QPoint inArea = inWindow - area.topLeft();
             // The cross's arms, its open middle, and the drawing untouched.
             const QColor ink(200, 0, 200);
@@ -949,13 +981,13 @@ private slots:
             cursorTo(QPoint(820, 540));
             support::key(Qt::Key_Right);
             support::key(Qt::Key_Down);
-            QCOMPARE(Form10->boardCursor->position(), QPoint(820, 540));
+            QCOMPARE(support::windows().geometryBoard.boardCursor->position(), QPoint(820, 540));
             // Tab leaves the board and hides the cross; no key drew anything
             support::key(Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), Form10->Button1);
+            QCOMPARE(QApplication::focusWidget(), support::windows().geometryBoard.newTaskButton);
             QVERIFY(!mark->isVisible());
             QCOMPARE(board(), task);
-            QCOMPARE(Form10->grab(area).toImage(), window);
+            QCOMPARE(support::windows().geometryBoard.grab(area).toImage(), window);
         }));
     }
 
@@ -968,15 +1000,15 @@ private slots:
     void mouseAloneMeetsNoCursor() {
         support::restartProgram();
         const auto noCursor = [](support::MenuCommand command) {
-            const QByteArray name = (Form1->*command)->objectName().toLatin1();
+            const QByteArray name = (support::mainWindow().*command)->objectName().toLatin1();
             const char* when = name.constData();
-            QVERIFY2(!Form10->boardCursor->mark()->isVisible(), when);
+            QVERIFY2(!support::windows().geometryBoard.boardCursor->mark()->isVisible(), when);
             const QImage picture = seen();
             QVERIFY2(inkPixels(picture, CursorInk) == 0, when);
             // where the cross stood over the middle of the board
             for (int x = 399; x <= 401; ++x)
-                QVERIFY2(picture.pixelColor(Form10->Image1->mapTo(Form10, QPoint(x, 290))) ==
-                             pixel(x, 290),
+                QVERIFY2(picture.pixelColor(support::windows().geometryBoard.boardSurface->mapTo(
+                             &support::windows().geometryBoard, QPoint(x, 290))) == pixel(x, 290),
                          when);
         };
         const std::vector<int> draws{37, 120, 180, 60, 321, 33, 200};
@@ -984,60 +1016,63 @@ private slots:
             {&Ui::MainWindow::actionAngleTypes,
              [] {
                  stroke({100, 450}, {250, 500});
-                 QVERIFY(support::click(Form10->RadioButton2));
-                 QVERIFY(support::click(Form10->Button5));
-                 QVERIFY(support::click(Form10->Button6));
-                 QVERIFY(support::click(Form10->Button6));
+                 QVERIFY(support::click(support::windows().geometryBoard.solidLineToolRadioButton));
+                 QVERIFY(support::click(support::windows().geometryBoard.reflectionCheckButton));
+                 QVERIFY(support::click(support::windows().geometryBoard.setSquareButton));
+                 QVERIFY(support::click(support::windows().geometryBoard.setSquareButton));
                  pressAnswer(2);
              }},
             {&Ui::MainWindow::actionCuboidDrawing,
              [] {
                  stroke({26, 518}, {26, 518});
-                 QVERIFY(support::click(Form10->Button3));
+                 QVERIFY(support::click(support::windows().geometryBoard.solidLineButton));
                  stroke({26, 518}, {206, 518});
-                 QVERIFY(support::click(Form10->Button4));
+                 QVERIFY(support::click(support::windows().geometryBoard.dottedLineButton));
                  stroke({206, 518}, {266, 458});
-                 QVERIFY(support::click(Form10->Button2));
+                 QVERIFY(support::click(support::windows().geometryBoard.cuboidCheckButton));
              }},
             {&Ui::MainWindow::actionAxisReflection,
              [] {
-                 QVERIFY(support::click(Form10->RadioButton2));
+                 QVERIFY(support::click(support::windows().geometryBoard.solidLineToolRadioButton));
                  stroke({150, 400}, {450, 400});
-                 QVERIFY(support::click(Form10->Button5));
+                 QVERIFY(support::click(support::windows().geometryBoard.reflectionCheckButton));
              }},
             {&Ui::MainWindow::actionLineDrawing,
              [] {
-                 QVERIFY(support::click(Form10->Button3));
+                 QVERIFY(support::click(support::windows().geometryBoard.solidLineButton));
                  stroke({100, 100}, {300, 200});
-                 QVERIFY(support::click(Form10->Button4));
+                 QVERIFY(support::click(support::windows().geometryBoard.dottedLineButton));
              }},
             {&Ui::MainWindow::actionPointReflection,
              [] {
-                 QVERIFY(support::click(Form10->RadioButton3));
+                 QVERIFY(
+                     support::click(support::windows().geometryBoard.dottedLineToolRadioButton));
                  stroke({300, 120}, {500, 480});
-                 QVERIFY(support::click(Form10->Button5));
-                 QVERIFY(support::click(Form10->Button1));
+                 QVERIFY(support::click(support::windows().geometryBoard.reflectionCheckButton));
+                 QVERIFY(support::click(support::windows().geometryBoard.newTaskButton));
              }},
             {&Ui::MainWindow::actionFindMirrorLine,
              [] {
-                 QVERIFY(support::click(Form10->RadioButton1));
+                 QVERIFY(support::click(support::windows().geometryBoard.pointToolRadioButton));
                  stroke({400, 300}, {400, 300});
-                 QVERIFY(support::click(Form10->Button5));
-                 QVERIFY(support::click(Form10->Button1));
+                 QVERIFY(support::click(support::windows().geometryBoard.reflectionCheckButton));
+                 QVERIFY(support::click(support::windows().geometryBoard.newTaskButton));
              }},
             {&Ui::MainWindow::actionFindMirrorPoint,
              [] {
-                 QVERIFY(support::click(Form10->RadioButton2));
+                 QVERIFY(support::click(support::windows().geometryBoard.solidLineToolRadioButton));
                  stroke({150, 200}, {650, 400});
-                 QVERIFY(support::click(Form10->Button5));
+                 QVERIFY(support::click(support::windows().geometryBoard.reflectionCheckButton));
              }},
         };
         for (const auto& [command, work] : visits) {
             support::script(draws);
             QVERIFY(support::openFromMenu(command, [&](QDialog*) {
-                QCOMPARE(Form10->focusWidget(), Form10->Button1);
+                QCOMPARE(support::windows().geometryBoard.focusWidget(),
+                         support::windows().geometryBoard.newTaskButton);
                 if (!support::onWayland())
-                    QCOMPARE(QApplication::focusWidget(), Form10->Button1);
+                    QCOMPARE(QApplication::focusWidget(),
+                             support::windows().geometryBoard.newTaskButton);
                 noCursor(command);
                 work();
                 if (QTest::currentTestFailed())
@@ -1054,44 +1089,46 @@ private slots:
     // window closed with the focus on the board opens again on "&Neu".
     void cursorForTheKeyboardOnly() {
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
-        QWidget* mark = Form10->boardCursor->mark();
+        QWidget* mark = support::windows().geometryBoard.boardCursor->mark();
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            Form10->Image1->setFocus(Qt::OtherFocusReason);
+            support::windows().geometryBoard.boardSurface->setFocus(Qt::OtherFocusReason);
             QVERIFY(!mark->isVisible());
             QCOMPARE(inkPixels(seen(), CursorInk), 0);
-            QVERIFY(Form10->Image1->toolTip().isEmpty());
+            QVERIFY(support::windows().geometryBoard.boardSurface->toolTip().isEmpty());
 
-            Form10->Button1->setFocus(Qt::OtherFocusReason);
-            tabTo(Form10->Image1, true);
+            support::windows().geometryBoard.newTaskButton->setFocus(Qt::OtherFocusReason);
+            tabTo(support::windows().geometryBoard.boardSurface, true);
             QVERIFY(mark->isVisible());
             QVERIFY(inkPixels(seen(), CursorInk) > 0);
-            QCOMPARE(Form10->Image1->toolTip(), boardcursor::keys());
+            QCOMPARE(support::windows().geometryBoard.boardSurface->toolTip(), boardcursor::keys());
             QTRY_VERIFY(QToolTip::isVisible());
             QCOMPARE(QToolTip::text(), boardcursor::keys());
-            QVERIFY(Form10->Image1->accessibleDescription().endsWith(QStringLiteral(
-                "Pfeiltasten bewegen den Cursor um ein Kästchen, mit Umschalttaste "
-                "um ein Pixel. Die Leertaste klickt, gedrückt gehalten zieht sie.")));
+            QVERIFY(support::windows().geometryBoard.boardSurface->accessibleDescription().endsWith(
+                QStringLiteral(
+                    "Pfeiltasten bewegen den Cursor um ein Kästchen, mit Umschalttaste "
+                    "um ein Pixel. Die Leertaste klickt, gedrückt gehalten zieht sie.")));
             // the first key sets the cursor going and the tooltip out of its way
             support::key(Qt::Key_Down);
             QTRY_VERIFY(!QToolTip::isVisible());
-            QCOMPARE(Form10->Image1->toolTip(), boardcursor::keys());
+            QCOMPARE(support::windows().geometryBoard.boardSurface->toolTip(), boardcursor::keys());
 
             // a click on the board: the pupil has taken up the mouse
-            const QPoint at = Form10->boardCursor->position();
+            const QPoint at = support::windows().geometryBoard.boardCursor->position();
             stroke({600, 500}, {600, 500});
-            QCOMPARE(QApplication::focusWidget(), Form10->Image1);
+            QCOMPARE(QApplication::focusWidget(), support::windows().geometryBoard.boardSurface);
             QVERIFY(!mark->isVisible());
             QCOMPARE(inkPixels(seen(), CursorInk), 0);
-            QVERIFY(Form10->Image1->toolTip().isEmpty());
+            QVERIFY(support::windows().geometryBoard.boardSurface->toolTip().isEmpty());
             support::key(Qt::Key_Right);
             QVERIFY(mark->isVisible());
-            QCOMPARE(Form10->boardCursor->position(), at + QPoint(boardcursor::Box, 0));
+            QCOMPARE(support::windows().geometryBoard.boardCursor->position(),
+                     at + QPoint(boardcursor::Box, 0));
 
             // a press anywhere else in the window, where the focus stays too
-            QTest::mouseClick(Form10->Label1, Qt::LeftButton);
-            QCOMPARE(QApplication::focusWidget(), Form10->Image1);
+            QTest::mouseClick(support::windows().geometryBoard.taskLabel, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), support::windows().geometryBoard.boardSurface);
             QVERIFY(!mark->isVisible());
             const QImage before = board();
             support::key(Qt::Key_Space);
@@ -1101,7 +1138,7 @@ private slots:
         // closed by the title bar with the focus on the board
         support::script(triangleDraws);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog*) {
-            QCOMPARE(QApplication::focusWidget(), Form10->Button1);
+            QCOMPARE(QApplication::focusWidget(), support::windows().geometryBoard.newTaskButton);
             QVERIFY(!mark->isVisible());
             QCOMPARE(inkPixels(seen(), CursorInk), 0);
         }));
@@ -1117,7 +1154,7 @@ private slots:
             drawn = board();
         }));
         QCOMPARE(board(), drawn);
-        QCOMPARE(Form10->Label1->text(),
+        QCOMPARE(support::windows().geometryBoard.taskLabel->text(),
                  QStringLiteral("Zeichne eine zur Gerade g senkrechte Gerade durch den Punkt A"));
     }
 };

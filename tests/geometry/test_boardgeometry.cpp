@@ -82,8 +82,8 @@ private slots:
     // points halfway to its ends lie on it and are their own images, and the
     // line runs 500 pixels either side of Z.
     void pointsOnTheMirrorLineStay() {
-        for (int w = 0; w < 360; ++w) {
-            const std::array<QPoint, 2> ends = reflection::mirrorLineEnds(w);
+        for (int direction = 0; direction < 360; ++direction) {
+            const std::array<QPoint, 2> ends = reflection::mirrorLineEnds(direction);
             QCOMPARE(ends[0] + ends[1], 2 * reflection::Z);
             const QPoint half = ends[0] - reflection::Z;
             QVERIFY(std::abs(std::hypot(half.x(), half.y()) - 500) < 1);
@@ -115,9 +115,9 @@ private slots:
 
     void angleTypes_data() {
         // clang-format off
-        QTest::addColumn<int>("w");
-        QTest::addColumn<int>("w1");
-        QTest::addColumn<int>("theta");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("degrees");
         // the one right answer among "rechter", "gestreckter", "spitzer",
         // "stumpfer", "überstumpfer Winkel"; -1 for none
         QTest::addColumn<int>("rightAnswer");
@@ -136,12 +136,13 @@ private slots:
         // clang-format on
     }
     void angleTypes() {
-        QFETCH(int, w);
-        QFETCH(int, w1);
-        QFETCH(int, theta);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, degrees);
         QFETCH(int, rightAnswer);
-        const int computed = angles::theta(angles::radiansOf(w), angles::radiansOf(w1));
-        QCOMPARE(computed, theta);
+        const int computed =
+            angles::degreesBetween(angles::radiansOf(first), angles::radiansOf(second));
+        QCOMPARE(computed, degrees);
         const angles::AngleType types[] = {angles::AngleType::Right, angles::AngleType::Straight,
                                            angles::AngleType::Acute, angles::AngleType::Obtuse,
                                            angles::AngleType::Reflex};
@@ -149,17 +150,20 @@ private slots:
             QCOMPARE(angles::isOfType(types[i], computed), i == rightAnswer);
     }
 
-    // The right and straight angles as the task makes them, W1 = W + pi/2 or
-    // W + pi in double precision, for every direction of the first ray.
+    // The right and straight angles as the task makes them, the second
+    // direction the first + pi/2 or + pi in double precision, for every
+    // direction of the first ray.
     void rightAndStraightAnglesForEveryDirection() {
-        for (int kind : {2, 3}) {
-            for (int w = 0; w < 360; ++w) {
-                script({kind, w, 0});
+        for (int angleCase : {2, 3}) {
+            for (int first = 0; first < 360; ++first) {
+                script({angleCase, first, 0});
                 const boardtasks::AngleTask task = boardtasks::makeAngleTask();
-                const int theta = angles::theta(task.w, task.w1);
-                QCOMPARE(theta, kind == 2 ? 90 : 180);
-                QVERIFY(angles::isOfType(
-                    kind == 2 ? angles::AngleType::Right : angles::AngleType::Straight, theta));
+                const int degrees =
+                    angles::degreesBetween(task.firstDirection, task.secondDirection);
+                QCOMPARE(degrees, angleCase == 2 ? 90 : 180);
+                QVERIFY(angles::isOfType(angleCase == 2 ? angles::AngleType::Right
+                                                        : angles::AngleType::Straight,
+                                         degrees));
             }
         }
     }
@@ -168,24 +172,24 @@ private slots:
         script({0, 10, 100});
         const boardtasks::AngleTask task = boardtasks::makeAngleTask();
         QCOMPARE(randomscript::requested(), std::vector<int>({5, 360, 360}));
-        QCOMPARE(task.kind, 0);
-        QCOMPARE(task.w, angles::radiansOf(10));
-        QCOMPARE(task.w1, angles::radiansOf(100));
+        QCOMPARE(task.angleCase, 0);
+        QCOMPARE(task.firstDirection, angles::radiansOf(10));
+        QCOMPARE(task.secondDirection, angles::radiansOf(100));
         // 200 * (cos 10°, sin 10°) = (196.96, 34.73)
-        QCOMPARE(task.ray1End, QPoint(497, 265));
+        QCOMPARE(task.firstRayEnd, QPoint(497, 265));
         // 200 * (cos 100°, sin 100°) = (-34.73, 196.96)
-        QCOMPARE(task.ray2End, QPoint(265, 103));
+        QCOMPARE(task.secondRayEnd, QPoint(265, 103));
 
         script({3, 359, 7});
         const boardtasks::AngleTask straight = boardtasks::makeAngleTask();
-        QCOMPARE(straight.w1, angles::radiansOf(359) + std::numbers::pi);
-        QCOMPARE(straight.ray2End, QPoint(100, 297));
+        QCOMPARE(straight.secondDirection, angles::radiansOf(359) + std::numbers::pi);
+        QCOMPARE(straight.secondRayEnd, QPoint(100, 297));
     }
 
     void arcEnds_data() {
         // clang-format off
-        QTest::addColumn<int>("w");
-        QTest::addColumn<int>("w1");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
         QTest::addColumn<QPoint>("start");
         QTest::addColumn<QPoint>("end");
         QTest::newRow("right angle from 0") << 0 << 90 << QPoint(350, 300) << QPoint(300, 250);
@@ -198,23 +202,24 @@ private slots:
         // clang-format on
     }
     void arcEnds() {
-        QFETCH(int, w);
-        QFETCH(int, w1);
+        QFETCH(int, first);
+        QFETCH(int, second);
         QFETCH(QPoint, start);
         QFETCH(QPoint, end);
-        const angles::ArcEnds ends = angles::arcEnds(angles::radiansOf(w), angles::radiansOf(w1));
+        const angles::ArcEnds ends =
+            angles::arcEnds(angles::radiansOf(first), angles::radiansOf(second));
         QCOMPARE(ends.start, start);
         QCOMPARE(ends.end, end);
     }
 
     // An arc may be a whole circle only when the two rays coincide.
     void arcIsWholeOnlyForCoincidingRays() {
-        for (int w = 0; w < 360; ++w)
-            for (int w1 = 0; w1 < 360; ++w1) {
+        for (int first = 0; first < 360; ++first)
+            for (int second = 0; second < 360; ++second) {
                 const angles::ArcEnds ends =
-                    angles::arcEnds(angles::radiansOf(w), angles::radiansOf(w1));
-                if ((ends.start == ends.end) != (w == w1))
-                    QFAIL(qPrintable(QStringLiteral("W %1, W1 %2").arg(w).arg(w1)));
+                    angles::arcEnds(angles::radiansOf(first), angles::radiansOf(second));
+                if ((ends.start == ends.end) != (first == second))
+                    QFAIL(qPrintable(QStringLiteral("first %1, second %2").arg(first).arg(second)));
             }
     }
 
@@ -348,8 +353,8 @@ private slots:
     void strokes_data() {
         // clang-format off
         QTest::addColumn<Task>("task");
-        QTest::addColumn<bool>("pon");
-        QTest::addColumn<bool>("pgon");
+        QTest::addColumn<bool>("solidLine");
+        QTest::addColumn<bool>("dottedLine");
         QTest::addColumn<boardtools::RadioTool>("tool");
         QTest::addColumn<bool>("line");
         QTest::addColumn<bool>("dotted");
@@ -383,8 +388,8 @@ private slots:
     }
     void strokes() {
         QFETCH(Task, task);
-        QFETCH(bool, pon);
-        QFETCH(bool, pgon);
+        QFETCH(bool, solidLine);
+        QFETCH(bool, dottedLine);
         QFETCH(boardtools::RadioTool, tool);
         QFETCH(bool, line);
         QFETCH(bool, dotted);
@@ -393,7 +398,7 @@ private slots:
         const QPoint press(10, 20);
         const QPoint release(300, 200);
         const boardtools::Stroke stroke =
-            boardtools::strokeOf(task, pon, pgon, tool, press, release);
+            boardtools::strokeOf(task, solidLine, dottedLine, tool, press, release);
         QCOMPARE(stroke.line, line);
         if (line)
             QCOMPARE(stroke.dotted, dotted);

@@ -3,7 +3,7 @@
 // angles over a plain coloured parent, and the mouse passing through it to the
 // controls beneath. The board's handlers are tested in test_setsquare_board.
 
-#include "geometry/geodrei.h"
+#include "geometry/setsquare.h"
 #include "toolkit/roundhandle.h"
 
 #include <QPointer>
@@ -11,14 +11,11 @@
 #include <QTest>
 #include <memory>
 
-using setsquare::Dx;
-using setsquare::Dy;
-using setsquare::X0;
-using setsquare::Y0;
+using setsquare::Centre;
 
 namespace {
 
-// Seen through the set square where its picture is white.
+// Seen through the set square where its picture is transparent.
 const QColor background(255, 255, 0);
 
 // A parent painted in the background colour with a board-like image control
@@ -26,7 +23,7 @@ const QColor background(255, 255, 0);
 struct Stage {
     std::unique_ptr<QWidget> parent = std::make_unique<QWidget>();
     PaintSurface* board = nullptr;
-    TGeo* geo = nullptr;
+    SetSquare* setSquare = nullptr;
 
     Stage() {
         parent->resize(700, 700);
@@ -37,31 +34,30 @@ struct Stage {
         board = new PaintSurface(parent.get());
         board->setGeometry(0, 0, 700, 700);
         board->canvas().fill(background);
-        geo = new TGeo(parent.get());
-        Geoerzeugen(geo);
+        setSquare = new SetSquare(parent.get());
         parent->show();
         QVERIFY(QTest::qWaitForWindowExposed(parent.get()));
     }
 
     void turnTo(double angle) {
-        geo->Dw = angle;
-        geo->Geobild();
+        setSquare->angle = angle;
+        setSquare->redraw();
     }
 
     // What the pupil sees at a point of the set square: its own pixel laid
     // over the parent.
     QColor seen(int x, int y) const {
         const QImage shot = parent->grab().toImage();
-        return shot.pixelColor(geo->x() + x, geo->y() + y);
+        return shot.pixelColor(setSquare->x() + x, setSquare->y() + y);
     }
 };
 
 // The ink of a text written alone, upright, with its top left corner at
 // (x, y), in the font the set square writes its numbers in.
-QList<QPoint> textInk(const TGeo& geo, int x, int y, const QString& text) {
+QList<QPoint> textInk(const SetSquare& setSquare, int x, int y, const QString& text) {
     PaintSurface paper;
-    paper.setFont(geo.font());
-    paper.resize(geo.size());
+    paper.setFont(setSquare.font());
+    paper.resize(setSquare.size());
     paper.canvas().fill(Qt::white);
     paper.canvas().font.size = 12;
     paper.canvas().font.color = Qt::black;
@@ -85,7 +81,7 @@ private slots:
         // clang-format off
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
-        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("degrees");
         QTest::addColumn<QPoint>("turned");
 
         QTest::newRow("0: left end of the long edge") << 20 << 300 << 0.0 << QPoint(20, 300);
@@ -113,9 +109,9 @@ private slots:
     void turning() {
         QFETCH(int, x);
         QFETCH(int, y);
-        QFETCH(double, w);
+        QFETCH(double, degrees);
         QFETCH(QPoint, turned);
-        QCOMPARE(QPoint(Dx(x, y, w), Dy(x, y, w)), turned);
+        QCOMPARE(setsquare::turned(QPoint(x, y), degrees), turned);
     }
 
     // Over the whole set square: 0 and 360 leave every point in place, a
@@ -124,22 +120,23 @@ private slots:
         for (int y = 20; y <= 580; y += 7) {
             for (int x = 20; x <= 580; x += 7) {
                 const QPoint p(x, y);
-                QCOMPARE(QPoint(Dx(x, y, 0), Dy(x, y, 0)), p);
-                QCOMPARE(QPoint(Dx(x, y, 360), Dy(x, y, 360)), p);
-                QCOMPARE(QPoint(Dx(x, y, 90), Dy(x, y, 90)), QPoint(X0 + (y - Y0), Y0 - (x - X0)));
+                QCOMPARE(setsquare::turned(p, 0), p);
+                QCOMPARE(setsquare::turned(p, 360), p);
+                QCOMPARE(setsquare::turned(p, 90),
+                         QPoint(Centre.x() + (y - Centre.y()), Centre.y() - (x - Centre.x())));
             }
         }
-        for (int w = -360; w <= 720; ++w)
-            QCOMPARE(QPoint(Dx(X0, Y0, w), Dy(X0, Y0, w)), QPoint(300, 300));
+        for (int degrees = -360; degrees <= 720; ++degrees)
+            QCOMPARE(setsquare::turned(Centre, degrees), QPoint(300, 300));
     }
 
     void creation() {
         Stage stage;
-        QCOMPARE(stage.geo->geometry(), QRect(25, 25, 600, 600));
-        QCOMPARE(stage.geo->Dw, 0.0);
-        QVERIFY(stage.geo->isVisible());
-        QVERIFY(!stage.geo->isEnabled());
-        QVERIFY(stage.geo->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(stage.setSquare->geometry(), QRect(25, 25, 600, 600));
+        QCOMPARE(stage.setSquare->angle, 0.0);
+        QVERIFY(stage.setSquare->isVisible());
+        QVERIFY(!stage.setSquare->isEnabled());
+        QVERIFY(stage.setSquare->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 
     void picture_data() {
@@ -208,26 +205,26 @@ private slots:
         // would show.
         stage.turnTo(angle == 0.0 ? 90.0 : 0.0);
         stage.turnTo(angle);
-        QCOMPARE(stage.geo->canvas().pixel(point.x(), point.y()),
-                 line ? QColor(Qt::black) : QColor(Qt::white));
+        QCOMPARE(stage.setSquare->canvas().pixel(point.x(), point.y()),
+                 line ? QColor(Qt::black) : QColor(Qt::transparent));
         QCOMPARE(stage.seen(point.x(), point.y()), line ? QColor(Qt::black) : background);
     }
 
     void fullTurnDrawsTheSamePicture() {
         Stage stage;
-        const QImage atZero = stage.geo->bitmap().copy();
+        const QImage atZero = stage.setSquare->bitmap().copy();
         stage.turnTo(360);
-        QCOMPARE(stage.geo->bitmap(), atZero);
+        QCOMPARE(stage.setSquare->bitmap(), atZero);
         stage.turnTo(1);
-        QVERIFY(stage.geo->bitmap() != atZero);
+        QVERIFY(stage.setSquare->bitmap() != atZero);
     }
 
     void centreDrawnAtEveryAngle() {
         Stage stage;
-        for (int w = 0; w <= 360; w += 5) {
-            stage.turnTo(w);
-            QVERIFY2(stage.geo->canvas().pixel(X0, Y0) == QColor(Qt::black),
-                     qPrintable(QStringLiteral("angle %1").arg(w)));
+        for (int degrees = 0; degrees <= 360; degrees += 5) {
+            stage.turnTo(degrees);
+            QVERIFY2(stage.setSquare->canvas().pixel(Centre.x(), Centre.y()) == QColor(Qt::black),
+                     qPrintable(QStringLiteral("angle %1").arg(degrees)));
         }
     }
 
@@ -249,14 +246,14 @@ private slots:
         for (int i = -7; i <= 7; ++i) {
             if (i == 0)
                 continue;
-            const int ax = 30 * i + (i < 0 ? 300 : 303);
+            const QPoint anchor = setsquare::turned({30 * i + (i < 0 ? 300 : 303), 315}, angle);
             const QString text = QString::number(i);
             const QList<QPoint> ink =
-                textInk(*stage.geo, Dx(ax, 315, angle) - 6, Dy(ax, 315, angle) - 6, text);
+                textInk(*stage.setSquare, anchor.x() - 6, anchor.y() - 6, text);
             QVERIFY(!ink.isEmpty());
             for (const QPoint& p : ink)
                 QVERIFY2(
-                    stage.geo->canvas().pixel(p.x(), p.y()) == QColor(Qt::black),
+                    stage.setSquare->canvas().pixel(p.x(), p.y()) == QColor(Qt::black),
                     qPrintable(QStringLiteral("%1 at (%2, %3)").arg(text).arg(p.x()).arg(p.y())));
         }
     }
@@ -281,13 +278,10 @@ private slots:
 
     void releasingLeavesNothingBehind() {
         Stage stage;
-        QPointer<TGeo> watch = stage.geo;
-        TGeo* geo = stage.geo;
-        Geofreigeben(geo);
-        QVERIFY(geo == nullptr);
+        QPointer<SetSquare> watch = stage.setSquare;
+        std::unique_ptr<SetSquare> setSquare(stage.setSquare);
+        setSquare.reset();
         QVERIFY(watch.isNull());
-        Geofreigeben(geo);
-        QVERIFY(geo == nullptr);
         const QImage shot = stage.parent->grab().toImage();
         QCOMPARE(shot.pixelColor(125, 325), background);
     }

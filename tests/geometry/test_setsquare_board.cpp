@@ -6,9 +6,8 @@
 #include "tests/support/app.h"
 
 #include "geometry/boardcursor.h"
-#include "geometry/geodrei.h"
 #include "geometry/geometryboardwindow.h"
-#include "shell/forms.h"
+#include "geometry/setsquare.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -31,22 +30,22 @@ const std::vector<int> axisTask = {80, 150, 80, 180, 230, 20, 60};
 
 // What the pupil sees at a point of the window.
 QColor seen(QPoint p) {
-    return Form10->grab().toImage().pixelColor(p);
+    return support::windows().geometryBoard.grab().toImage().pixelColor(p);
 }
 
 // The board's own pixel beneath a point of the window.
 QColor boardAt(QPoint p) {
-    const QPoint b = p - Form10->Image1->pos();
-    return Form10->Image1->canvas().pixel(b.x(), b.y());
+    const QPoint b = p - support::windows().geometryBoard.boardSurface->pos();
+    return support::windows().geometryBoard.boardSurface->canvas().pixel(b.x(), b.y());
 }
 
 // A point of the set square's own picture in window coordinates.
 QPoint onSquare(int x, int y) {
-    return Form10->Geo->pos() + QPoint(x, y);
+    return support::windows().geometryBoard.setSquare->pos() + QPoint(x, y);
 }
 
 QWindow* window() {
-    return Form10->windowHandle();
+    return support::windows().geometryBoard.windowHandle();
 }
 
 // Mouse actions on the window as a whole, so that they reach whatever control
@@ -62,11 +61,12 @@ void release(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
 }
 
 QPoint handleCentre() {
-    return Form10->Shape1->geometry().center();
+    return support::windows().geometryBoard.setSquareHandle->geometry().center();
 }
 
 void turnTo(int degrees) {
-    support::typeInto(Form10->FloatSpinEdit1, QString::number(degrees));
+    support::typeInto(support::windows().geometryBoard.setSquareAngleSpinBox,
+                      QString::number(degrees));
 }
 
 // Opens "Achsenspiegelung" with a known task and runs body while it is open.
@@ -78,13 +78,13 @@ void onAxisTask(const std::function<void()>& body) {
 
 // A key pressed on the board, as a pupil types.
 void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(Form10->Image1, k, modifiers);
+    QTest::keyClick(support::windows().geometryBoard.boardSurface, k, modifiers);
 }
 
 // Space on the board: down, up, or the repeats a held key sends.
 void space(QEvent::Type type, bool repeat = false) {
     QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), repeat);
-    QApplication::sendEvent(Form10->Image1, &event);
+    QApplication::sendEvent(support::windows().geometryBoard.boardSurface, &event);
 }
 
 } // namespace
@@ -96,10 +96,10 @@ private slots:
 
     void offAtStart() {
         onAxisTask([] {
-            QCOMPARE(Form10->Button6->text(), On);
-            QVERIFY(!Form10->Shape1->isVisible());
-            QVERIFY(Form10->Geo == nullptr);
-            QVERIFY(Form10->findChildren<TGeo*>().isEmpty());
+            QCOMPARE(support::windows().geometryBoard.setSquareButton->text(), On);
+            QVERIFY(!support::windows().geometryBoard.setSquareHandle->isVisible());
+            QVERIFY(support::windows().geometryBoard.setSquare == nullptr);
+            QVERIFY(support::windows().geometryBoard.findChildren<SetSquare*>().isEmpty());
         });
     }
 
@@ -107,12 +107,12 @@ private slots:
     // it has them, the board everywhere else.
     void pixelsAtZeroAndNinety() {
         onAxisTask([] {
-            QVERIFY(support::click(Form10->Button6));
-            QCOMPARE(Form10->Button6->text(), Off);
-            QVERIFY(Form10->Geo != nullptr);
-            QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
-            QCOMPARE(Form10->Shape1->pos(), QPoint(315, 325));
-            QVERIFY(Form10->Shape1->isVisible());
+            QVERIFY(support::click(support::windows().geometryBoard.setSquareButton));
+            QCOMPARE(support::windows().geometryBoard.setSquareButton->text(), Off);
+            QVERIFY(support::windows().geometryBoard.setSquare != nullptr);
+            QCOMPARE(support::windows().geometryBoard.setSquare->pos(), QPoint(25, 25));
+            QCOMPARE(support::windows().geometryBoard.setSquareHandle->pos(), QPoint(315, 325));
+            QVERIFY(support::windows().geometryBoard.setSquareHandle->isVisible());
 
             struct Point {
                 QPoint own;
@@ -140,12 +140,13 @@ private slots:
             };
             check(atZero);
             turnTo(90);
-            QCOMPARE(Form10->Geo->Dw, 90.0);
-            QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
+            QCOMPARE(support::windows().geometryBoard.setSquare->angle, 90.0);
+            QCOMPARE(support::windows().geometryBoard.setSquare->pos(), QPoint(25, 25));
             check(atNinety);
             // The triangle of the task shows through the set square.
-            const QPoint corner = Form10->Image1->pos() + QPoint(330, 120);
-            QVERIFY(Form10->Geo->geometry().contains(corner));
+            const QPoint corner =
+                support::windows().geometryBoard.boardSurface->pos() + QPoint(330, 120);
+            QVERIFY(support::windows().geometryBoard.setSquare->geometry().contains(corner));
             QCOMPARE(seen(corner), boardAt(corner));
         });
     }
@@ -154,17 +155,18 @@ private slots:
     // black lines draws on the board.
     void strokeThroughTheSetSquare() {
         onAxisTask([] {
-            QVERIFY(support::click(Form10->Button6));
-            QTest::mouseClick(Form10->RadioButton2, Qt::LeftButton);
+            QVERIFY(support::click(support::windows().geometryBoard.setSquareButton));
+            QTest::mouseClick(support::windows().geometryBoard.solidLineToolRadioButton,
+                              Qt::LeftButton);
             const QPoint from = onSquare(100, 300);
             const QPoint to = onSquare(200, 420);
             QCOMPARE(seen(from), Black);
             press(from);
             moveTo(to);
             release(to);
-            const QPoint b = Form10->Image1->pos();
-            QCOMPARE(Form10->Pa[0], from - b);
-            QCOMPARE(Form10->Pa[1], to - b);
+            const QPoint b = support::windows().geometryBoard.boardSurface->pos();
+            QCOMPARE(support::windows().geometryBoard.lastPress, from - b);
+            QCOMPARE(support::windows().geometryBoard.lastRelease, to - b);
             // The middle of the stroke, on the board beneath the set square.
             const QPoint middle = (from + to) / 2;
             QCOMPARE(boardAt(middle), Green);
@@ -175,41 +177,41 @@ private slots:
 
     void dragByTheHandle() {
         onAxisTask([] {
-            QVERIFY(support::click(Form10->Button6));
+            QVERIFY(support::click(support::windows().geometryBoard.setSquareButton));
             // The right button does not pick the handle up.
             const QPoint grab = handleCentre();
             press(grab, Qt::RightButton);
             moveTo(grab + QPoint(40, 30));
             release(grab + QPoint(40, 30), Qt::RightButton);
-            QCOMPARE(Form10->Shape1->pos(), QPoint(315, 325));
-            QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
-            QVERIFY(!Form10->Smove);
+            QCOMPARE(support::windows().geometryBoard.setSquareHandle->pos(), QPoint(315, 325));
+            QCOMPARE(support::windows().geometryBoard.setSquare->pos(), QPoint(25, 25));
+            QVERIFY(!support::windows().geometryBoard.draggingHandle);
 
             // The left button drags it; the set square keeps its place to the
             // handle, so the handle stays just below the centre of rotation.
             press(grab);
             moveTo(grab + QPoint(40, 30));
-            QCOMPARE(Form10->Shape1->pos(), QPoint(355, 355));
-            QCOMPARE(Form10->Geo->pos(), QPoint(65, 55));
+            QCOMPARE(support::windows().geometryBoard.setSquareHandle->pos(), QPoint(355, 355));
+            QCOMPARE(support::windows().geometryBoard.setSquare->pos(), QPoint(65, 55));
             moveTo(grab + QPoint(-360, -380));
-            QCOMPARE(Form10->Shape1->pos(), QPoint(-45, -55));
-            QCOMPARE(Form10->Geo->pos(), QPoint(-335, -355));
+            QCOMPARE(support::windows().geometryBoard.setSquareHandle->pos(), QPoint(-45, -55));
+            QCOMPARE(support::windows().geometryBoard.setSquare->pos(), QPoint(-335, -355));
             moveTo(grab + QPoint(10, 20));
             release(grab + QPoint(10, 20));
-            QCOMPARE(Form10->Shape1->pos(), QPoint(325, 345));
-            QCOMPARE(Form10->Geo->pos(), QPoint(35, 45));
+            QCOMPARE(support::windows().geometryBoard.setSquareHandle->pos(), QPoint(325, 345));
+            QCOMPARE(support::windows().geometryBoard.setSquare->pos(), QPoint(35, 45));
             QCOMPARE(seen(onSquare(300, 450)), Black);
             // Moving without a button moves nothing.
             moveTo(handleCentre() + QPoint(50, 50));
-            QCOMPARE(Form10->Shape1->pos(), QPoint(325, 345));
+            QCOMPARE(support::windows().geometryBoard.setSquareHandle->pos(), QPoint(325, 345));
 
             // Releasing any button ends a drag, even while the left is held.
             press(handleCentre());
             release(handleCentre(), Qt::RightButton);
             moveTo(handleCentre() + QPoint(30, 0));
             release(handleCentre() + QPoint(30, 0));
-            QCOMPARE(Form10->Shape1->pos(), QPoint(325, 345));
-            QCOMPARE(Form10->Geo->pos(), QPoint(35, 45));
+            QCOMPARE(support::windows().geometryBoard.setSquareHandle->pos(), QPoint(325, 345));
+            QCOMPARE(support::windows().geometryBoard.setSquare->pos(), QPoint(35, 45));
         });
     }
 
@@ -220,33 +222,35 @@ private slots:
     void keyboardDragsTheHandle() {
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         onAxisTask([] {
-            QVERIFY(support::click(Form10->Button6));
-            Form10->Image1->setFocus(Qt::TabFocusReason);
-            const QPoint onHandle = Form10->Image1->mapFromParent(handleCentre());
-            const QPoint from = Form10->boardCursor->position();
+            QVERIFY(support::click(support::windows().geometryBoard.setSquareButton));
+            support::windows().geometryBoard.boardSurface->setFocus(Qt::TabFocusReason);
+            const QPoint onHandle =
+                support::windows().geometryBoard.boardSurface->mapFromParent(handleCentre());
+            const QPoint from = support::windows().geometryBoard.boardCursor->position();
             const QPoint offset = onHandle - from;
             for (int i = 0; i < std::abs(offset.x()); ++i)
                 key(offset.x() < 0 ? Qt::Key_Left : Qt::Key_Right, Qt::ShiftModifier);
             for (int i = 0; i < std::abs(offset.y()); ++i)
                 key(offset.y() < 0 ? Qt::Key_Up : Qt::Key_Down, Qt::ShiftModifier);
-            QCOMPARE(Form10->boardCursor->position(), onHandle);
-            QVERIFY(Form10->Image1->accessibleDescription().contains(
+            QCOMPARE(support::windows().geometryBoard.boardCursor->position(), onHandle);
+            QVERIFY(support::windows().geometryBoard.boardSurface->accessibleDescription().contains(
                 QStringLiteral("unter dem Cursor: Griff des Geodreiecks")));
             QCOMPARE(seen(handleCentre() + QPoint(8, 0)), QColor(200, 0, 200));
 
             space(QEvent::KeyPress);
-            QVERIFY(Form10->Smove);
+            QVERIFY(support::windows().geometryBoard.draggingHandle);
             key(Qt::Key_Right);
             space(QEvent::KeyRelease, true);
             space(QEvent::KeyPress, true);
             key(Qt::Key_Right);
             key(Qt::Key_Down);
             key(Qt::Key_Left, Qt::ShiftModifier);
-            QVERIFY(Form10->Smove);
+            QVERIFY(support::windows().geometryBoard.draggingHandle);
             space(QEvent::KeyRelease);
-            QVERIFY(!Form10->Smove);
-            QCOMPARE(Form10->Shape1->pos(), QPoint(315 + 39, 325 + 20));
-            QCOMPARE(Form10->Geo->pos(), QPoint(25 + 39, 25 + 20));
+            QVERIFY(!support::windows().geometryBoard.draggingHandle);
+            QCOMPARE(support::windows().geometryBoard.setSquareHandle->pos(),
+                     QPoint(315 + 39, 325 + 20));
+            QCOMPARE(support::windows().geometryBoard.setSquare->pos(), QPoint(25 + 39, 25 + 20));
             // the board drew nothing while the handle moved
             QCOMPARE(boardAt(QPoint(315 + 39, 325 + 20) + QPoint(10, 10)), White);
 
@@ -254,14 +258,18 @@ private slots:
             key(Qt::Key_Left);
             key(Qt::Key_Left);
             key(Qt::Key_Left);
-            const QPoint mark = Form10->Image1->mapToParent(Form10->boardCursor->position());
-            QVERIFY(!Form10->Shape1->geometry().contains(mark));
+            const QPoint mark = support::windows().geometryBoard.boardSurface->mapToParent(
+                support::windows().geometryBoard.boardCursor->position());
+            QVERIFY(!support::windows().geometryBoard.setSquareHandle->geometry().contains(mark));
             space(QEvent::KeyPress);
             space(QEvent::KeyRelease);
-            QVERIFY(!Form10->Smove);
-            QCOMPARE(Form10->Shape1->pos(), QPoint(315 + 39, 325 + 20));
-            QCOMPARE(Form10->Pa[0], Form10->boardCursor->position());
-            QCOMPARE(Form10->Pa[1], Form10->boardCursor->position());
+            QVERIFY(!support::windows().geometryBoard.draggingHandle);
+            QCOMPARE(support::windows().geometryBoard.setSquareHandle->pos(),
+                     QPoint(315 + 39, 325 + 20));
+            QCOMPARE(support::windows().geometryBoard.lastPress,
+                     support::windows().geometryBoard.boardCursor->position());
+            QCOMPARE(support::windows().geometryBoard.lastRelease,
+                     support::windows().geometryBoard.boardCursor->position());
             // the pupil's "X" around the point
             int green = 0;
             for (int y = -8; y < 6; ++y)
@@ -273,27 +281,28 @@ private slots:
 
     // The red handle lies beneath the set square: where the centre line and
     // the centimetre tick at 0 cross it they stay black, and the handle shows
-    // red only through the set square's white. Presses still reach it.
+    // red only where the set square is transparent. Presses still reach it.
     void handleLiesBeneathTheSetSquare() {
         onAxisTask([] {
             const QColor red(Qt::red);
             for (int round = 0; round < 2; ++round) {
-                QVERIFY(support::click(Form10->Button6));
+                QVERIFY(support::click(support::windows().geometryBoard.setSquareButton));
                 for (const QPoint own : {QPoint(300, 305), QPoint(300, 315)}) {
-                    QVERIFY(Form10->Shape1->geometry().contains(onSquare(own.x(), own.y())));
+                    QVERIFY(support::windows().geometryBoard.setSquareHandle->geometry().contains(
+                        onSquare(own.x(), own.y())));
                     QCOMPARE(seen(onSquare(own.x(), own.y())), Black);
                 }
                 QCOMPARE(seen(onSquare(296, 310)), red);
                 QCOMPARE(seen(onSquare(304, 312)), red);
                 // Switched off and on again, the order is the same.
                 if (round == 0)
-                    QVERIFY(support::click(Form10->Button6));
+                    QVERIFY(support::click(support::windows().geometryBoard.setSquareButton));
             }
             const QPoint grab = onSquare(300, 310);
             press(grab);
             moveTo(grab + QPoint(20, 10));
             release(grab + QPoint(20, 10));
-            QCOMPARE(Form10->Shape1->pos(), QPoint(335, 335));
+            QCOMPARE(support::windows().geometryBoard.setSquareHandle->pos(), QPoint(335, 335));
             QCOMPARE(seen(onSquare(300, 315)), Black);
             QCOMPARE(seen(onSquare(296, 310)), red);
         });
@@ -301,46 +310,46 @@ private slots:
 
     void offAndOnStartsAfresh() {
         onAxisTask([] {
-            QVERIFY(support::click(Form10->Button6));
+            QVERIFY(support::click(support::windows().geometryBoard.setSquareButton));
             press(handleCentre());
             moveTo(handleCentre() + QPoint(60, -20));
             release(handleCentre());
             turnTo(30);
-            QCOMPARE(Form10->Geo->Dw, 30.0);
-            QVERIFY(Form10->Geo->pos() != QPoint(25, 25));
+            QCOMPARE(support::windows().geometryBoard.setSquare->angle, 30.0);
+            QVERIFY(support::windows().geometryBoard.setSquare->pos() != QPoint(25, 25));
 
-            QVERIFY(support::click(Form10->Button6));
-            QCOMPARE(Form10->Button6->text(), On);
-            QVERIFY(Form10->Geo == nullptr);
-            QVERIFY(Form10->findChildren<TGeo*>().isEmpty());
-            QVERIFY(!Form10->Shape1->isVisible());
+            QVERIFY(support::click(support::windows().geometryBoard.setSquareButton));
+            QCOMPARE(support::windows().geometryBoard.setSquareButton->text(), On);
+            QVERIFY(support::windows().geometryBoard.setSquare == nullptr);
+            QVERIFY(support::windows().geometryBoard.findChildren<SetSquare*>().isEmpty());
+            QVERIFY(!support::windows().geometryBoard.setSquareHandle->isVisible());
 
-            QVERIFY(support::click(Form10->Button6));
-            QCOMPARE(Form10->Button6->text(), Off);
-            QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
-            QCOMPARE(Form10->Shape1->pos(), QPoint(315, 325));
-            QVERIFY(Form10->Shape1->isVisible());
-            QCOMPARE(Form10->Geo->Dw, 0.0);
+            QVERIFY(support::click(support::windows().geometryBoard.setSquareButton));
+            QCOMPARE(support::windows().geometryBoard.setSquareButton->text(), Off);
+            QCOMPARE(support::windows().geometryBoard.setSquare->pos(), QPoint(25, 25));
+            QCOMPARE(support::windows().geometryBoard.setSquareHandle->pos(), QPoint(315, 325));
+            QVERIFY(support::windows().geometryBoard.setSquareHandle->isVisible());
+            QCOMPARE(support::windows().geometryBoard.setSquare->angle, 0.0);
             // The spin edit keeps what the pupil set.
-            QCOMPARE(Form10->FloatSpinEdit1->value(), 30.0);
+            QCOMPARE(support::windows().geometryBoard.setSquareAngleSpinBox->value(), 30.0);
             QCOMPARE(seen(onSquare(100, 300)), Black);
-            QCOMPARE(Form10->findChildren<TGeo*>().size(), 1);
+            QCOMPARE(support::windows().geometryBoard.findChildren<SetSquare*>().size(), 1);
         });
     }
 
     void turningWhileOffShowsAngleZero() {
         onAxisTask([] {
-            QCOMPARE(Form10->Button6->text(), On);
+            QCOMPARE(support::windows().geometryBoard.setSquareButton->text(), On);
             turnTo(45);
-            QCOMPARE(Form10->FloatSpinEdit1->value(), 45.0);
-            QVERIFY(Form10->Geo == nullptr);
-            QVERIFY(support::click(Form10->Button6));
-            QCOMPARE(Form10->Geo->Dw, 0.0);
+            QCOMPARE(support::windows().geometryBoard.setSquareAngleSpinBox->value(), 45.0);
+            QVERIFY(support::windows().geometryBoard.setSquare == nullptr);
+            QVERIFY(support::click(support::windows().geometryBoard.setSquareButton));
+            QCOMPARE(support::windows().geometryBoard.setSquare->angle, 0.0);
             QCOMPARE(seen(onSquare(100, 300)), Black);
             QCOMPARE(seen(onSquare(498, 102)), boardAt(onSquare(498, 102)));
             // Turning now takes the spin edit's value.
             turnTo(45);
-            QCOMPARE(Form10->Geo->Dw, 45.0);
+            QCOMPARE(support::windows().geometryBoard.setSquare->angle, 45.0);
             QCOMPARE(seen(onSquare(450, 150)), Black);
         });
     }
@@ -355,36 +364,62 @@ private slots:
     void closingSwitchesItOff() {
         QFETCH(bool, byButton);
         onAxisTask([&] {
-            QVERIFY(support::click(Form10->Button6));
+            QVERIFY(support::click(support::windows().geometryBoard.setSquareButton));
             turnTo(20);
             if (byButton)
-                QVERIFY(support::click(Form10->BitBtn1));
+                QVERIFY(support::click(support::windows().geometryBoard.closeButton));
         });
-        QVERIFY(!Form10->isVisible());
-        QVERIFY(Form10->Geo == nullptr);
-        QCOMPARE(Form10->Button6->text(), On);
+        QVERIFY(!support::windows().geometryBoard.isVisible());
+        QVERIFY(support::windows().geometryBoard.setSquare == nullptr);
+        QCOMPARE(support::windows().geometryBoard.setSquareButton->text(), On);
         onAxisTask([] {
-            QCOMPARE(Form10->Button6->text(), On);
-            QVERIFY(!Form10->Shape1->isVisible());
-            QVERIFY(Form10->findChildren<TGeo*>().isEmpty());
+            QCOMPARE(support::windows().geometryBoard.setSquareButton->text(), On);
+            QVERIFY(!support::windows().geometryBoard.setSquareHandle->isVisible());
+            QVERIFY(support::windows().geometryBoard.findChildren<SetSquare*>().isEmpty());
             QCOMPARE(seen(QPoint(125, 325)), boardAt(QPoint(125, 325)));
             // And it switches on again as new.
-            QVERIFY(support::click(Form10->Button6));
-            QCOMPARE(Form10->Geo->Dw, 0.0);
-            QCOMPARE(Form10->Geo->pos(), QPoint(25, 25));
+            QVERIFY(support::click(support::windows().geometryBoard.setSquareButton));
+            QCOMPARE(support::windows().geometryBoard.setSquare->angle, 0.0);
+            QCOMPARE(support::windows().geometryBoard.setSquare->pos(), QPoint(25, 25));
         });
+    }
+
+    // The switch goes by whether the set square is on, not by what its
+    // caption reads: a caption rewritten elsewhere, as a desktop that sets
+    // its own accelerators does, still switches it, and closing the window
+    // still switches it off.
+    void switchFollowsTheSetSquareNotItsCaption() {
+        onAxisTask([] {
+            support::windows().geometryBoard.setSquareButton->setText(
+                QStringLiteral("Geodreieck an"));
+            QVERIFY(support::click(support::windows().geometryBoard.setSquareButton));
+            QVERIFY(support::windows().geometryBoard.setSquare != nullptr);
+            QVERIFY(support::windows().geometryBoard.setSquareHandle->isVisible());
+            QCOMPARE(support::windows().geometryBoard.setSquareButton->text(), Off);
+            support::windows().geometryBoard.setSquareButton->setText(
+                QStringLiteral("Geodreieck aus"));
+            QVERIFY(support::click(support::windows().geometryBoard.setSquareButton));
+            QVERIFY(support::windows().geometryBoard.setSquare == nullptr);
+            QVERIFY(!support::windows().geometryBoard.setSquareHandle->isVisible());
+            QCOMPARE(support::windows().geometryBoard.setSquareButton->text(), On);
+            QVERIFY(support::click(support::windows().geometryBoard.setSquareButton));
+            support::windows().geometryBoard.setSquareButton->setText(
+                QStringLiteral("Geodreieck aus"));
+        });
+        QVERIFY(support::windows().geometryBoard.setSquare == nullptr);
+        QCOMPARE(support::windows().geometryBoard.setSquareButton->text(), On);
     }
 
     // A window destroyed with its set square on leaves no set square behind.
     void destroyedWithTheSetSquareOn() {
-        QPointer<TGeo> square;
+        QPointer<SetSquare> square;
         {
             GeometryBoardWindow board;
-            QVERIFY(board.Geo == nullptr);
-            board.Button6->click();
-            QVERIFY(board.Geo != nullptr);
-            QCOMPARE(board.Geo->parentWidget(), &board);
-            square = board.Geo.get();
+            QVERIFY(board.setSquare == nullptr);
+            board.setSquareButton->click();
+            QVERIFY(board.setSquare != nullptr);
+            QCOMPARE(board.setSquare->parentWidget(), &board);
+            square = board.setSquare.get();
         }
         QVERIFY(square.isNull());
     }

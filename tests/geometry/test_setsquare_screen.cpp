@@ -6,9 +6,8 @@
 
 #include "tests/support/app.h"
 
-#include "geometry/geodrei.h"
 #include "geometry/geometryboardwindow.h"
-#include "shell/forms.h"
+#include "geometry/setsquare.h"
 #include "shell/mainwindow.h"
 
 #include <QApplication>
@@ -25,12 +24,13 @@ const QString On = QStringLiteral("&Geodreieck an");
 // What the screen holds for the board window: its backing store, device
 // pixels.
 QImage onScreen() {
-    auto* image = dynamic_cast<QImage*>(Form10->backingStore()->paintDevice());
+    auto* image =
+        dynamic_cast<QImage*>(support::windows().geometryBoard.backingStore()->paintDevice());
     return image ? image->convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
 QImage drawnWhole() {
-    return Form10->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return support::windows().geometryBoard.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The first device pixel where two pictures differ, for the failure message.
@@ -49,15 +49,16 @@ void onAngleBoard(const std::function<void()>& body) {
     QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAngleTypes, [&](QDialog*) {
         // The screen holds the window once it is exposed and first painted,
         // which a busy machine may do a moment after showing it.
-        QVERIFY(QTest::qWaitForWindowExposed(Form10));
+        QVERIFY(QTest::qWaitForWindowExposed(&support::windows().geometryBoard));
         QTRY_VERIFY(!onScreen().isNull());
-        QVERIFY(Form10->Panel1->isVisible());
-        if (Form10->Button6->text() == On)
-            QVERIFY(support::click(Form10->Button6));
-        QVERIFY(Form10->Geo);
+        QVERIFY(support::windows().geometryBoard.angleAnswerPanel->isVisible());
+        if (support::windows().geometryBoard.setSquareButton->text() == On)
+            QVERIFY(support::click(support::windows().geometryBoard.setSquareButton));
+        QVERIFY(support::windows().geometryBoard.setSquare);
         // The panel covers part of the set square, so what lies beneath it is
         // repainted as a region of several rectangles.
-        QVERIFY(Form10->Geo->geometry().intersects(Form10->Panel1->geometry()));
+        QVERIFY(support::windows().geometryBoard.setSquare->geometry().intersects(
+            support::windows().geometryBoard.angleAnswerPanel->geometry()));
         body();
     }));
 }
@@ -69,7 +70,7 @@ class TestSetsquareScreen : public QObject {
 private slots:
     void initTestCase() {
         support::startProgram();
-        QCOMPARE(Form1->devicePixelRatioF(), 2.0);
+        QCOMPARE(support::mainWindow().devicePixelRatioF(), 2.0);
     }
 
     void turnShowsTheWholePicture_data() {
@@ -84,8 +85,8 @@ private slots:
         SKIP_ON_WAYLAND(WAYLAND_SCREEN_PIXELS);
         QFETCH(int, angle);
         onAngleBoard([&] {
-            Form10->FloatSpinEdit1->setValue(angle);
-            Form10->Geo->repaint();
+            support::windows().geometryBoard.setSquareAngleSpinBox->setValue(angle);
+            support::windows().geometryBoard.setSquare->repaint();
             // Repaints still queued (the spin edit's, the board's) reach the
             // screen through the event loop; on a busy machine that takes a
             // moment, so wait for the picture to settle.
@@ -97,16 +98,19 @@ private slots:
     void dragShowsTheWholePicture() {
         SKIP_ON_WAYLAND(WAYLAND_SCREEN_PIXELS);
         onAngleBoard([&] {
-            Form10->FloatSpinEdit1->setValue(45);
+            support::windows().geometryBoard.setSquareAngleSpinBox->setValue(45);
             const QPoint grab(10, 10);
-            QWindow* window = Form10->windowHandle();
-            QPoint at = Form10->Shape1->pos() + grab;
+            QWindow* window = support::windows().geometryBoard.windowHandle();
+            QPoint at = support::windows().geometryBoard.setSquareHandle->pos() + grab;
             QTest::mousePress(window, Qt::LeftButton, {}, at);
             for (const QPoint step : {QPoint(40, 30), QPoint(60, -20), QPoint(-15, 45)}) {
-                const QRect before = Form10->Geo->geometry() | Form10->Shape1->geometry();
+                const QRect before = support::windows().geometryBoard.setSquare->geometry() |
+                                     support::windows().geometryBoard.setSquareHandle->geometry();
                 at += step;
                 QTest::mouseMove(window, at);
-                Form10->repaint(before | Form10->Geo->geometry() | Form10->Shape1->geometry());
+                support::windows().geometryBoard.repaint(
+                    before | support::windows().geometryBoard.setSquare->geometry() |
+                    support::windows().geometryBoard.setSquareHandle->geometry());
                 QTRY_VERIFY2(onScreen() == drawnWhole(),
                              qPrintable(firstDifference(onScreen(), drawnWhole())));
             }

@@ -7,7 +7,6 @@
 
 #include "drills/measurement/areawindow.h"
 #include "geometry/geometryboardwindow.h"
-#include "shell/forms.h"
 #include "shell/mainwindow.h"
 
 #include <QApplication>
@@ -35,13 +34,13 @@ class TestHidpi : public QObject {
 private slots:
     void initTestCase() {
         support::startProgram();
-        QCOMPARE(Form1->devicePixelRatioF(), 2.0);
+        QCOMPARE(support::mainWindow().devicePixelRatioF(), 2.0);
     }
 
     void paperIsCrispAndKeepsItsPlace() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [](QDialog*) {
-            QCOMPARE(Form7->paperImage->geometry(), QRect(26, 20, 699, 491));
-            const QPixmap shot = Form7->paperImage->grab();
+            QCOMPARE(support::windows().area.paperImage->geometry(), QRect(26, 20, 699, 491));
+            const QPixmap shot = support::windows().area.paperImage->grab();
             QCOMPARE(shot.devicePixelRatio(), 2.0);
             const QImage image = shot.toImage();
             QCOMPARE(image.size(), QSize(1398, 982));
@@ -57,8 +56,8 @@ private slots:
 
     void boardIsCrisp() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionCuboidDrawing, [](QDialog*) {
-            QCOMPARE(Form10->Image1->size(), QSize(832, 555));
-            const QImage image = Form10->Image1->grab().toImage();
+            QCOMPARE(support::windows().geometryBoard.boardSurface->size(), QSize(832, 555));
+            const QImage image = support::windows().geometryBoard.boardSurface->grab().toImage();
             QCOMPARE(image.size(), QSize(1664, 1110));
             // Grid lines and text only: black and white, no blur. The start
             // point's letters are drawn without antialiasing too.

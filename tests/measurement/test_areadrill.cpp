@@ -8,7 +8,6 @@
 #include "drills/measurement/areawindow.h"
 #include "record/scoretablewindow.h"
 #include "runtime/random.h"
-#include "shell/forms.h"
 #include "toolkit/paintsurface.h"
 
 #include <QDialog>
@@ -22,7 +21,7 @@ using namespace areafigure;
 namespace {
 
 const QColor Green(0, 128, 0);
-constexpr int ScoreRow = 4;
+constexpr int AreaRow = 4;
 
 // Twice the signed area of a polygon (shoelace formula).
 long long doubleArea(const QPolygon& corners) {
@@ -136,7 +135,7 @@ Coverage polygonCoverage(const QPolygon& corners) {
 // Compares every pixel of the drill's image with the paper and the figure;
 // returns a description of the first difference, or nothing.
 QString firstDifference(const Coverage& figure) {
-    PaintCanvas& canvas = Form7->paperImage->canvas();
+    PaintCanvas& canvas = support::windows().area.paperImage->canvas();
     for (int y = 0; y < 491; ++y) {
         for (int x = 0; x < 699; ++x) {
             const QColor seen = canvas.pixel(x, y);
@@ -316,13 +315,14 @@ private slots:
     // Before any task: the hint and the empty paper, lines in their places.
     void emptyPaperAtStart() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [&](QDialog*) {
-            QCOMPARE(Form7->windowTitle(), QStringLiteral("Flächenberechnungen"));
-            QCOMPARE(Form7->verdictLabel->text(),
+            QCOMPARE(support::windows().area.windowTitle(), QStringLiteral("Flächenberechnungen"));
+            QCOMPARE(support::windows().area.verdictLabel->text(),
                      QStringLiteral("Das Ergebnis bitte mit Punkt statt Komma eingeben!"));
-            QVERIFY(Form7->newTaskButton->isVisible());
-            QVERIFY(!Form7->checkButton->isVisible());
-            QVERIFY(!Form7->unusedEdit->isVisible());
-            QCOMPARE(Form7->palette().color(QPalette::Window), QColor(230, 221, 213));
+            QVERIFY(support::windows().area.newTaskButton->isVisible());
+            QVERIFY(!support::windows().area.checkButton->isVisible());
+            QVERIFY(!support::windows().area.unusedEdit->isVisible());
+            QCOMPARE(support::windows().area.palette().color(QPalette::Window),
+                     QColor(230, 221, 213));
             const QString difference = firstDifference(NoFigure);
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
         }));
@@ -349,35 +349,37 @@ private slots:
     void staircaseVerdicts() {
         QFETCH(QString, typed);
         QFETCH(bool, right);
-        const int total = support::score(1, ScoreRow);
-        const int rightCount = support::score(2, ScoreRow);
-        const int wrongCount = support::score(3, ScoreRow);
+        const int total = support::score(1, AreaRow);
+        const int rightCount = support::score(2, AreaRow);
+        const int wrongCount = support::score(3, AreaRow);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [&](QDialog*) {
             support::script({2, 1, 1, 3, 3});
-            QVERIFY(support::click(Form7->newTaskButton));
-            QVERIFY(!Form7->newTaskButton->isVisible());
-            QVERIFY(Form7->checkButton->isVisible());
-            QVERIFY(Form7->correctionLabel->text().isEmpty());
+            QVERIFY(support::click(support::windows().area.newTaskButton));
+            QVERIFY(!support::windows().area.newTaskButton->isVisible());
+            QVERIFY(support::windows().area.checkButton->isVisible());
+            QVERIFY(support::windows().area.correctionLabel->text().isEmpty());
             support::script({});
             const QString difference =
                 firstDifference(boxesCoverage(staircaseBoxes({{3, 3}, {6, 6}})));
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
-            support::typeInto(Form7->answerEdit, typed);
-            QVERIFY(support::click(Form7->checkButton));
-            QVERIFY(Form7->newTaskButton->isVisible());
-            QVERIFY(!Form7->checkButton->isVisible());
+            support::typeInto(support::windows().area.answerEdit, typed);
+            QVERIFY(support::click(support::windows().area.checkButton));
+            QVERIFY(support::windows().area.newTaskButton->isVisible());
+            QVERIFY(!support::windows().area.checkButton->isVisible());
             if (right) {
-                QCOMPARE(Form7->verdictLabel->text(), QStringLiteral("Das Ergebnis ist richtig"));
-                QVERIFY(Form7->correctionLabel->text().isEmpty());
+                QCOMPARE(support::windows().area.verdictLabel->text(),
+                         QStringLiteral("Das Ergebnis ist richtig"));
+                QVERIFY(support::windows().area.correctionLabel->text().isEmpty());
             } else {
-                QCOMPARE(Form7->verdictLabel->text(), QStringLiteral("Das Ergebnis ist falsch"));
-                QCOMPARE(Form7->correctionLabel->text(),
+                QCOMPARE(support::windows().area.verdictLabel->text(),
+                         QStringLiteral("Das Ergebnis ist falsch"));
+                QCOMPARE(support::windows().area.correctionLabel->text(),
                          support::onDesktop(QStringLiteral("Richtig: 3.25 cm²")));
             }
         }));
-        QCOMPARE(support::score(1, ScoreRow), total + 1);
-        QCOMPARE(support::score(2, ScoreRow), rightCount + (right ? 1 : 0));
-        QCOMPARE(support::score(3, ScoreRow), wrongCount + (right ? 0 : 1));
+        QCOMPARE(support::score(1, AreaRow), total + 1);
+        QCOMPARE(support::score(2, AreaRow), rightCount + (right ? 1 : 0));
+        QCOMPARE(support::score(3, AreaRow), wrongCount + (right ? 0 : 1));
     }
 
     // The ranges each figure asks of the generator. Scripted draws are taken
@@ -403,26 +405,26 @@ private slots:
         QFETCH(std::vector<int>, draws);
         QFETCH(std::vector<int>, ranges);
         QVERIFY(support::openFromMenu(command, [&](QDialog*) {
-            if (!Form7->newTaskButton->isVisible())
-                QVERIFY(support::click(Form7->checkButton));
+            if (!support::windows().area.newTaskButton->isVisible())
+                QVERIFY(support::click(support::windows().area.checkButton));
             support::script(draws);
-            QVERIFY(support::click(Form7->newTaskButton));
+            QVERIFY(support::click(support::windows().area.newTaskButton));
             QCOMPARE(randomscript::remaining(), 0);
             QCOMPARE(randomscript::requested(), ranges);
-            QVERIFY(support::click(Form7->checkButton));
+            QVERIFY(support::click(support::windows().area.checkButton));
         }));
     }
 
     void largestStaircase() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [&](QDialog*) {
             support::script({9, 3, 7, 7, 7, 7, 7, 7, 7, 7, 7});
-            QVERIFY(support::click(Form7->newTaskButton));
+            QVERIFY(support::click(support::windows().area.newTaskButton));
             const QString difference =
                 firstDifference(boxesCoverage(staircaseBoxes({{10, 5}, std::vector<int>(8, 10)})));
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
-            support::typeInto(Form7->answerEdit, QStringLiteral("20.2"));
-            QVERIFY(support::click(Form7->checkButton));
-            QCOMPARE(Form7->correctionLabel->text(),
+            support::typeInto(support::windows().area.answerEdit, QStringLiteral("20.2"));
+            QVERIFY(support::click(support::windows().area.checkButton));
+            QCOMPARE(support::windows().area.correctionLabel->text(),
                      support::onDesktop(QStringLiteral("Richtig: 20.25 cm²")));
         }));
     }
@@ -451,44 +453,46 @@ private slots:
         QFETCH(int, topWidth);
         QFETCH(QString, area);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionTrapezoidArea, [&](QDialog*) {
-            QCOMPARE(Form7->windowTitle(), QStringLiteral("Flächenberechnungen1"));
-            if (!Form7->newTaskButton->isVisible())
-                QVERIFY(support::click(Form7->checkButton));
+            QCOMPARE(support::windows().area.windowTitle(), QStringLiteral("Flächenberechnungen1"));
+            if (!support::windows().area.newTaskButton->isVisible())
+                QVERIFY(support::click(support::windows().area.checkButton));
             support::script({topLine, height - 1, leftLine, topWidth - 1});
-            QVERIFY(support::click(Form7->newTaskButton));
+            QVERIFY(support::click(support::windows().area.newTaskButton));
             const QString difference = firstDifference(
                 polygonCoverage(trapezoidCorners({topLine, height, leftLine, topWidth})));
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
-            support::typeInto(Form7->answerEdit, area);
-            QVERIFY(support::click(Form7->checkButton));
-            QCOMPARE(Form7->verdictLabel->text(), QStringLiteral("Das Ergebnis ist richtig"));
+            support::typeInto(support::windows().area.answerEdit, area);
+            QVERIFY(support::click(support::windows().area.checkButton));
+            QCOMPARE(support::windows().area.verdictLabel->text(),
+                     QStringLiteral("Das Ergebnis ist richtig"));
         }));
     }
 
     // Closing with a figure pending keeps it: the other command sets only the
     // caption, and the figure is judged by its own area.
     void pendingFigureSurvivesReopening() {
-        const int total = support::score(1, ScoreRow);
-        const int rightCount = support::score(2, ScoreRow);
+        const int total = support::score(1, AreaRow);
+        const int rightCount = support::score(2, AreaRow);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [&](QDialog*) {
             support::script({0, 0, 0, 0});
-            QVERIFY(support::click(Form7->newTaskButton));
-            support::typeInto(Form7->answerEdit, QStringLiteral("1"));
+            QVERIFY(support::click(support::windows().area.newTaskButton));
+            support::typeInto(support::windows().area.answerEdit, QStringLiteral("1"));
         }));
-        QCOMPARE(support::score(1, ScoreRow), total + 1);
+        QCOMPARE(support::score(1, AreaRow), total + 1);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionTrapezoidArea, [&](QDialog*) {
-            QCOMPARE(Form7->windowTitle(), QStringLiteral("Flächenberechnungen1"));
-            QCOMPARE(Form7->answerEdit->text(), QStringLiteral("1"));
-            QVERIFY(!Form7->newTaskButton->isVisible());
-            QVERIFY(Form7->checkButton->isVisible());
+            QCOMPARE(support::windows().area.windowTitle(), QStringLiteral("Flächenberechnungen1"));
+            QCOMPARE(support::windows().area.answerEdit->text(), QStringLiteral("1"));
+            QVERIFY(!support::windows().area.newTaskButton->isVisible());
+            QVERIFY(support::windows().area.checkButton->isVisible());
             const QString difference =
                 firstDifference(boxesCoverage(staircaseBoxes({{1, 2}, {3}})));
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
-            QVERIFY(support::click(Form7->checkButton));
-            QCOMPARE(Form7->verdictLabel->text(), QStringLiteral("Das Ergebnis ist richtig"));
+            QVERIFY(support::click(support::windows().area.checkButton));
+            QCOMPARE(support::windows().area.verdictLabel->text(),
+                     QStringLiteral("Das Ergebnis ist richtig"));
         }));
-        QCOMPARE(support::score(1, ScoreRow), total + 1);
-        QCOMPARE(support::score(2, ScoreRow), rightCount + 1);
+        QCOMPARE(support::score(1, AreaRow), total + 1);
+        QCOMPARE(support::score(2, AreaRow), rightCount + 1);
     }
 };
 

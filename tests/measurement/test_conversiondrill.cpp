@@ -9,7 +9,6 @@
 #include "record/errorlistwindow.h"
 #include "record/scoretablewindow.h"
 #include "runtime/random.h"
-#include "shell/forms.h"
 
 #include <QDialog>
 #include <QTest>
@@ -21,18 +20,18 @@ Q_DECLARE_METATYPE(unitconversion::Decimal)
 
 namespace {
 
-constexpr int ScoreRow = 5;
+constexpr int ConversionRow = 5;
 
 // Sets a scripted task through "Neu" in the open window.
 void newTask(const std::vector<int>& draws) {
     support::script(draws);
-    QVERIFY(support::click(Form8->newTaskButton));
+    QVERIFY(support::click(support::windows().unitConversion.newTaskButton));
     QCOMPARE(randomscript::remaining(), 0);
 }
 
 // The counts of the drill's row and the number of error-list lines.
 support::Record record() {
-    return support::record(ScoreRow);
+    return support::record(ConversionRow);
 }
 
 } // namespace
@@ -229,25 +228,30 @@ private slots:
     void areaTaskThroughTheMenu() {
         const support::Record before = record();
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAreaConversion, [&](QDialog*) {
-            QCOMPARE(Form8->windowTitle(), QStringLiteral("Flächenumrechnungen"));
-            QVERIFY(Form8->newTaskButton->isVisible());
-            QVERIFY(!Form8->checkButton->isVisible());
+            QCOMPARE(support::windows().unitConversion.windowTitle(),
+                     QStringLiteral("Flächenumrechnungen"));
+            QVERIFY(support::windows().unitConversion.newTaskButton->isVisible());
+            QVERIFY(!support::windows().unitConversion.checkButton->isVisible());
             newTask({44, 2, 5, 4});
-            QCOMPARE(Form8->givenNumberLabel->text(), QStringLiteral("450"));
-            QCOMPARE(Form8->givenUnitLabel->text(), QStringLiteral("cm²"));
-            QCOMPARE(Form8->targetUnitLabel->text(), QStringLiteral("dm²"));
-            QCOMPARE(Form8->verdictLabel->text(),
+            QCOMPARE(support::windows().unitConversion.givenNumberLabel->text(),
+                     QStringLiteral("450"));
+            QCOMPARE(support::windows().unitConversion.givenUnitLabel->text(),
+                     QStringLiteral("cm²"));
+            QCOMPARE(support::windows().unitConversion.targetUnitLabel->text(),
+                     QStringLiteral("dm²"));
+            QCOMPARE(support::windows().unitConversion.verdictLabel->text(),
                      QStringLiteral("Das Ergebnis wenn nötig mit Punkt oder Komma eingeben!"));
-            QVERIFY(Form8->answerEdit->text().isEmpty());
-            QVERIFY(!Form8->newTaskButton->isVisible());
-            QVERIFY(Form8->checkButton->isVisible());
-            support::typeInto(Form8->answerEdit, QStringLiteral("45"));
-            QVERIFY(support::click(Form8->checkButton));
-            QCOMPARE(Form8->verdictLabel->text(), QStringLiteral("Das Ergebnis ist falsch"));
-            QCOMPARE(Form8->correctionLabel->text(),
+            QVERIFY(support::windows().unitConversion.answerEdit->text().isEmpty());
+            QVERIFY(!support::windows().unitConversion.newTaskButton->isVisible());
+            QVERIFY(support::windows().unitConversion.checkButton->isVisible());
+            support::typeInto(support::windows().unitConversion.answerEdit, QStringLiteral("45"));
+            QVERIFY(support::click(support::windows().unitConversion.checkButton));
+            QCOMPARE(support::windows().unitConversion.verdictLabel->text(),
+                     QStringLiteral("Das Ergebnis ist falsch"));
+            QCOMPARE(support::windows().unitConversion.correctionLabel->text(),
                      support::onDesktop(QStringLiteral("Richtig wäre: 4.5 dm²")));
-            QVERIFY(Form8->newTaskButton->isVisible());
-            QVERIFY(!Form8->checkButton->isVisible());
+            QVERIFY(support::windows().unitConversion.newTaskButton->isVisible());
+            QVERIFY(!support::windows().unitConversion.checkButton->isVisible());
         }));
         QCOMPARE(record(), support::afterTask(before, support::Verdict::Wrong));
         QCOMPARE(support::errorLines().last(),
@@ -297,27 +301,31 @@ private slots:
         const support::Record before = record();
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionAreaConversion, [&](QDialog*) {
             newTask({44, 0, 4, 3});
-            QCOMPARE(Form8->givenNumberLabel->text(), QStringLiteral("4500"));
-            support::typeInto(Form8->answerEdit, typed);
+            QCOMPARE(support::windows().unitConversion.givenNumberLabel->text(),
+                     QStringLiteral("4500"));
+            support::typeInto(support::windows().unitConversion.answerEdit, typed);
             if (outcome == QLatin1String("error")) {
-                const QString message =
-                    support::expectMessageBox([] { QVERIFY(support::click(Form8->checkButton)); });
+                const QString message = support::expectMessageBox(
+                    [] { QVERIFY(support::click(support::windows().unitConversion.checkButton)); });
                 QVERIFY2(message.contains(QStringLiteral("„") + typed + QStringLiteral("“")),
                          qPrintable(message));
-                QCOMPARE(Form8->verdictLabel->text(),
+                QCOMPARE(support::windows().unitConversion.verdictLabel->text(),
                          QStringLiteral("Das Ergebnis wenn nötig mit Punkt oder Komma eingeben!"));
-                QVERIFY(Form8->correctionLabel->text().isEmpty());
-                QVERIFY(Form8->checkButton->isVisible());
-                QVERIFY(!Form8->newTaskButton->isVisible());
+                QVERIFY(support::windows().unitConversion.correctionLabel->text().isEmpty());
+                QVERIFY(support::windows().unitConversion.checkButton->isVisible());
+                QVERIFY(!support::windows().unitConversion.newTaskButton->isVisible());
                 return;
             }
-            QVERIFY(support::click(Form8->checkButton));
+            QVERIFY(support::click(support::windows().unitConversion.checkButton));
             if (outcome == QLatin1String("right")) {
-                QCOMPARE(Form8->verdictLabel->text(), QStringLiteral("Das Ergebnis ist richtig"));
-                QVERIFY(Form8->correctionLabel->text().isEmpty());
+                QCOMPARE(support::windows().unitConversion.verdictLabel->text(),
+                         QStringLiteral("Das Ergebnis ist richtig"));
+                QVERIFY(support::windows().unitConversion.correctionLabel->text().isEmpty());
             } else {
-                QCOMPARE(Form8->verdictLabel->text(), QStringLiteral("Das Ergebnis ist falsch"));
-                QCOMPARE(Form8->correctionLabel->text(), QStringLiteral("Richtig wäre: 45 m²"));
+                QCOMPARE(support::windows().unitConversion.verdictLabel->text(),
+                         QStringLiteral("Das Ergebnis ist falsch"));
+                QCOMPARE(support::windows().unitConversion.correctionLabel->text(),
+                         QStringLiteral("Richtig wäre: 45 m²"));
             }
         }));
         const support::Verdict verdict = outcome == QLatin1String("right") ? support::Verdict::Right
@@ -332,14 +340,17 @@ private slots:
         const support::Record before = record();
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionVolumeConversion, [&](QDialog*) {
             newTask({2, 0, 0, 1});
-            support::typeInto(Form8->answerEdit, QStringLiteral("3.000.000.000"));
+            support::typeInto(support::windows().unitConversion.answerEdit,
+                              QStringLiteral("3.000.000.000"));
             QVERIFY(!support::expectMessageBox([] {
-                         QVERIFY(support::click(Form8->checkButton));
+                         QVERIFY(support::click(support::windows().unitConversion.checkButton));
                      }).isEmpty());
-            support::typeInto(Form8->answerEdit, QStringLiteral("3000000000"));
-            QVERIFY(support::click(Form8->checkButton));
-            QCOMPARE(Form8->verdictLabel->text(), QStringLiteral("Das Ergebnis ist richtig"));
-            QVERIFY(!Form8->checkButton->isVisible());
+            support::typeInto(support::windows().unitConversion.answerEdit,
+                              QStringLiteral("3000000000"));
+            QVERIFY(support::click(support::windows().unitConversion.checkButton));
+            QCOMPARE(support::windows().unitConversion.verdictLabel->text(),
+                     QStringLiteral("Das Ergebnis ist richtig"));
+            QVERIFY(!support::windows().unitConversion.checkButton->isVisible());
         }));
         QCOMPARE(record(), support::afterTask(before, support::Verdict::Right));
     }
@@ -375,14 +386,17 @@ private slots:
         QFETCH(bool, right);
         QFETCH(QString, correction);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionVolumeConversion, [&](QDialog*) {
-            QCOMPARE(Form8->windowTitle(), QStringLiteral("Volumenumrechnungen"));
+            QCOMPARE(support::windows().unitConversion.windowTitle(),
+                     QStringLiteral("Volumenumrechnungen"));
             newTask(std::vector<int>(draws.begin(), draws.end()));
-            support::typeInto(Form8->answerEdit, support::onDesktop(typed));
-            QVERIFY(support::click(Form8->checkButton));
-            QCOMPARE(Form8->verdictLabel->text(), right
-                                                      ? QStringLiteral("Das Ergebnis ist richtig")
-                                                      : QStringLiteral("Das Ergebnis ist falsch"));
-            QCOMPARE(Form8->correctionLabel->text(), support::onDesktop(correction));
+            support::typeInto(support::windows().unitConversion.answerEdit,
+                              support::onDesktop(typed));
+            QVERIFY(support::click(support::windows().unitConversion.checkButton));
+            QCOMPARE(support::windows().unitConversion.verdictLabel->text(),
+                     right ? QStringLiteral("Das Ergebnis ist richtig")
+                           : QStringLiteral("Das Ergebnis ist falsch"));
+            QCOMPARE(support::windows().unitConversion.correctionLabel->text(),
+                     support::onDesktop(correction));
         }));
     }
 
@@ -391,20 +405,27 @@ private slots:
     void cubicDecimetreLabels() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionVolumeConversion, [&](QDialog*) {
             newTask({4, 0, 2, 1});
-            QCOMPARE(Form8->givenNumberLabel->text(), QStringLiteral("5000"));
-            QCOMPARE(Form8->givenUnitLabel->text(), QStringLiteral("dm3"));
-            QCOMPARE(Form8->targetUnitLabel->text(), QStringLiteral("m³"));
-            support::typeInto(Form8->answerEdit, support::onDesktop(QStringLiteral("0.5")));
-            QVERIFY(support::click(Form8->checkButton));
+            QCOMPARE(support::windows().unitConversion.givenNumberLabel->text(),
+                     QStringLiteral("5000"));
+            QCOMPARE(support::windows().unitConversion.givenUnitLabel->text(),
+                     QStringLiteral("dm3"));
+            QCOMPARE(support::windows().unitConversion.targetUnitLabel->text(),
+                     QStringLiteral("m³"));
+            support::typeInto(support::windows().unitConversion.answerEdit,
+                              support::onDesktop(QStringLiteral("0.5")));
+            QVERIFY(support::click(support::windows().unitConversion.checkButton));
             QCOMPARE(support::errorLines().last(),
                      support::onDesktop(
                          QStringLiteral("Aufg.: 5000 dm3   Fehler: 0.5 m³   Richtig wäre: 5 m³")));
             newTask({4, 0, 1, 2});
-            QCOMPARE(Form8->givenUnitLabel->text(), QStringLiteral("m³"));
-            QCOMPARE(Form8->targetUnitLabel->text(), QStringLiteral("dm³"));
-            support::typeInto(Form8->answerEdit, QStringLiteral("50"));
-            QVERIFY(support::click(Form8->checkButton));
-            QCOMPARE(Form8->correctionLabel->text(), QStringLiteral("Richtig wäre: 5000 dm³"));
+            QCOMPARE(support::windows().unitConversion.givenUnitLabel->text(),
+                     QStringLiteral("m³"));
+            QCOMPARE(support::windows().unitConversion.targetUnitLabel->text(),
+                     QStringLiteral("dm³"));
+            support::typeInto(support::windows().unitConversion.answerEdit, QStringLiteral("50"));
+            QVERIFY(support::click(support::windows().unitConversion.checkButton));
+            QCOMPARE(support::windows().unitConversion.correctionLabel->text(),
+                     QStringLiteral("Richtig wäre: 5000 dm³"));
             QCOMPARE(support::errorLines().last(),
                      QStringLiteral("Aufg.: 5 m³   Fehler: 50 dm³   Richtig wäre: 5000 dm³"));
         }));

@@ -18,7 +18,6 @@
 #include "record/errorlistwindow.h"
 #include "record/scorerows.h"
 #include "record/scoretablewindow.h"
-#include "shell/forms.h"
 #include "shell/mainwindow.h"
 #include "toolkit/fixedcellgrid.h"
 #include "toolkit/paintsurface.h"
@@ -274,7 +273,7 @@ class TestPupil : public QObject {
             for (int i = 1; i <= 3; ++i) {
                 if (now.counts[i][j] < m_last.counts[i][j])
                     m_problems << QStringLiteral("%1: count %2,%3 shrank").arg(where).arg(i).arg(j);
-                const QString shown = Form4->scoreGrid->cellText(i, j);
+                const QString shown = support::windows().scoreTable.scoreGrid->cellText(i, j);
                 if (shown != QString::number(now.counts[i][j]))
                     m_problems << QStringLiteral("%1: cell %2,%3 shows \"%4\" for a count of %5")
                                       .arg(where)
@@ -300,7 +299,7 @@ class TestPupil : public QObject {
                               .arg(now.lines - m_last.lines);
         int open = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != Form1 && qobject_cast<QDialog*>(w) &&
+            if (w->isVisible() && w != &support::mainWindow() && qobject_cast<QDialog*>(w) &&
                 !qobject_cast<QMessageBox*>(w))
                 ++open;
         if (open > 1)
@@ -338,7 +337,7 @@ private slots:
         boxCloser.start();
 
         QList<QAction*> commands;
-        for (QAction* action : Form1->findChildren<QAction*>())
+        for (QAction* action : support::mainWindow().findChildren<QAction*>())
             if (!action->menu() && action->isVisible() && !action->objectName().isEmpty())
                 commands << action;
         QVERIFY(commands.size() >= 20);
@@ -374,7 +373,8 @@ private slots:
         std::printf("ROW|peak resident memory, test program after start-up / after a randomized "
                     "session|%.1f MB / %.1f MB (%d actions, error list %lld characters)\n",
                     m_startKb / 1024.0, peakKb() / 1024.0, pupil.actions,
-                    static_cast<long long>(Form5->errorListEdit->toPlainText().size()));
+                    static_cast<long long>(
+                        support::windows().errorList.errorListEdit->toPlainText().size()));
         QVERIFY2(m_problems.isEmpty(), qPrintable(m_problems.join(u'\n')));
     }
 };

@@ -9,7 +9,6 @@
 #include "record/scoretablewindow.h"
 #include "record/session.h"
 #include "runtime/conversion.h"
-#include "shell/forms.h"
 #include "toolkit/handler.h"
 
 #include <QAccessible>
@@ -28,12 +27,12 @@ private slots:
 
     // Nothing opened yet: the level is 50 and every window but the main one is hidden.
     void startState() {
-        QCOMPARE(LearnerSession->level(), 50);
-        QVERIFY(Form2->upTo50RadioButton->isChecked());
-        QVERIFY(!Form2->isVisible());
-        QVERIFY(!Form4->isVisible());
-        QVERIFY(!Form5->isVisible());
-        QVERIFY(Form5->errorListEdit->toPlainText().isEmpty());
+        QCOMPARE(support::windows().session.level(), 50);
+        QVERIFY(support::windows().difficultyDialog.upTo50RadioButton->isChecked());
+        QVERIFY(!support::windows().difficultyDialog.isVisible());
+        QVERIFY(!support::windows().scoreTable.isVisible());
+        QVERIFY(!support::windows().errorList.isVisible());
+        QVERIFY(support::windows().errorList.errorListEdit->toPlainText().isEmpty());
     }
 
     void scoreTableHeadings() {
@@ -46,27 +45,29 @@ private slots:
                                   "Kürzen",
                                   "Erweitern"};
         const QStringList columns = {"", "Gesamt", "Richtig", "Falsch", "Zeit", "Zeit/Aufg."};
-        QCOMPARE(Form4->scoreGrid->columnCount(), 6);
-        QCOMPARE(Form4->scoreGrid->rowCount(), 8);
+        QCOMPARE(support::windows().scoreTable.scoreGrid->columnCount(), 6);
+        QCOMPARE(support::windows().scoreTable.scoreGrid->rowCount(), 8);
         const QRegularExpression count(QStringLiteral("^(0|[1-9][0-9]*)$"));
         for (int j = 0; j < 8; ++j)
-            QCOMPARE(Form4->scoreGrid->cellText(0, j), rows[j]);
+            QCOMPARE(support::windows().scoreTable.scoreGrid->cellText(0, j), rows[j]);
         for (int i = 0; i < 6; ++i)
-            QCOMPARE(Form4->scoreGrid->cellText(i, 0), columns[i]);
+            QCOMPARE(support::windows().scoreTable.scoreGrid->cellText(i, 0), columns[i]);
         for (int j = 1; j <= 7; ++j) {
             // A count is plain decimal text: digits only, no sign, blank or
             // leading zero.
             for (int i = 1; i <= 3; ++i)
-                QVERIFY2(count.match(Form4->scoreGrid->cellText(i, j)).hasMatch(),
-                         qPrintable(QStringLiteral("cell %1,%2: \"%3\"")
-                                        .arg(i)
-                                        .arg(j)
-                                        .arg(Form4->scoreGrid->cellText(i, j))));
-            QCOMPARE(Form4->scoreGrid->cellText(4, j), QString());
-            QCOMPARE(Form4->scoreGrid->cellText(5, j), QString());
+                QVERIFY2(
+                    count.match(support::windows().scoreTable.scoreGrid->cellText(i, j)).hasMatch(),
+                    qPrintable(QStringLiteral("cell %1,%2: \"%3\"")
+                                   .arg(i)
+                                   .arg(j)
+                                   .arg(support::windows().scoreTable.scoreGrid->cellText(i, j))));
+            QCOMPARE(support::windows().scoreTable.scoreGrid->cellText(4, j), QString());
+            QCOMPARE(support::windows().scoreTable.scoreGrid->cellText(5, j), QString());
         }
         // The pupil cannot edit the counts.
-        QVERIFY(!(Form4->scoreGrid->item(1, 1)->flags() & Qt::ItemIsEditable));
+        QVERIFY(
+            !(support::windows().scoreTable.scoreGrid->item(1, 1)->flags() & Qt::ItemIsEditable));
     }
 
     // The headings are fixed cells: shown in the button-face colour, never
@@ -75,7 +76,7 @@ private slots:
     void headingsAreFixedCells() {
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionScoreTable, [](QDialog*) {
-            FixedCellGrid* grid = Form4->scoreGrid;
+            FixedCellGrid* grid = support::windows().scoreTable.scoreGrid;
             QCOMPARE(QApplication::focusWidget(), grid);
             const QColor face = grid->palette().color(QPalette::Button);
             const QColor highlight = grid->palette().color(QPalette::Highlight);
@@ -130,26 +131,27 @@ private slots:
             QCOMPARE(background(3, 0), face);
             QCOMPARE(background(3, 6), highlight);
             grid->clearSelection();
-            QVERIFY(support::click(Form4->closeButton));
+            QVERIFY(support::click(support::windows().scoreTable.closeButton));
         }));
     }
 
     // A count adds 1 to its own cell; the time columns never hold one.
     void countingAddsOneToOneCell() {
         const int before = support::score(2, 5);
-        LearnerSession->scores().increment(ScoreRow::UnitConversion, ScoreColumn::Right);
-        LearnerSession->scores().increment(ScoreRow::UnitConversion, ScoreColumn::Right);
+        support::windows().session.scores().increment(ScoreRow::UnitConversion, ScoreColumn::Right);
+        support::windows().session.scores().increment(ScoreRow::UnitConversion, ScoreColumn::Right);
         QCOMPARE(support::score(2, 5), before + 2);
-        QCOMPARE(Form4->scoreGrid->cellText(2, 5), QString::number(before + 2));
-        QCOMPARE(Form4->scoreGrid->cellText(4, 1), QString());
-        QCOMPARE(Form4->scoreGrid->cellText(5, 5), QString());
+        QCOMPARE(support::windows().scoreTable.scoreGrid->cellText(2, 5),
+                 QString::number(before + 2));
+        QCOMPARE(support::windows().scoreTable.scoreGrid->cellText(4, 1), QString());
+        QCOMPARE(support::windows().scoreTable.scoreGrid->cellText(5, 5), QString());
     }
 
     // A count made while the table is open shows at once, on screen and to a
     // screen reader, in its cell and nowhere else.
     void openTableShowsANewCount() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionScoreTable, [](QDialog*) {
-            FixedCellGrid* grid = Form4->scoreGrid;
+            FixedCellGrid* grid = support::windows().scoreTable.scoreGrid;
             QStringList before;
             for (int row = 1; row <= 7; ++row)
                 for (int column = 1; column <= 3; ++column)
@@ -159,8 +161,9 @@ private slots:
             const QImage shownBefore = grid->grab(cell).toImage();
 
             QLabel verdict;
-            LearnerSession->judge(&verdict, ScoreRow::Reducing, false,
-                                  [] { return QStringLiteral("6/8=2/3  Richtig: 3/4"); });
+            support::windows().session.judge(&verdict, ScoreRow::Reducing, false, [] {
+                return QStringLiteral("6/8=2/3  Richtig: 3/4");
+            });
 
             const QString shown = QString::number(wrong + 1);
             QCOMPARE(grid->cellText(3, 6), shown);
@@ -173,19 +176,20 @@ private slots:
                 for (int column = 1; column <= 3; ++column)
                     after << grid->cellText(column, row);
             QCOMPARE(after, before);
-            QVERIFY(support::click(Form4->closeButton));
+            QVERIFY(support::click(support::windows().scoreTable.closeButton));
         }));
     }
 
     void okStoresTheLevel() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDifficulty, [](QDialog* dialog) {
-            QCOMPARE(dialog, static_cast<QDialog*>(Form2));
+            QCOMPARE(dialog, static_cast<QDialog*>(&support::windows().difficultyDialog));
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Schwierigkeitsgrad"));
-            QTest::mouseClick(Form2->upTo1000RadioButton, Qt::LeftButton);
-            QVERIFY(support::click(Form2->okButton));
+            QTest::mouseClick(support::windows().difficultyDialog.upTo1000RadioButton,
+                              Qt::LeftButton);
+            QVERIFY(support::click(support::windows().difficultyDialog.okButton));
             QVERIFY(!dialog->isVisible());
         }));
-        QCOMPARE(LearnerSession->level(), 1000);
+        QCOMPARE(support::windows().session.level(), 1000);
     }
 
     // Every way of leaving without "&Ok" keeps the level, and the moved
@@ -200,79 +204,82 @@ private slots:
     }
     void cancellingKeepsTheLevel() {
         QFETCH(QString, route);
-        const int before = LearnerSession->level();
+        const int before = support::windows().session.level();
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDifficulty, [&](QDialog* dialog) {
-            QTest::mouseClick(Form2->upTo20RadioButton, Qt::LeftButton);
+            QTest::mouseClick(support::windows().difficultyDialog.upTo20RadioButton,
+                              Qt::LeftButton);
             if (route == "button")
-                QVERIFY(support::click(Form2->cancelButton));
+                QVERIFY(support::click(support::windows().difficultyDialog.cancelButton));
             else if (route == "escape")
                 QTest::keyClick(dialog, Qt::Key_Escape);
             else
                 dialog->close();
             QVERIFY(!dialog->isVisible());
         }));
-        QCOMPARE(LearnerSession->level(), before);
-        QVERIFY(Form2->upTo20RadioButton->isChecked());
+        QCOMPARE(support::windows().session.level(), before);
+        QVERIFY(support::windows().difficultyDialog.upTo20RadioButton->isChecked());
     }
 
     void enterActsAsOk() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDifficulty, [](QDialog* dialog) {
-            QTest::mouseClick(Form2->upTo100RadioButton, Qt::LeftButton);
+            QTest::mouseClick(support::windows().difficultyDialog.upTo100RadioButton,
+                              Qt::LeftButton);
             QTest::keyClick(dialog, Qt::Key_Return);
             QVERIFY(!dialog->isVisible());
         }));
-        QCOMPARE(LearnerSession->level(), 100);
+        QCOMPARE(support::windows().session.level(), 100);
         QVERIFY(support::chooseDifficulty(50));
-        QCOMPARE(LearnerSession->level(), 50);
+        QCOMPARE(support::windows().session.level(), 50);
     }
 
     // Text the pupil types into the error list stays, the next line comes after it.
     void errorListKeepsTypedText() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionErrorList, [](QDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Fehlerliste"));
-            Form5->errorListEdit->moveCursor(QTextCursor::End);
-            QTest::keyClicks(Form5->errorListEdit, "meine Notiz");
-            QVERIFY(support::click(Form5->closeButton));
+            support::windows().errorList.errorListEdit->moveCursor(QTextCursor::End);
+            QTest::keyClicks(support::windows().errorList.errorListEdit, "meine Notiz");
+            QVERIFY(support::click(support::windows().errorList.closeButton));
             QVERIFY(!dialog->isVisible());
         }));
-        LearnerSession->appendErrorLine(QStringLiteral("1+1  Falsch: 3   Richtig: 2"));
+        support::windows().session.appendErrorLine(QStringLiteral("1+1  Falsch: 3   Richtig: 2"));
         QVERIFY(support::errorLines().size() >= 2);
         QVERIFY(support::errorLines()
                     .at(support::errorLines().size() - 2)
                     .endsWith(QStringLiteral("meine Notiz")));
         QCOMPARE(support::errorLines().last(), QStringLiteral("1+1  Falsch: 3   Richtig: 2"));
         // The report prints the list as the pupil left it.
-        const QStringList reported = currentSessionReport(*LearnerSession).errorLines;
+        const QStringList reported = currentSessionReport(support::windows().session).errorLines;
         QCOMPARE(reported, support::errorLines());
-        QCOMPARE(Form5->errorListEdit->toPlainText(), reported.join(u'\n'));
+        QCOMPARE(support::windows().errorList.errorListEdit->toPlainText(), reported.join(u'\n'));
     }
 
     // Lines that came while the list was closed: it opens on the newest.
     void errorListOpensOnItsNewestLine() {
         for (int i = 1; i <= 60; ++i)
-            LearnerSession->appendErrorLine(
+            support::windows().session.appendErrorLine(
                 QStringLiteral("%1+1  Falsch: 0   Richtig: %2").arg(i).arg(i + 1));
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionErrorList, [](QDialog*) {
-            QPlainTextEdit* list = Form5->errorListEdit;
+            QPlainTextEdit* list = support::windows().errorList.errorListEdit;
             QScrollBar* scroll = list->verticalScrollBar();
             QVERIFY(list->textCursor().atEnd());
             QVERIFY(scroll->value() > 0);
             QVERIFY(list->viewport()->rect().contains(list->cursorRect()));
-            QVERIFY(support::click(Form5->closeButton));
+            QVERIFY(support::click(support::windows().errorList.closeButton));
         }));
     }
 
     // Tab in the error list moves on to "&Schließen" and types nothing.
     void errorListTabMovesOn() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionErrorList, [](QDialog* dialog) {
-            const QString before = Form5->errorListEdit->toPlainText();
-            Form5->errorListEdit->setFocus(Qt::TabFocusReason);
-            QCOMPARE(dialog->focusWidget(), Form5->errorListEdit);
-            QTest::keyClick(Form5->errorListEdit, Qt::Key_Tab);
-            QCOMPARE(Form5->errorListEdit->toPlainText(), before);
-            QCOMPARE(dialog->focusWidget(), Form5->closeButton);
-            QTest::keyClick(Form5->closeButton, Qt::Key_Backtab, Qt::ShiftModifier);
-            QCOMPARE(dialog->focusWidget(), Form5->errorListEdit);
+            const QString before = support::windows().errorList.errorListEdit->toPlainText();
+            support::windows().errorList.errorListEdit->setFocus(Qt::TabFocusReason);
+            QCOMPARE(dialog->focusWidget(), support::windows().errorList.errorListEdit);
+            QTest::keyClick(support::windows().errorList.errorListEdit, Qt::Key_Tab);
+            QCOMPARE(support::windows().errorList.errorListEdit->toPlainText(), before);
+            QCOMPARE(dialog->focusWidget(), support::windows().errorList.closeButton);
+            QTest::keyClick(support::windows().errorList.closeButton, Qt::Key_Backtab,
+                            Qt::ShiftModifier);
+            QCOMPARE(dialog->focusWidget(), support::windows().errorList.errorListEdit);
         }));
     }
 
@@ -282,7 +289,7 @@ private slots:
             // Escape has no button to press in this window.
             QTest::keyClick(dialog, Qt::Key_Escape);
             QVERIFY(dialog->isVisible());
-            QVERIFY(support::click(Form4->closeButton));
+            QVERIFY(support::click(support::windows().scoreTable.closeButton));
             QVERIFY(!dialog->isVisible());
         }));
     }
@@ -302,7 +309,7 @@ private slots:
             QCOMPARE(step, 1);
             QVERIFY2(message.contains(QStringLiteral("„zwölf“")), qPrintable(message));
             QVERIFY(dialog->isVisible());
-            QVERIFY(support::click(Form4->closeButton));
+            QVERIFY(support::click(support::windows().scoreTable.closeButton));
         }));
     }
 };

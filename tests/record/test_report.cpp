@@ -10,7 +10,6 @@
 #include "record/reportcommands.h"
 #include "record/scoretablewindow.h"
 #include "record/session.h"
-#include "shell/forms.h"
 
 #include <QAction>
 #include <QApplication>
@@ -311,8 +310,9 @@ ReportCommands* commandsOf(QWidget* window) {
 }
 
 QWidget* recordWindow(const QString& menu) {
-    return menu == QStringLiteral("Gesamtauswertung") ? static_cast<QWidget*>(Form4)
-                                                      : static_cast<QWidget*>(Form5);
+    return menu == QStringLiteral("Gesamtauswertung")
+               ? static_cast<QWidget*>(&support::windows().scoreTable)
+               : static_cast<QWidget*>(&support::windows().errorList);
 }
 
 // The menu command that opens the record window of that title.
@@ -325,8 +325,8 @@ support::MenuCommand commandOf(const QString& menu) {
 // entry of the given action in it.
 void chooseFromContextMenu(const QString& menu, QAction* action) {
     QWidget* viewport = menu == QStringLiteral("Gesamtauswertung")
-                            ? Form4->scoreGrid->viewport()
-                            : Form5->errorListEdit->viewport();
+                            ? support::windows().scoreTable.scoreGrid->viewport()
+                            : support::windows().errorList.errorListEdit->viewport();
     bool seen = false;
     whenShown(
         popupMenu,
@@ -359,10 +359,11 @@ void chooseFromContextMenu(const QString& menu, QAction* action) {
 // Everything the pupil can see of the record, to prove it did not change.
 QStringList recordSnapshot() {
     QStringList texts;
-    for (int r = 0; r < Form4->scoreGrid->rowCount(); ++r)
-        for (int c = 0; c < Form4->scoreGrid->columnCount(); ++c)
-            texts << Form4->scoreGrid->cellText(c, r);
-    texts << QString::number(LearnerSession->level()) << Form5->errorListEdit->toPlainText();
+    for (int r = 0; r < support::windows().scoreTable.scoreGrid->rowCount(); ++r)
+        for (int c = 0; c < support::windows().scoreTable.scoreGrid->columnCount(); ++c)
+            texts << support::windows().scoreTable.scoreGrid->cellText(c, r);
+    texts << QString::number(support::windows().session.level())
+          << support::windows().errorList.errorListEdit->toPlainText();
     return texts;
 }
 
@@ -402,7 +403,8 @@ class TestReport : public QObject {
                 QVERIFY(QTest::qWaitForWindowActive(window));
                 BoxCollector collector(onBox);
                 whenShown(modal<QPrintDialog>, answer, &dialogSeen);
-                QTest::keyClick(Form5->errorListEdit, Qt::Key_P, Qt::ControlModifier);
+                QTest::keyClick(support::windows().errorList.errorListEdit, Qt::Key_P,
+                                Qt::ControlModifier);
                 QVERIFY2(dialogSeen, "the command showed no dialog");
                 // Any message follows the dialog at once, modally, before the key
                 // press returns; whatever the command may still have posted runs
@@ -655,11 +657,12 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, row);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionScoreTable, [&](QDialog*) {
-            ReportCommands* commands = commandsOf(Form4);
-            const QPoint inGrid = Form4->scoreGrid->cellRect(column, row).center();
-            QWidget* heading = Form4->scoreGrid->childAt(inGrid);
+            ReportCommands* commands = commandsOf(&support::windows().scoreTable);
+            const QPoint inGrid =
+                support::windows().scoreTable.scoreGrid->cellRect(column, row).center();
+            QWidget* heading = support::windows().scoreTable.scoreGrid->childAt(inGrid);
             QVERIFY(heading);
-            QVERIFY(heading != Form4->scoreGrid->viewport());
+            QVERIFY(heading != support::windows().scoreTable.scoreGrid->viewport());
             QStringList offered;
             bool seen = false;
             whenShown(
@@ -671,7 +674,7 @@ private slots:
                     popup->close();
                 },
                 &seen);
-            const QPoint at = heading->mapFrom(Form4->scoreGrid, inGrid);
+            const QPoint at = heading->mapFrom(support::windows().scoreTable.scoreGrid, inGrid);
             QContextMenuEvent event(QContextMenuEvent::Mouse, at, heading->mapToGlobal(at));
             QApplication::sendEvent(heading, &event);
             QVERIFY2(seen, "no right-click menu appeared");
@@ -698,11 +701,12 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(QString, command);
         QFETCH(QString, route);
-        LearnerSession->scores().increment(ScoreRow::Reducing, ScoreColumn::Wrong);
-        LearnerSession->appendErrorLine(
+        support::windows().session.scores().increment(ScoreRow::Reducing, ScoreColumn::Wrong);
+        support::windows().session.appendErrorLine(
             QStringLiteral("12/18 gekürzt mit 6   Falsch: 3/4   Richtig: 2/3   (%1, %2)")
                 .arg(command, route));
-        LearnerSession->appendErrorLine(QStringLiteral("4 m² = ? dm²   Falsch: 40   Richtig: 400"));
+        support::windows().session.appendErrorLine(
+            QStringLiteral("4 m² = ? dm²   Falsch: 40   Richtig: 400"));
 
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Auswertung Klasse 5b.pdf"));
@@ -724,9 +728,10 @@ private slots:
                     modal<QPrintDialog>,
                     [&](QWidget* dialog) { answerPrintDialog(dialog, path, true); }, &dialogSeen);
             if (route == QStringLiteral("keys")) {
-                QWidget* focus = menu == QStringLiteral("Gesamtauswertung")
-                                     ? static_cast<QWidget*>(Form4->scoreGrid)
-                                     : static_cast<QWidget*>(Form5->errorListEdit);
+                QWidget* focus =
+                    menu == QStringLiteral("Gesamtauswertung")
+                        ? static_cast<QWidget*>(support::windows().scoreTable.scoreGrid)
+                        : static_cast<QWidget*>(support::windows().errorList.errorListEdit);
                 focus->setFocus(Qt::OtherFocusReason);
                 if (save)
                     QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
@@ -747,14 +752,14 @@ private slots:
                  qPrintable(text.join(u'\n')));
         QVERIFY(text.contains(reportTimestamp(QDateTime::currentDateTime())) ||
                 text.contains(reportTimestamp(QDateTime::currentDateTime().addSecs(-60))));
-        QVERIFY(text.contains(reportLevelLine(LearnerSession->level())));
+        QVERIFY(text.contains(reportLevelLine(support::windows().session.level())));
         QVERIFY2(text.contains(QStringLiteral("Name: ") + accountName()),
                  qPrintable(text.join(u'\n')));
         QVERIFY(text.contains(QStringLiteral("Gesamt Richtig Falsch")));
         for (int row = 1; row <= 7; ++row) {
             QStringList cells;
             for (int column = 0; column <= 3; ++column)
-                cells << Form4->scoreGrid->cellText(column, row);
+                cells << support::windows().scoreTable.scoreGrid->cellText(column, row);
             QVERIFY2(text.contains(cells.join(u' ')), qPrintable(cells.join(u' ')));
         }
         int next = 0;
@@ -836,7 +841,8 @@ private slots:
         const QString path = where == QStringLiteral("file")
                                  ? plainFile + QStringLiteral("/Auswertung.pdf")
                                  : QStringLiteral("/proc/Zifferion-Auswertung.pdf");
-        LearnerSession->appendErrorLine(QStringLiteral("2 + 2   Falsch: 5   Richtig: 4"));
+        support::windows().session.appendErrorLine(
+            QStringLiteral("2 + 2   Falsch: 5   Richtig: 4"));
         const QStringList before = recordSnapshot();
         QString message;
         bool dialogSeen = false;
@@ -847,7 +853,7 @@ private slots:
                 modal<QFileDialog>, [&](QWidget* dialog) { answerSaveDialog(dialog, path, true); },
                 &dialogSeen);
             message = support::expectMessageBox([&] {
-                QTest::keyClick(Form5->errorListEdit, Qt::Key_S,
+                QTest::keyClick(support::windows().errorList.errorListEdit, Qt::Key_S,
                                 Qt::ControlModifier | Qt::ShiftModifier);
             });
             QVERIFY(dialogSeen);
@@ -878,7 +884,7 @@ private slots:
         QFETCH(int, copies);
         needPrintServer();
         const QString line = QStringLiteral("7 - 9   Falsch: 2   Richtig: -2   (an den Drucker)");
-        LearnerSession->appendErrorLine(line);
+        support::windows().session.appendErrorLine(line);
         const QStringList before = recordSnapshot();
         const int completed =
             m_server->jobCount(QString::fromLatin1(kClassroom), QStringLiteral("completed"));
@@ -898,7 +904,7 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Zifferion – Auswertung")),
                  qPrintable(text.join(u'\n')));
         QVERIFY(text.contains(QStringLiteral("Name: ") + accountName()));
-        QVERIFY(text.contains(reportLevelLine(LearnerSession->level())));
+        QVERIFY(text.contains(reportLevelLine(support::windows().session.level())));
         QVERIFY(text.contains(QStringLiteral("Gesamt Richtig Falsch")));
         QVERIFY(text.contains(line.simplified()));
         QCOMPARE(recordSnapshot(), before);
@@ -926,7 +932,7 @@ private slots:
         needPrintServer();
         if (deleteWhileOpen)
             QVERIFY2(!m_server->addFilePrinter(printer).isEmpty(), qPrintable(m_server->failure()));
-        LearnerSession->appendErrorLine(
+        support::windows().session.appendErrorLine(
             QStringLiteral("3 + 4   Falsch: 8   Richtig: 7   (%1)").arg(printer));
         const QStringList before = recordSnapshot();
         bool removed = !deleteWhileOpen;

@@ -8,7 +8,6 @@
 #include "record/errorlistwindow.h"
 #include "record/scoremodel.h"
 #include "record/session.h"
-#include "shell/forms.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -35,7 +34,7 @@ class TestSession : public QObject {
 private slots:
     void initTestCase() {
         support::startProgram();
-        QVERIFY(LearnerSession);
+        QVERIFY(support::mainWindow().hasWindows());
     }
 
     // A new model: the table's headings as header data, a 0 in every counted
@@ -111,10 +110,10 @@ private slots:
         const int column = right ? 2 : 3;
         const int before = support::score(column, tableRow(row));
         const int otherBefore = support::score(right ? 3 : 2, tableRow(row));
-        const QString listBefore = Form5->errorListEdit->toPlainText();
+        const QString listBefore = support::windows().errorList.errorListEdit->toPlainText();
         const QString line = QStringLiteral("3+4  Falsch: 8   Richtig: 7");
         int made = 0;
-        LearnerSession->judge(&verdict, row, right, [&] {
+        support::windows().session.judge(&verdict, row, right, [&] {
             ++made;
             return line;
         });
@@ -123,7 +122,7 @@ private slots:
         QCOMPARE(support::score(column, tableRow(row)), before + 1);
         QCOMPARE(support::score(right ? 3 : 2, tableRow(row)), otherBefore);
         QCOMPARE(made, right ? 0 : 1);
-        const QString list = Form5->errorListEdit->toPlainText();
+        const QString list = support::windows().errorList.errorListEdit->toPlainText();
         if (right)
             QCOMPARE(list, listBefore);
         else
@@ -151,20 +150,20 @@ private slots:
         QFETCH(QStringList, heard);
         QStringList events;
         const QMetaObject::Connection counted =
-            connect(&LearnerSession->scores(), &QAbstractItemModel::dataChanged, this,
+            connect(&support::windows().session.scores(), &QAbstractItemModel::dataChanged, this,
                     [&](const QModelIndex& cell) {
                         QCOMPARE(cell.row(), static_cast<int>(row));
                         QCOMPARE(cell.column(), static_cast<int>(ScoreColumn::Wrong));
                         events << QStringLiteral("count");
                     });
         const QMetaObject::Connection logged =
-            connect(&LearnerSession->errorList(), &QTextDocument::contentsChanged, this,
+            connect(&support::windows().session.errorList(), &QTextDocument::contentsChanged, this,
                     [&] { events << QStringLiteral("line"); });
         const QStringList linesBefore = support::errorLines();
         const int wrongBefore = support::score(tableColumn(ScoreColumn::Wrong), tableRow(row));
         const QString line = QStringLiteral("Zeile von Zeile %1").arg(tableRow(row));
         QLabel verdict;
-        LearnerSession->judge(&verdict, row, false, [&] { return line; });
+        support::windows().session.judge(&verdict, row, false, [&] { return line; });
         disconnect(counted);
         disconnect(logged);
 

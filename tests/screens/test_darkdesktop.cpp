@@ -7,7 +7,6 @@
 
 #include "tests/support/app.h"
 
-#include "shell/forms.h"
 #include "shell/mainwindow.h"
 
 #include <QAbstractButton>

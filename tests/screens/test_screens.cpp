@@ -24,7 +24,6 @@
 #include "record/difficultydialog.h"
 #include "record/errorlistwindow.h"
 #include "record/scoretablewindow.h"
-#include "shell/forms.h"
 #include "shell/mainwindow.h"
 
 #include <QAbstractButton>
@@ -261,26 +260,33 @@ class TestScreens : public QObject {
 private slots:
     void initTestCase() {
         support::startProgram();
-        for (QWidget* window : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3),
-                                static_cast<QWidget*>(Form4), static_cast<QWidget*>(Form5),
-                                static_cast<QWidget*>(Form6), static_cast<QWidget*>(Form7),
-                                static_cast<QWidget*>(Form8), static_cast<QWidget*>(Form9),
-                                static_cast<QWidget*>(Form10), static_cast<QWidget*>(Form11),
-                                static_cast<QWidget*>(Form12), static_cast<QWidget*>(Form13)})
+        for (QWidget* window : {static_cast<QWidget*>(&support::windows().difficultyDialog),
+                                static_cast<QWidget*>(&support::windows().signedArithmetic),
+                                static_cast<QWidget*>(&support::windows().scoreTable),
+                                static_cast<QWidget*>(&support::windows().errorList),
+                                static_cast<QWidget*>(&support::windows().cleverAddition),
+                                static_cast<QWidget*>(&support::windows().area),
+                                static_cast<QWidget*>(&support::windows().unitConversion),
+                                static_cast<QWidget*>(&support::windows().brackets),
+                                static_cast<QWidget*>(&support::windows().geometryBoard),
+                                static_cast<QWidget*>(&support::windows().reduceExtend),
+                                static_cast<QWidget*>(&support::windows().compareFractions),
+                                static_cast<QWidget*>(&support::windows().writtenSheet)})
             recordDesign(window);
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(QTest::qWaitForWindowExposed(&support::mainWindow()));
     }
 
     // The main window is centred, within the screen, and as large as the
     // screen allows.
     void mainWindow() {
         const QRect screen = area();
-        const QRect frame = Form1->frameGeometry();
+        const QRect frame = support::mainWindow().frameGeometry();
         QVERIFY2(screen.contains(frame), qPrintable(text(frame) + " on " + text(screen)));
         QVERIFY(std::abs((frame.left() - screen.left()) - (screen.right() - frame.right())) <= 1);
         QVERIFY(std::abs((frame.top() - screen.top()) - (screen.bottom() - frame.bottom())) <= 1);
         const QSize designed(839, 506);
-        QCOMPARE(Form1->size(), designed.boundedTo(screen.size().shrunkBy(frameOf(Form1))));
+        QCOMPARE(support::mainWindow().size(),
+                 designed.boundedTo(screen.size().shrunkBy(frameOf(&support::mainWindow()))));
     }
 
     void everyWindow_data() {
@@ -337,10 +343,10 @@ private slots:
         QTest::addColumn<QString>("how");
         // clang-format off
         QTest::newRow("area drill, Alt+N") << &Ui::MainWindow::actionStaircaseArea << "newTaskButton" << "accelerator";
-        QTest::newRow("board, Alt+N on the focused button") << &Ui::MainWindow::actionCuboidDrawing << "Button1" << "focused accelerator";
+        QTest::newRow("board, Alt+N on the focused button") << &Ui::MainWindow::actionCuboidDrawing << "newTaskButton" << "focused accelerator";
         QTest::newRow("area drill, by the program") << &Ui::MainWindow::actionStaircaseArea << "closeButton" << "program";
-        QTest::newRow("board, by the program") << &Ui::MainWindow::actionAxisReflection << "BitBtn1" << "program";
-        QTest::newRow("board, typing an angle") << &Ui::MainWindow::actionCuboidDrawing << "FloatSpinEdit1" << "typing";
+        QTest::newRow("board, by the program") << &Ui::MainWindow::actionAxisReflection << "closeButton" << "program";
+        QTest::newRow("board, typing an angle") << &Ui::MainWindow::actionCuboidDrawing << "setSquareAngleSpinBox" << "typing";
         // clang-format on
     }
     void keyboardComesIntoView() {
@@ -407,9 +413,9 @@ private slots:
         QTest::newRow("area") << &Ui::MainWindow::actionStaircaseArea << "newTaskButton" << QStringList{"answerEdit"} << "checkButton" << "verdictLabel" << "closeButton";
         QTest::newRow("conversion") << &Ui::MainWindow::actionVolumeConversion << "newTaskButton" << QStringList{"answerEdit"} << "checkButton" << "verdictLabel" << "closeButton";
         QTest::newRow("brackets") << &Ui::MainWindow::actionBrackets << "newTaskButton" << QStringList{"mergedSignEdit", "bracketValueEdit", "resultEdit"} << "checkButton" << "solutionLabel" << "closeButton";
-        QTest::newRow("cuboid") << &Ui::MainWindow::actionCuboidDrawing << "Button1" << QStringList{} << "Button2" << "" << "BitBtn1";
-        QTest::newRow("reflection") << &Ui::MainWindow::actionPointReflection << "Button1" << QStringList{} << "Button5" << "" << "BitBtn1";
-        QTest::newRow("angles") << &Ui::MainWindow::actionAngleTypes << "Button1" << QStringList{} << "RadioButton6" << "Label2" << "BitBtn1";
+        QTest::newRow("cuboid") << &Ui::MainWindow::actionCuboidDrawing << "newTaskButton" << QStringList{} << "cuboidCheckButton" << "" << "closeButton";
+        QTest::newRow("reflection") << &Ui::MainWindow::actionPointReflection << "newTaskButton" << QStringList{} << "reflectionCheckButton" << "" << "closeButton";
+        QTest::newRow("angles") << &Ui::MainWindow::actionAngleTypes << "newTaskButton" << QStringList{} << "acuteAngleRadioButton" << "hintLabel" << "closeButton";
         QTest::newRow("reduce") << &Ui::MainWindow::actionReduce << "" << QStringList{"numeratorEdit", "denominatorEdit", "factorEdit"} << "checkButton" << "verdictLabel" << "closeButton";
         QTest::newRow("extend") << &Ui::MainWindow::actionExtend << "" << QStringList{"numeratorEdit", "denominatorEdit"} << "checkButton" << "verdictLabel" << "closeButton";
         QTest::newRow("compare") << &Ui::MainWindow::actionCompare << "" << QStringList{"answerEdit"} << "checkButton" << "verdictLabel" << "closeButton";
@@ -444,14 +450,15 @@ private slots:
             }
             auto* label = verdict.isEmpty() ? nullptr : dialog->findChild<QLabel*>(verdict);
             const QString before = label ? label->text() : QString();
-            const QImage board = Form10->Image1->bitmap().copy();
+            const QImage board = support::windows().geometryBoard.boardSurface->bitmap().copy();
             pupilClick(checkButton);
             QVERIFY(!QTest::currentTestFailed());
             if (label)
                 QTRY_VERIFY2(label->text() != before && !label->text().isEmpty(),
                              qPrintable(label->text()));
             else
-                QVERIFY2(Form10->Image1->bitmap() != board, "Prüfen drew no solution");
+                QVERIFY2(support::windows().geometryBoard.boardSurface->bitmap() != board,
+                         "Prüfen drew no solution");
             auto* closeButton = dialog->findChild<QAbstractButton*>(closer);
             QVERIFY(closeButton);
             pupilClick(closeButton);
@@ -468,23 +475,25 @@ private slots:
             QScrollArea* scroller = support::scrollerOf(dialog);
             if (!scroller)
                 QSKIP("the board fits this screen");
-            QVERIFY(support::click(Form10->RadioButton1));
+            QVERIFY(support::click(support::windows().geometryBoard.pointToolRadioButton));
             scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
             scroller->horizontalScrollBar()->setValue(scroller->horizontalScrollBar()->maximum());
             QVERIFY(scroller->verticalScrollBar()->value() > 0);
             // A board pixel in view, near the bottom right of the window.
-            const QRect shown = shownPart(Form10->Image1);
+            const QRect shown = shownPart(support::windows().geometryBoard.boardSurface);
             const QPoint onWindow = shown.bottomRight() - QPoint(40, 40);
-            const QPoint onBoard = Form10->Image1->mapFrom(dialog, onWindow);
+            const QPoint onBoard =
+                support::windows().geometryBoard.boardSurface->mapFrom(dialog, onWindow);
             QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, onWindow);
-            QCOMPARE(Form10->Pa[0], onBoard);
-            QCOMPARE(Form10->Pa[1], onBoard);
+            QCOMPARE(support::windows().geometryBoard.lastPress, onBoard);
+            QCOMPARE(support::windows().geometryBoard.lastRelease, onBoard);
             // The pupil's green mark "X" is written 4 pixels left of and 8
             // pixels above the point.
             bool green = false;
             for (int y = onBoard.y() - 8; y < onBoard.y() + 12; ++y)
                 for (int x = onBoard.x() - 4; x < onBoard.x() + 10; ++x)
-                    green = green || Form10->Image1->canvas().pixel(x, y) == QColor(0, 128, 0);
+                    green = green || support::windows().geometryBoard.boardSurface->canvas().pixel(
+                                         x, y) == QColor(0, 128, 0);
             QVERIFY(green);
         }));
     }
@@ -496,24 +505,28 @@ private slots:
             QScrollArea* scroller = support::scrollerOf(dialog);
             if (!scroller)
                 QSKIP("the board fits this screen");
-            pupilClick(Form10->Button6);
-            QVERIFY(Form10->Geo);
-            QCOMPARE(Form10->Geo->parentWidget(), Form10->Shape1->parentWidget());
+            pupilClick(support::windows().geometryBoard.setSquareButton);
+            QVERIFY(support::windows().geometryBoard.setSquare);
+            QCOMPARE(support::windows().geometryBoard.setSquare->parentWidget(),
+                     support::windows().geometryBoard.setSquareHandle->parentWidget());
             scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum() / 2);
-            scrollTo(Form10->Shape1);
-            const QPoint grab = shownPart(Form10->Shape1).center();
-            const QPoint handleBefore = Form10->Shape1->pos();
+            scrollTo(support::windows().geometryBoard.setSquareHandle);
+            const QPoint grab =
+                shownPart(support::windows().geometryBoard.setSquareHandle).center();
+            const QPoint handleBefore = support::windows().geometryBoard.setSquareHandle->pos();
             QTest::mousePress(dialog->windowHandle(), Qt::LeftButton, {}, grab);
             QTest::mouseMove(dialog->windowHandle(), grab + QPoint(30, 20));
             QTest::mouseRelease(dialog->windowHandle(), Qt::LeftButton, {}, grab + QPoint(30, 20));
-            QCOMPARE(Form10->Shape1->pos(), handleBefore + QPoint(30, 20));
-            QCOMPARE(Form10->Geo->pos(), Form10->Shape1->pos() - QPoint(290, 300));
+            QCOMPARE(support::windows().geometryBoard.setSquareHandle->pos(),
+                     handleBefore + QPoint(30, 20));
+            QCOMPARE(support::windows().geometryBoard.setSquare->pos(),
+                     support::windows().geometryBoard.setSquareHandle->pos() - QPoint(290, 300));
             // Turning works on the set square in its place.
-            Form10->FloatSpinEdit1->setValue(45);
-            QCOMPARE(Form10->Geo->Dw, 45.0);
-            Form10->FloatSpinEdit1->setValue(0);
-            pupilClick(Form10->Button6);
-            QVERIFY(!Form10->Geo);
+            support::windows().geometryBoard.setSquareAngleSpinBox->setValue(45);
+            QCOMPARE(support::windows().geometryBoard.setSquare->angle, 45.0);
+            support::windows().geometryBoard.setSquareAngleSpinBox->setValue(0);
+            pupilClick(support::windows().geometryBoard.setSquareButton);
+            QVERIFY(!support::windows().geometryBoard.setSquare);
         }));
     }
 

@@ -6,7 +6,6 @@
 
 #include "drills/fractions/comparefractionswindow.h"
 #include "drills/fractions/reduceextendwindow.h"
-#include "shell/forms.h"
 
 #include <QDialog>
 
@@ -18,18 +17,18 @@ screenshots::Scene reducing("11-kuerzen", [](const QString& folder) {
     support::script({2, 5, 1});
     support::openFromMenu(&Ui::MainWindow::actionReduce, [&](QDialog* dialog) {
         screenshots::save(dialog, folder, QStringLiteral("11-kuerzen-1-aufgabe.png"));
-        support::typeInto(Form11->numeratorEdit, QStringLiteral("6"));
-        support::typeInto(Form11->denominatorEdit, QStringLiteral("9"));
-        support::typeInto(Form11->factorEdit, QStringLiteral("2"));
-        screenshots::click(Form11->checkButton);
+        support::typeInto(support::windows().reduceExtend.numeratorEdit, QStringLiteral("6"));
+        support::typeInto(support::windows().reduceExtend.denominatorEdit, QStringLiteral("9"));
+        support::typeInto(support::windows().reduceExtend.factorEdit, QStringLiteral("2"));
+        screenshots::click(support::windows().reduceExtend.checkButton);
         screenshots::save(dialog, folder, QStringLiteral("11-kuerzen-2-falsch.png"));
         // 4/8 by 3, shown as 12/24, reduces by 12.
         support::script({7, 2, 3});
-        screenshots::click(Form11->newTaskButton);
-        support::typeInto(Form11->numeratorEdit, QStringLiteral("1"));
-        support::typeInto(Form11->denominatorEdit, QStringLiteral("2"));
-        support::typeInto(Form11->factorEdit, QStringLiteral("12"));
-        screenshots::click(Form11->checkButton);
+        screenshots::click(support::windows().reduceExtend.newTaskButton);
+        support::typeInto(support::windows().reduceExtend.numeratorEdit, QStringLiteral("1"));
+        support::typeInto(support::windows().reduceExtend.denominatorEdit, QStringLiteral("2"));
+        support::typeInto(support::windows().reduceExtend.factorEdit, QStringLiteral("12"));
+        screenshots::click(support::windows().reduceExtend.checkButton);
         screenshots::save(dialog, folder, QStringLiteral("11-kuerzen-3-richtig.png"));
     });
 });
@@ -39,18 +38,18 @@ screenshots::Scene extending("11-erweitern", [](const QString& folder) {
     support::script({4, 2, 1});
     support::openFromMenu(&Ui::MainWindow::actionExtend, [&](QDialog* dialog) {
         screenshots::save(dialog, folder, QStringLiteral("11-erweitern-1-aufgabe.png"));
-        support::typeInto(Form11->numeratorEdit, QStringLiteral("6"));
-        support::typeInto(Form11->denominatorEdit, QStringLiteral("15"));
-        screenshots::click(Form11->checkButton);
+        support::typeInto(support::windows().reduceExtend.numeratorEdit, QStringLiteral("6"));
+        support::typeInto(support::windows().reduceExtend.denominatorEdit, QStringLiteral("15"));
+        screenshots::click(support::windows().reduceExtend.checkButton);
         screenshots::save(dialog, folder, QStringLiteral("11-erweitern-2-richtig.png"));
     });
     // The largest numbers of the highest level: 498/499 by 1000.
     screenshots::chooseDifficulty(1000);
     support::script({-1, -1, -1});
     support::openFromMenu(&Ui::MainWindow::actionExtend, [&](QDialog* dialog) {
-        support::typeInto(Form11->numeratorEdit, QStringLiteral("498000"));
-        support::typeInto(Form11->denominatorEdit, QStringLiteral("499"));
-        screenshots::click(Form11->checkButton);
+        support::typeInto(support::windows().reduceExtend.numeratorEdit, QStringLiteral("498000"));
+        support::typeInto(support::windows().reduceExtend.denominatorEdit, QStringLiteral("499"));
+        screenshots::click(support::windows().reduceExtend.checkButton);
         screenshots::save(dialog, folder, QStringLiteral("11-erweitern-3-stufe1000-falsch.png"));
     });
     screenshots::chooseDifficulty(50);
@@ -61,14 +60,14 @@ screenshots::Scene comparing("12-vergleichen", [](const QString& folder) {
     support::script({2, 2, 1, 1, 0});
     support::openFromMenu(&Ui::MainWindow::actionCompare, [&](QDialog* dialog) {
         screenshots::save(dialog, folder, QStringLiteral("12-vergleichen-1-aufgabe.png"));
-        support::typeInto(Form12->answerEdit, QStringLiteral(">"));
-        screenshots::click(Form12->checkButton);
+        support::typeInto(support::windows().compareFractions.answerEdit, QStringLiteral(">"));
+        screenshots::click(support::windows().compareFractions.checkButton);
         screenshots::save(dialog, folder, QStringLiteral("12-vergleichen-2-richtig.png"));
         // 41/81 against 40/81 at the factor 9: the widest numbers the drill shows.
         support::script({8, 8, 1, 8, 0});
-        screenshots::click(Form12->newTaskButton);
-        support::typeInto(Form12->answerEdit, QStringLiteral("<"));
-        screenshots::click(Form12->checkButton);
+        screenshots::click(support::windows().compareFractions.newTaskButton);
+        support::typeInto(support::windows().compareFractions.answerEdit, QStringLiteral("<"));
+        screenshots::click(support::windows().compareFractions.checkButton);
         screenshots::save(dialog, folder, QStringLiteral("12-vergleichen-3-falsch.png"));
     });
 });

@@ -6,7 +6,6 @@
 #include "tests/support/app.h"
 
 #include "geometry/geometryboardwindow.h"
-#include "shell/forms.h"
 
 #include <QDialog>
 #include <QTest>
@@ -20,24 +19,24 @@ namespace {
 const std::vector<int> triangleDraws = {50, 50, 50, 70, 200, 20, 19};
 
 void stroke(QPoint press, QPoint release) {
-    QTest::mousePress(Form10->Image1, Qt::LeftButton, {}, press);
-    QTest::mouseMove(Form10->Image1, release);
-    QTest::mouseRelease(Form10->Image1, Qt::LeftButton, {}, release);
+    QTest::mousePress(support::windows().geometryBoard.boardSurface, Qt::LeftButton, {}, press);
+    QTest::mouseMove(support::windows().geometryBoard.boardSurface, release);
+    QTest::mouseRelease(support::windows().geometryBoard.boardSurface, Qt::LeftButton, {}, release);
 }
 
 // Marks points with "Punkt", then joins them with the solid line tool.
 void markAndJoin(std::initializer_list<QPoint> points) {
-    screenshots::click(Form10->RadioButton1);
+    screenshots::click(support::windows().geometryBoard.pointToolRadioButton);
     for (const QPoint p : points)
         stroke(p, p);
-    screenshots::click(Form10->RadioButton2);
+    screenshots::click(support::windows().geometryBoard.solidLineToolRadioButton);
     const std::vector<QPoint> corners(points);
     for (size_t i = 0; i < corners.size(); ++i)
         stroke(corners[i], corners[(i + 1) % corners.size()]);
 }
 
 void dottedLines(std::initializer_list<std::pair<QPoint, QPoint>> lines) {
-    screenshots::click(Form10->RadioButton3);
+    screenshots::click(support::windows().geometryBoard.dottedLineToolRadioButton);
     for (const auto& [from, to] : lines)
         stroke(from, to);
 }
@@ -47,7 +46,7 @@ screenshots::Scene axis("10-1-achsenspiegelung", [](const QString& folder) {
     support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog* dialog) {
         dottedLines({{{150, 200}, {193, 468}}, {{450, 220}, {469, 365}}});
         markAndJoin({{193, 468}, {469, 365}, {356, 500}});
-        screenshots::click(Form10->Button5);
+        screenshots::click(support::windows().geometryBoard.reflectionCheckButton);
         screenshots::save(dialog, folder, QStringLiteral("10-1-achsenspiegelung.png"));
     });
 });
@@ -57,7 +56,7 @@ screenshots::Scene point("10-2-punktspiegelung", [](const QString& folder) {
     support::openFromMenu(&Ui::MainWindow::actionPointReflection, [&](QDialog* dialog) {
         dottedLines({{{150, 200}, {648, 398}}, {{300, 120}, {502, 478}}});
         markAndJoin({{648, 398}, {352, 381}, {502, 478}});
-        screenshots::click(Form10->Button5);
+        screenshots::click(support::windows().geometryBoard.reflectionCheckButton);
         screenshots::save(dialog, folder, QStringLiteral("10-2-punktspiegelung.png"));
     });
 });
@@ -65,9 +64,9 @@ screenshots::Scene point("10-2-punktspiegelung", [](const QString& folder) {
 screenshots::Scene lineSearch("10-3-spiegelgerade-suchen", [](const QString& folder) {
     support::script(triangleDraws);
     support::openFromMenu(&Ui::MainWindow::actionFindMirrorLine, [&](QDialog* dialog) {
-        screenshots::click(Form10->RadioButton2);
+        screenshots::click(support::windows().geometryBoard.solidLineToolRadioButton);
         stroke({0, 362}, {831, 236});
-        screenshots::click(Form10->Button5);
+        screenshots::click(support::windows().geometryBoard.reflectionCheckButton);
         screenshots::save(dialog, folder, QStringLiteral("10-3-spiegelgerade-suchen.png"));
     });
 });
@@ -76,9 +75,9 @@ screenshots::Scene pointSearch("10-4-spiegelpunkt-suchen", [](const QString& fol
     support::script(triangleDraws);
     support::openFromMenu(&Ui::MainWindow::actionFindMirrorPoint, [&](QDialog* dialog) {
         dottedLines({{{150, 200}, {650, 400}}, {{300, 120}, {500, 480}}});
-        screenshots::click(Form10->RadioButton1);
+        screenshots::click(support::windows().geometryBoard.pointToolRadioButton);
         stroke({403, 301}, {403, 301});
-        screenshots::click(Form10->Button5);
+        screenshots::click(support::windows().geometryBoard.reflectionCheckButton);
         screenshots::save(dialog, folder, QStringLiteral("10-4-spiegelpunkt-suchen.png"));
     });
 });
@@ -87,8 +86,8 @@ screenshots::Scene angleQuiz("10-5-winkelarten", [](const QString& folder) {
     // rays at 30 and 160 degrees: an obtuse angle of 130 degrees
     support::script({1, 30, 160});
     support::openFromMenu(&Ui::MainWindow::actionAngleTypes, [&](QDialog* dialog) {
-        QTest::mouseClick(Form10->RadioButton6, Qt::LeftButton);
-        QTest::mouseClick(Form10->RadioButton7, Qt::LeftButton);
+        QTest::mouseClick(support::windows().geometryBoard.acuteAngleRadioButton, Qt::LeftButton);
+        QTest::mouseClick(support::windows().geometryBoard.obtuseAngleRadioButton, Qt::LeftButton);
         screenshots::save(dialog, folder, QStringLiteral("10-5-winkelarten.png"));
     });
 });
@@ -102,16 +101,16 @@ screenshots::Scene cuboidTask("10-6-raeumliches-zeichnen", [](const QString& fol
             {{26, 338}, {26, 518}},  {{26, 338}, {86, 278}},   {{326, 338}, {386, 278}},
             {{86, 278}, {386, 278}}, {{326, 518}, {386, 458}}, {{386, 458}, {386, 278}}};
         for (const auto& [from, to] : solid) {
-            screenshots::click(Form10->Button3);
+            screenshots::click(support::windows().geometryBoard.solidLineButton);
             stroke(from, to);
         }
         const std::pair<QPoint, QPoint> hidden[] = {
             {{26, 518}, {86, 458}}, {{86, 458}, {386, 458}}, {{86, 458}, {86, 278}}};
         for (const auto& [from, to] : hidden) {
-            screenshots::click(Form10->Button4);
+            screenshots::click(support::windows().geometryBoard.dottedLineButton);
             stroke(from, to);
         }
-        screenshots::click(Form10->Button2);
+        screenshots::click(support::windows().geometryBoard.cuboidCheckButton);
         screenshots::save(dialog, folder, QStringLiteral("10-6-raeumliches-zeichnen.png"));
     });
 });
@@ -121,7 +120,7 @@ screenshots::Scene lines("10-7-geraden-zeichnen", [](const QString& folder) {
     support::script({1, 50, 100, 50, 300, 80, 150});
     support::openFromMenu(&Ui::MainWindow::actionLineDrawing, [&](QDialog* dialog) {
         stroke({583, 158}, {583, 158});
-        screenshots::click(Form10->Button3);
+        screenshots::click(support::windows().geometryBoard.solidLineButton);
         stroke({110, 0}, {800, 230});
         screenshots::save(dialog, folder, QStringLiteral("10-7-geraden-zeichnen.png"));
     });

@@ -7,7 +7,6 @@
 
 #include "drills/measurement/areawindow.h"
 #include "drills/measurement/unitconversionwindow.h"
-#include "shell/forms.h"
 
 #include <QDialog>
 #include <QLocale>
@@ -26,16 +25,16 @@ screenshots::Scene areaDrill("07-flaechen", [](const QString& folder) {
     inGerman([&] {
         support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [&](QDialog* dialog) {
             support::script({2, 1, 1, 3, 3});
-            screenshots::click(Form7->newTaskButton);
-            support::typeInto(Form7->answerEdit, QStringLiteral("3,25"));
-            screenshots::click(Form7->checkButton);
+            screenshots::click(support::windows().area.newTaskButton);
+            support::typeInto(support::windows().area.answerEdit, QStringLiteral("3,25"));
+            screenshots::click(support::windows().area.checkButton);
             screenshots::save(dialog, folder, QStringLiteral("07-flaechen-1-treppe-falsch.png"));
         });
         support::openFromMenu(&Ui::MainWindow::actionTrapezoidArea, [&](QDialog* dialog) {
             support::script({1, 2, 3, 5});
-            screenshots::click(Form7->newTaskButton);
-            support::typeInto(Form7->answerEdit, QStringLiteral("3.75"));
-            screenshots::click(Form7->checkButton);
+            screenshots::click(support::windows().area.newTaskButton);
+            support::typeInto(support::windows().area.answerEdit, QStringLiteral("3.75"));
+            screenshots::click(support::windows().area.checkButton);
             screenshots::save(dialog, folder, QStringLiteral("07-flaechen-2-trapez-richtig.png"));
         });
     });
@@ -45,17 +44,18 @@ screenshots::Scene conversionDrill("08-umrechnungen", [](const QString& folder) 
     inGerman([&] {
         support::openFromMenu(&Ui::MainWindow::actionAreaConversion, [&](QDialog* dialog) {
             support::script({44, 2, 5, 4});
-            screenshots::click(Form8->newTaskButton);
-            support::typeInto(Form8->answerEdit, QStringLiteral("45"));
-            screenshots::click(Form8->checkButton);
+            screenshots::click(support::windows().unitConversion.newTaskButton);
+            support::typeInto(support::windows().unitConversion.answerEdit, QStringLiteral("45"));
+            screenshots::click(support::windows().unitConversion.checkButton);
             screenshots::save(dialog, folder,
                               QStringLiteral("08-umrechnungen-1-flaeche-falsch.png"));
         });
         support::openFromMenu(&Ui::MainWindow::actionVolumeConversion, [&](QDialog* dialog) {
             support::script({2, 0, 0, 1});
-            screenshots::click(Form8->newTaskButton);
-            support::typeInto(Form8->answerEdit, QStringLiteral("3000000000"));
-            screenshots::click(Form8->checkButton);
+            screenshots::click(support::windows().unitConversion.newTaskButton);
+            support::typeInto(support::windows().unitConversion.answerEdit,
+                              QStringLiteral("3000000000"));
+            screenshots::click(support::windows().unitConversion.checkButton);
             screenshots::save(dialog, folder,
                               QStringLiteral("08-umrechnungen-2-volumen-richtig.png"));
         });

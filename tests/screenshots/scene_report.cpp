@@ -6,7 +6,7 @@
 
 #include "record/report.h"
 #include "record/reportcommands.h"
-#include "shell/forms.h"
+#include "tests/support/app.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@
 namespace {
 
 screenshots::Scene report("92-auswertung-pdf", [](const QString& folder) {
-    SessionReport session = currentSessionReport(*LearnerSession);
+    SessionReport session = currentSessionReport(support::windows().session);
     // A fixed moment, so that the picture changes only when the report does.
     session.created = QDateTime(QDate(2026, 12, 17), QTime(11, 35));
     // And a fixed pupil, whoever's account draws it.

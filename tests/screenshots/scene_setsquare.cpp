@@ -6,7 +6,6 @@
 #include "tests/support/app.h"
 
 #include "geometry/geometryboardwindow.h"
-#include "shell/forms.h"
 
 #include <QDialog>
 #include <QTest>
@@ -18,8 +17,9 @@ namespace {
 void shoot(const QString& folder, int degrees) {
     support::script({80, 150, 80, 180, 230, 20, 60});
     support::openFromMenu(&Ui::MainWindow::actionAxisReflection, [&](QDialog* dialog) {
-        screenshots::click(Form10->Button6);
-        support::typeInto(Form10->FloatSpinEdit1, QString::number(degrees));
+        screenshots::click(support::windows().geometryBoard.setSquareButton);
+        support::typeInto(support::windows().geometryBoard.setSquareAngleSpinBox,
+                          QString::number(degrees));
         QTest::qWait(20);
         screenshots::save(dialog, folder, QStringLiteral("10-geodreieck-%1.png").arg(degrees));
     });

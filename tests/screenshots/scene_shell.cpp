@@ -7,7 +7,6 @@
 
 #include "drills/arithmetic/signedarithmeticwindow.h"
 #include "record/difficultydialog.h"
-#include "shell/forms.h"
 #include "shell/mainwindow.h"
 
 #include <QDialog>
@@ -22,17 +21,19 @@ namespace {
 // The main window with "Klasse 5" and its "Grundrechenarten" submenu open,
 // composed into one picture since popups are windows of their own.
 screenshots::Scene mainMenu("01-hauptfenster", [](const QString& folder) {
-    QMenu* klasse5 = Form1->menuYear5;
-    QMenu* grund = Form1->menuBasicArithmetic;
-    const QPoint at = Form1->mainMenuBar->actionGeometry(klasse5->menuAction()).bottomLeft();
-    klasse5->popup(Form1->mapToGlobal(at + Form1->mainMenuBar->pos()));
+    QMenu* klasse5 = support::mainWindow().menuYear5;
+    QMenu* grund = support::mainWindow().menuBasicArithmetic;
+    const QPoint at =
+        support::mainWindow().mainMenuBar->actionGeometry(klasse5->menuAction()).bottomLeft();
+    klasse5->popup(
+        support::mainWindow().mapToGlobal(at + support::mainWindow().mainMenuBar->pos()));
     QTest::qWait(50);
     grund->popup(klasse5->mapToGlobal(klasse5->actionGeometry(grund->menuAction()).topRight()));
     QTest::qWait(50);
-    QImage picture = Form1->grab().toImage();
+    QImage picture = support::mainWindow().grab().toImage();
     QPainter painter(&picture);
-    painter.drawPixmap(Form1->mapFromGlobal(klasse5->pos()), klasse5->grab());
-    painter.drawPixmap(Form1->mapFromGlobal(grund->pos()), grund->grab());
+    painter.drawPixmap(support::mainWindow().mapFromGlobal(klasse5->pos()), klasse5->grab());
+    painter.drawPixmap(support::mainWindow().mapFromGlobal(grund->pos()), grund->grab());
     painter.end();
     grund->hide();
     klasse5->hide();
@@ -51,15 +52,15 @@ screenshots::Scene signedDrill("03-vorzeichen", [](const QString& folder) {
     support::openFromMenu(&Ui::MainWindow::actionSignedAddAndSubtract, [&](QDialog* dialog) {
         screenshots::save(dialog, folder, QStringLiteral("03-vorzeichen-1-leer.png"));
         support::script({1, 1, 0, 7, 0});
-        screenshots::click(Form3->newTaskButton);
+        screenshots::click(support::windows().signedArithmetic.newTaskButton);
         screenshots::save(dialog, folder, QStringLiteral("03-vorzeichen-2-aufgabe.png"));
-        support::typeInto(Form3->answerEdit, QStringLiteral("30"));
-        screenshots::click(Form3->checkButton);
+        support::typeInto(support::windows().signedArithmetic.answerEdit, QStringLiteral("30"));
+        screenshots::click(support::windows().signedArithmetic.checkButton);
         screenshots::save(dialog, folder, QStringLiteral("03-vorzeichen-3-falsch.png"));
         support::script({0, 0, 0, 12, 0});
-        screenshots::click(Form3->newTaskButton);
-        support::typeInto(Form3->answerEdit, QStringLiteral("47"));
-        screenshots::click(Form3->checkButton);
+        screenshots::click(support::windows().signedArithmetic.newTaskButton);
+        support::typeInto(support::windows().signedArithmetic.answerEdit, QStringLiteral("47"));
+        screenshots::click(support::windows().signedArithmetic.checkButton);
         screenshots::save(dialog, folder, QStringLiteral("03-vorzeichen-4-richtig.png"));
     });
 });

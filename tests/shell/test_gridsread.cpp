@@ -8,7 +8,6 @@
 
 #include "drills/written/writtensheetwindow.h"
 #include "record/scoretablewindow.h"
-#include "shell/forms.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -25,7 +24,8 @@ private slots:
     // heading is on screen inside the table.
     void scoreTableNamesItsCounts() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionScoreTable, [](QDialog*) {
-            QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Form4->scoreGrid);
+            QAccessibleInterface* table =
+                QAccessible::queryAccessibleInterface(support::windows().scoreTable.scoreGrid);
             QCOMPARE(table->role(), QAccessible::Table);
             QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Gesamtauswertung"));
             QAccessibleTableInterface* counts = table->tableInterface();
@@ -35,7 +35,7 @@ private slots:
                 "Umrechnungen", "Kürzen",       "Erweitern"};
             QCOMPARE(counts->columnCount(), int(columns.size()));
             QCOMPARE(counts->rowCount(), int(rows.size()));
-            const QRect grid = support::onScreen(Form4->scoreGrid);
+            const QRect grid = support::onScreen(support::windows().scoreTable.scoreGrid);
             for (int c = 0; c < columns.size(); ++c) {
                 const auto headers =
                     counts->cellAt(0, c)->tableCellInterface()->columnHeaderCells();
@@ -77,14 +77,17 @@ private slots:
         QFETCH(support::MenuCommand, command);
         QFETCH(int, taskRows);
         QVERIFY(support::openFromMenu(command, [&](QDialog*) {
-            QVERIFY(support::click(Form13->newTaskButton));
-            QCOMPARE(Form13->sheetGrid->fixedRows(), taskRows);
-            QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(Form13->sheetGrid);
+            QVERIFY(support::click(support::windows().writtenSheet.newTaskButton));
+            QCOMPARE(support::windows().writtenSheet.sheetGrid->fixedRows(), taskRows);
+            QAccessibleInterface* sheet =
+                QAccessible::queryAccessibleInterface(support::windows().writtenSheet.sheetGrid);
             QAccessibleTableInterface* cells = sheet->tableInterface();
-            QCOMPARE(cells->rowCount(), Form13->sheetGrid->rowCount());
-            QCOMPARE(cells->columnCount(), Form13->sheetGrid->columnCount());
-            const QRect grid = support::onScreen(Form13->sheetGrid);
-            const QRect writing = support::onScreen(Form13->sheetGrid->viewport());
+            QCOMPARE(cells->rowCount(), support::windows().writtenSheet.sheetGrid->rowCount());
+            QCOMPARE(cells->columnCount(),
+                     support::windows().writtenSheet.sheetGrid->columnCount());
+            const QRect grid = support::onScreen(support::windows().writtenSheet.sheetGrid);
+            const QRect writing =
+                support::onScreen(support::windows().writtenSheet.sheetGrid->viewport());
             for (int c = 0; c < cells->columnCount(); ++c) {
                 QVERIFY(cells->cellAt(0, c)->tableCellInterface()->columnHeaderCells().isEmpty());
                 QVERIFY(cells->columnDescription(c).isEmpty());
@@ -106,7 +109,7 @@ private slots:
             }
             QStringList seen;
             for (int c = 0; c < firstRow.size(); ++c)
-                seen << Form13->sheetGrid->cellText(c, 0);
+                seen << support::windows().writtenSheet.sheetGrid->cellText(c, 0);
             QCOMPARE(firstRow, seen);
             QVERIFY(!firstRow.join(QString()).isEmpty());
             // The first row the pupil writes in lies right under the task.

@@ -11,7 +11,6 @@
 #include "drills/written/writtensheetwindow.h"
 #include "record/errorlistwindow.h"
 #include "record/scoretablewindow.h"
-#include "shell/forms.h"
 #include "shell/mainwindow.h"
 
 #include <QAbstractButton>
@@ -136,13 +135,14 @@ private slots:
         QFETCH(QList<int>, draws);
         QFETCH(QString, correction);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionStaircaseArea, [&](QDialog*) {
-            if (!Form7->newTaskButton->isVisible())
-                QVERIFY(support::click(Form7->checkButton));
+            if (!support::windows().area.newTaskButton->isVisible())
+                QVERIFY(support::click(support::windows().area.checkButton));
             support::script(std::vector<int>(draws.begin(), draws.end()));
-            QVERIFY(support::click(Form7->newTaskButton));
-            support::typeInto(Form7->answerEdit, QStringLiteral("1"));
-            QVERIFY(support::click(Form7->checkButton));
-            QCOMPARE(Form7->correctionLabel->text(), support::onDesktop(correction));
+            QVERIFY(support::click(support::windows().area.newTaskButton));
+            support::typeInto(support::windows().area.answerEdit, QStringLiteral("1"));
+            QVERIFY(support::click(support::windows().area.checkButton));
+            QCOMPARE(support::windows().area.correctionLabel->text(),
+                     support::onDesktop(correction));
         }));
     }
 
@@ -150,10 +150,10 @@ private slots:
     void divisionTaskRow() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [](QDialog*) {
             support::script({360, 1, 6, 0});
-            QVERIFY(support::click(Form13->newTaskButton));
+            QVERIFY(support::click(support::windows().writtenSheet.newTaskButton));
             QStringList row;
-            for (int c = 0; c < Form13->sheetGrid->columnCount(); ++c)
-                row << Form13->sheetGrid->cellText(c, 0);
+            for (int c = 0; c < support::windows().writtenSheet.sheetGrid->columnCount(); ++c)
+                row << support::windows().writtenSheet.sheetGrid->cellText(c, 0);
             while (!row.isEmpty() && row.last().isEmpty())
                 row.removeLast();
             QCOMPARE(row, (QStringList{"2,", "1", "6", "6", ":", "0,", "6", "="}));
@@ -165,7 +165,7 @@ private slots:
     // score table and the error list.
     void everyWindowAfterOneTask() {
         QList<QAction*> commands;
-        for (QAction* top : Form1->menuBar()->actions())
+        for (QAction* top : support::mainWindow().menuBar()->actions())
             if (top->menu() && top->isVisible())
                 commands << visibleCommands(top->menu());
         QStringList faults;
@@ -185,8 +185,9 @@ private slots:
                     QVERIFY(support::click(check));
                 if (QAbstractButton* solve = visibleButton(window, QStringLiteral("&Lösung")))
                     QVERIFY(support::click(solve));
-                const QChar separator =
-                    window == Form13 ? QChar(u'.') : support::desktopSeparator();
+                const QChar separator = window == &support::windows().writtenSheet
+                                            ? QChar(u'.')
+                                            : support::desktopSeparator();
                 const QString fault =
                     numberTextFault(command->objectName(), readable(window), separator);
                 if (!fault.isEmpty())
@@ -194,7 +195,8 @@ private slots:
             });
         }
         QVERIFY(windows >= 25);
-        for (QWidget* record : {static_cast<QWidget*>(Form4), static_cast<QWidget*>(Form5)}) {
+        for (QWidget* record : {static_cast<QWidget*>(&support::windows().scoreTable),
+                                static_cast<QWidget*>(&support::windows().errorList)}) {
             const QString fault = numberTextFault(record->objectName(), readable(record),
                                                   support::desktopSeparator());
             if (!fault.isEmpty())

@@ -16,7 +16,6 @@
 #include "record/errorlistwindow.h"
 #include "record/scoretablewindow.h"
 #include "record/session.h"
-#include "shell/forms.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 
@@ -87,11 +86,12 @@ private slots:
     // The real start-up, exactly as the program runs it: the main window
     // comes first, the other twelve right after its first frame.
     void initTestCase() {
-        StartProgram(*qApp);
-        QVERIFY(Form1->isVisible());
-        QVERIFY(!Form2);
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        QTRY_VERIFY_WITH_TIMEOUT(Form13, 500);
+        support::startAsTheProgramDoes();
+        MainWindow& main = support::mainWindow();
+        QVERIFY(main.isVisible());
+        QVERIFY(!main.hasWindows());
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTRY_VERIFY_WITH_TIMEOUT(main.hasWindows(), 500);
     }
 
     // Work put off until after a window's first frame runs once: after the
@@ -160,19 +160,29 @@ private slots:
     // the score table already counts clever addition's first task, which its
     // window built at creation from the difficulty created before it.
     void startUpState() {
-        const QWidget* windows[] = {Form1, Form2, Form3,  Form4,  Form5,  Form6, Form7,
-                                    Form8, Form9, Form10, Form11, Form12, Form13};
-        for (const QWidget* window : windows)
-            QVERIFY(window);
-        QVERIFY(Form1->isVisible());
+        WindowSet& set = support::windows();
+        const QWidget* windows[] = {&support::mainWindow(),
+                                    &set.difficultyDialog,
+                                    &set.signedArithmetic,
+                                    &set.scoreTable,
+                                    &set.errorList,
+                                    &set.cleverAddition,
+                                    &set.area,
+                                    &set.unitConversion,
+                                    &set.brackets,
+                                    &set.geometryBoard,
+                                    &set.reduceExtend,
+                                    &set.compareFractions,
+                                    &set.writtenSheet};
+        QVERIFY(support::mainWindow().isVisible());
         for (int i = 1; i < 13; ++i)
             QVERIFY2(!windows[i]->isVisible(), qPrintable(QString::number(i + 1)));
         for (int j = 1; j <= 7; ++j)
             for (int i = 1; i <= 3; ++i)
-                QCOMPARE(Form4->scoreGrid->cellText(i, j),
+                QCOMPARE(support::windows().scoreTable.scoreGrid->cellText(i, j),
                          QString::number(i == 1 && j == 3 ? 1 : 0));
-        QCOMPARE(LearnerSession->level(), 50);
-        QVERIFY(Form5->errorListEdit->toPlainText().isEmpty());
+        QCOMPARE(support::windows().session.level(), 50);
+        QVERIFY(support::windows().errorList.errorListEdit->toPlainText().isEmpty());
     }
 
     // The whole menu tree in display order: caption and visibility of every item.
@@ -190,7 +200,7 @@ private slots:
                     walk(action->menu(), level + 1);
             }
         };
-        for (QAction* top : Form1->mainMenuBar->actions()) {
+        for (QAction* top : support::mainWindow().mainMenuBar->actions()) {
             seen << QStringLiteral("1 %1 %2").arg(top->menu()->objectName(), top->text());
             walk(top->menu(), 2);
         }
@@ -237,7 +247,7 @@ private slots:
             "2 actionErrorList Fehlerliste",
         };
         QCOMPARE(seen, expected);
-        QCOMPARE(Form1->windowTitle(), QStringLiteral("Mein Zifferion"));
+        QCOMPARE(support::mainWindow().windowTitle(), QStringLiteral("Mein Zifferion"));
     }
 
     // What start-up tells the desktop: the desktop entry that names the
@@ -260,12 +270,12 @@ private slots:
         const QString displayName = QGuiApplication::applicationDisplayName();
         QCoreApplication::setApplicationName(name);
         QCOMPARE(displayName, QStringLiteral("probe"));
-        QCOMPARE(Form1->windowHandle()->title(), QStringLiteral("Mein Zifferion"));
+        QCOMPARE(support::mainWindow().windowHandle()->title(), QStringLiteral("Mein Zifferion"));
     }
 
     void mainWindowCentred() {
         SKIP_ON_WAYLAND(WAYLAND_PLACES);
-        verifyCentred(Form1->frameGeometry());
+        verifyCentred(support::mainWindow().frameGeometry());
     }
 
     // Each window opens at its layout's screen position or centred, with its
@@ -324,22 +334,23 @@ private slots:
     void f10OpensTheMenuBar() {
         SKIP_ON_WAYLAND(WAYLAND_NO_KEYBOARD);
         QStringList captions;
-        for (QAction* menu : Form1->mainMenuBar->actions())
+        for (QAction* menu : support::mainWindow().mainMenuBar->actions())
             captions << menu->text();
-        Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-        QTest::keyClick(Form1, Qt::Key_F10);
-        QMenu* first = Form1->mainMenuBar->actions().first()->menu();
+        support::mainWindow().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&support::mainWindow()));
+        QTest::keyClick(&support::mainWindow(), Qt::Key_F10);
+        QMenu* first = support::mainWindow().mainMenuBar->actions().first()->menu();
         QTRY_VERIFY(first->isVisible());
-        QCOMPARE(Form1->mainMenuBar->activeAction(), Form1->mainMenuBar->actions().first());
+        QCOMPARE(support::mainWindow().mainMenuBar->activeAction(),
+                 support::mainWindow().mainMenuBar->actions().first());
         // the arrow keys go on from there
         QTest::keyClick(first, Qt::Key_Down);
-        QCOMPARE(first->activeAction(), Form1->actionDifficulty);
+        QCOMPARE(first->activeAction(), support::mainWindow().actionDifficulty);
         QTest::keyClick(first, Qt::Key_Escape);
         QTRY_VERIFY(!first->isVisible());
-        QTest::keyClick(Form1->mainMenuBar, Qt::Key_Escape);
+        QTest::keyClick(support::mainWindow().mainMenuBar, Qt::Key_Escape);
         QStringList after;
-        for (QAction* menu : Form1->mainMenuBar->actions())
+        for (QAction* menu : support::mainWindow().mainMenuBar->actions())
             after << menu->text();
         QCOMPARE(after, captions);
     }

@@ -4,9 +4,9 @@
 #include "record/difficultydialog.h"
 #include "record/session.h"
 #include "runtime/random.h"
-#include "shell/forms.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
+#include "shell/windowset.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,18 +23,43 @@
 
 namespace support {
 
+namespace {
+
+// The program under test: its main window owns the record and every other
+// window. Kept until a restart replaces it; at the end of a test program it
+// is left to the process's end, as the windows were always left.
+MainWindow* program = nullptr;
+
+} // namespace
+
 void startProgram() {
-    if (Form1)
+    if (program)
         return;
-    CreateForms();
-    Form1->show();
-    if (!QTest::qWaitForWindowExposed(Form1))
+    program = new MainWindow;
+    program->windows();
+    program->show();
+    if (!QTest::qWaitForWindowExposed(program))
         qWarning("the main window was never shown");
 }
 
+void startAsTheProgramDoes() {
+    if (!program)
+        program = ::startProgram(*qApp).release();
+}
+
 void restartProgram() {
-    DestroyForms();
+    delete program;
+    program = nullptr;
     startProgram();
+}
+
+MainWindow& mainWindow() {
+    Q_ASSERT(program);
+    return *program;
+}
+
+WindowSet& windows() {
+    return mainWindow().windows();
 }
 
 namespace {
@@ -101,7 +126,7 @@ bool openFromMenu(QAction* action, const std::function<void(QDialog*)>& body, in
 }
 
 bool openFromMenu(MenuCommand command, const std::function<void(QDialog*)>& body, int timeoutMs) {
-    return openFromMenu(Form1->*command, body, timeoutMs);
+    return openFromMenu(support::mainWindow().*command, body, timeoutMs);
 }
 
 QString expectMessageBox(const std::function<void()>& action, int timeoutMs) {
@@ -165,16 +190,18 @@ void key(Qt::Key k, Qt::KeyboardModifiers modifiers) {
 bool chooseDifficulty(int level) {
     bool known = false;
     const bool opened = openFromMenu(&Ui::MainWindow::actionDifficulty, [level, &known](QDialog*) {
-        QRadioButton* buttons[] = {Form2->upTo20RadioButton, Form2->upTo50RadioButton,
-                                   Form2->upTo100RadioButton, Form2->upTo500RadioButton,
-                                   Form2->upTo1000RadioButton};
+        QRadioButton* buttons[] = {support::windows().difficultyDialog.upTo20RadioButton,
+                                   support::windows().difficultyDialog.upTo50RadioButton,
+                                   support::windows().difficultyDialog.upTo100RadioButton,
+                                   support::windows().difficultyDialog.upTo500RadioButton,
+                                   support::windows().difficultyDialog.upTo1000RadioButton};
         const int levels[] = {20, 50, 100, 500, 1000};
         for (int i = 0; i < 5; ++i)
             if (levels[i] == level) {
                 QTest::mouseClick(buttons[i], Qt::LeftButton);
                 known = true;
             }
-        QTest::mouseClick(Form2->okButton, Qt::LeftButton);
+        QTest::mouseClick(support::windows().difficultyDialog.okButton, Qt::LeftButton);
     });
     if (opened && !known)
         qWarning("there is no difficulty level %d", level);
@@ -185,11 +212,11 @@ int score(int column, int row) {
     if (column < 1 || column > ScoreModel::CountedColumns || row < 1 ||
         row > static_cast<int>(scoreRows.size()))
         qFatal("cell %d,%d of the score table holds no count", column, row);
-    return LearnerSession->scores().count(ScoreRow(row - 1), ScoreColumn(column - 1));
+    return support::windows().session.scores().count(ScoreRow(row - 1), ScoreColumn(column - 1));
 }
 
 QStringList errorLines() {
-    const QString text = LearnerSession->errorList().toPlainText();
+    const QString text = support::windows().session.errorList().toPlainText();
     return text.isEmpty() ? QStringList() : text.split(u'\n');
 }
 

@@ -6,6 +6,7 @@
 // types, and the message box a failed conversion shows.
 
 #include "shell/mainwindow.h"
+#include "shell/windowset.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,6 +25,16 @@ namespace support {
 // Creates the thirteen windows once per test program, exactly as start-up
 // does (later calls do nothing), and shows the main window.
 void startProgram();
+
+// Starts the program exactly as its entry point does (startProgram in
+// shell/startup.h): the main window first, the other twelve right after its
+// first frame. For the tests of start-up itself.
+void startAsTheProgramDoes();
+
+// The main window of the program under test, and the record and the twelve
+// windows it owns (built by then: startProgram() builds them at once).
+MainWindow& mainWindow();
+WindowSet& windows();
 
 // Destroys the windows and builds them anew as start-up does, for a case that
 // needs windows nobody has touched yet, wherever it runs in its program.

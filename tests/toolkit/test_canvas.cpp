@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(blackIn(0, 0, 58, 58), 0);
     }
 
-    void transparentColourIsNotShown() {
+    void transparentPartsAreNotShown() {
         QWidget parent;
         parent.resize(50, 50);
         parent.setAutoFillBackground(true);
@@ -164,9 +164,8 @@ private slots:
         parent.setPalette(palette);
         PaintSurface image(&parent);
         image.resize(50, 50);
-        image.canvas().fill(Qt::white);
+        image.canvas().fill(Qt::transparent);
         image.canvas().line(0, 10, 50, 10);
-        image.setTransparentColor(Qt::white);
         const QImage shown = parent.grab().toImage();
         QCOMPARE(QColor(shown.pixel(5, 5)), QColor(Qt::red));
         QCOMPARE(QColor(shown.pixel(5, 10)), QColor(Qt::black));

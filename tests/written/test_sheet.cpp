@@ -6,7 +6,6 @@
 #include "tests/support/sheettyping.h"
 
 #include "drills/written/writtensheetwindow.h"
-#include "shell/forms.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -33,7 +32,7 @@ const std::vector<int> Task8_61by0_7 = {122, 0, 7, 0}; // 12.3 * 0.7
 const std::vector<int> Task705 = {2346, 2001, 3641};   // 12345 - 5000 - 6640
 
 FixedCellGrid* sheet() {
-    return Form13->sheetGrid;
+    return support::windows().writtenSheet.sheetGrid;
 }
 
 // The texts of a row of the sheet, from column first up to column last.
@@ -58,7 +57,7 @@ bool rowEmpty(int row) {
 
 void newTask(const std::vector<int>& draws) {
     support::script(draws);
-    QVERIFY(support::click(Form13->newTaskButton));
+    QVERIFY(support::click(support::windows().writtenSheet.newTaskButton));
 }
 
 } // namespace
@@ -71,8 +70,9 @@ private slots:
     // Must run first: the sheet as start-up leaves it.
     void divisionOpensEmpty() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [](QDialog* dialog) {
-            QCOMPARE(dialog, static_cast<QDialog*>(Form13));
-            QCOMPARE(Form13->windowTitle(), QStringLiteral("Division mit Dezimalzahlen"));
+            QCOMPARE(dialog, static_cast<QDialog*>(&support::windows().writtenSheet));
+            QCOMPARE(support::windows().writtenSheet.windowTitle(),
+                     QStringLiteral("Division mit Dezimalzahlen"));
             QCOMPARE(sheet()->columnCount(), 20);
             QCOMPARE(sheet()->rowCount(), 15);
             QCOMPARE(sheet()->fixedRows(), 1);
@@ -80,13 +80,13 @@ private slots:
             QCOMPARE(sheet()->columnWidth(7), 20);
             for (int r = 0; r < 15; ++r)
                 QVERIFY(rowEmpty(r));
-            QVERIFY(Form13->newTaskButton->isVisible());
-            QVERIFY(!Form13->checkButton->isVisible());
-            QVERIFY(Form13->solutionButton->isVisible());
-            QVERIFY(Form13->closeButton->isVisible());
-            QVERIFY(!Form13->solutionPanel->isVisible());
-            QVERIFY(Form13->instructionLabel->text().isEmpty());
-            QVERIFY(Form13->verdictLabel->text().isEmpty());
+            QVERIFY(support::windows().writtenSheet.newTaskButton->isVisible());
+            QVERIFY(!support::windows().writtenSheet.checkButton->isVisible());
+            QVERIFY(support::windows().writtenSheet.solutionButton->isVisible());
+            QVERIFY(support::windows().writtenSheet.closeButton->isVisible());
+            QVERIFY(!support::windows().writtenSheet.solutionPanel->isVisible());
+            QVERIFY(support::windows().writtenSheet.instructionLabel->text().isEmpty());
+            QVERIFY(support::windows().writtenSheet.verdictLabel->text().isEmpty());
         }));
     }
 
@@ -114,15 +114,15 @@ private slots:
             newTask(Task8_61by0_7);
             typeIntoCell(sheet(), 3, 1, QStringLiteral("9"));
             typeIntoCell(sheet(), 12, 6, QStringLiteral("42"));
-            QVERIFY(support::click(Form13->checkButton));
+            QVERIFY(support::click(support::windows().writtenSheet.checkButton));
             newTask(draws);
             QCOMPARE(written(0), taskRow);
             for (int r = 1; r < 15; ++r)
                 QVERIFY2(rowEmpty(r), qPrintable(QStringLiteral("row %1").arg(r)));
-            QCOMPARE(Form13->instructionLabel->text(), DivisionHint);
-            QVERIFY(Form13->verdictLabel->text().isEmpty());
-            QVERIFY(!Form13->newTaskButton->isVisible());
-            QVERIFY(Form13->checkButton->isVisible());
+            QCOMPARE(support::windows().writtenSheet.instructionLabel->text(), DivisionHint);
+            QVERIFY(support::windows().writtenSheet.verdictLabel->text().isEmpty());
+            QVERIFY(!support::windows().writtenSheet.newTaskButton->isVisible());
+            QVERIFY(support::windows().writtenSheet.checkButton->isVisible());
             typeIntoCell(sheet(), 1, 0, QStringLiteral("7"));
             QCOMPARE(written(0), taskRow);
             typeIntoCell(sheet(), 1, 1, QStringLiteral("7"));
@@ -244,18 +244,18 @@ private slots:
             typeRow(sheet(), 1, 0, answerRow);
             // the pupil's working below row 1 plays no part
             typeRow(sheet(), 2, 0, {"8", "4"});
-            QVERIFY(support::click(Form13->checkButton));
+            QVERIFY(support::click(support::windows().writtenSheet.checkButton));
             QCOMPARE(written(1), answerRow);
-            QCOMPARE(Form13->instructionLabel->text(), quotient);
-            QCOMPARE(Form13->verdictLabel->text(), shift);
-            QCOMPARE((QStringList{Form13->expectedDividendLabel->text(),
-                                  Form13->expectedDivisorLabel->text(),
-                                  Form13->enteredDividendLabel->text(),
-                                  Form13->enteredDivisorLabel->text()}),
+            QCOMPARE(support::windows().writtenSheet.instructionLabel->text(), quotient);
+            QCOMPARE(support::windows().writtenSheet.verdictLabel->text(), shift);
+            QCOMPARE((QStringList{support::windows().writtenSheet.expectedDividendLabel->text(),
+                                  support::windows().writtenSheet.expectedDivisorLabel->text(),
+                                  support::windows().writtenSheet.enteredDividendLabel->text(),
+                                  support::windows().writtenSheet.enteredDivisorLabel->text()}),
                      panel);
-            QVERIFY(!Form13->solutionPanel->isVisible());
-            QVERIFY(Form13->newTaskButton->isVisible());
-            QVERIFY(Form13->checkButton->isVisible());
+            QVERIFY(!support::windows().writtenSheet.solutionPanel->isVisible());
+            QVERIFY(support::windows().writtenSheet.newTaskButton->isVisible());
+            QVERIFY(support::windows().writtenSheet.checkButton->isVisible());
         }));
     }
 
@@ -264,38 +264,44 @@ private slots:
     void checkAgainAndSolution() {
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [](QDialog*) {
             newTask({41, 0, 20, 0});
-            QVERIFY(support::click(Form13->checkButton));
+            QVERIFY(support::click(support::windows().writtenSheet.checkButton));
             const QStringList lastCheck = {
-                Form13->expectedDividendLabel->text(), Form13->enteredDividendLabel->text(),
-                Form13->expectedDivisorLabel->text(), Form13->enteredDivisorLabel->text()};
+                support::windows().writtenSheet.expectedDividendLabel->text(),
+                support::windows().writtenSheet.enteredDividendLabel->text(),
+                support::windows().writtenSheet.expectedDivisorLabel->text(),
+                support::windows().writtenSheet.enteredDivisorLabel->text()};
             newTask(Task8_61by0_7);
-            QVERIFY(support::click(Form13->solutionButton));
-            QVERIFY(Form13->solutionPanel->isVisible());
-            QCOMPARE(Form13->solutionLabel->text(), QStringLiteral("Lösung: 12.3"));
+            QVERIFY(support::click(support::windows().writtenSheet.solutionButton));
+            QVERIFY(support::windows().writtenSheet.solutionPanel->isVisible());
+            QCOMPARE(support::windows().writtenSheet.solutionLabel->text(),
+                     QStringLiteral("Lösung: 12.3"));
             // before any check of this task the panel shows what the last check left
-            QCOMPARE((QStringList{Form13->expectedDividendLabel->text(),
-                                  Form13->enteredDividendLabel->text(),
-                                  Form13->expectedDivisorLabel->text(),
-                                  Form13->enteredDivisorLabel->text()}),
+            QCOMPARE((QStringList{support::windows().writtenSheet.expectedDividendLabel->text(),
+                                  support::windows().writtenSheet.enteredDividendLabel->text(),
+                                  support::windows().writtenSheet.expectedDivisorLabel->text(),
+                                  support::windows().writtenSheet.enteredDivisorLabel->text()}),
                      lastCheck);
             typeRow(sheet(), 1, 0, {"8", "6,", "1", ":", "7", "=", "12,30"});
-            QVERIFY(support::click(Form13->checkButton));
-            QCOMPARE(Form13->instructionLabel->text(), Wrong);
-            QCOMPARE(Form13->expectedDividendLabel->text(), QStringLiteral("Verschiebung: 86.1:"));
-            QCOMPARE(Form13->enteredDividendLabel->text(),
+            QVERIFY(support::click(support::windows().writtenSheet.checkButton));
+            QCOMPARE(support::windows().writtenSheet.instructionLabel->text(), Wrong);
+            QCOMPARE(support::windows().writtenSheet.expectedDividendLabel->text(),
+                     QStringLiteral("Verschiebung: 86.1:"));
+            QCOMPARE(support::windows().writtenSheet.enteredDividendLabel->text(),
                      QStringLiteral("Eingabe:          86.1:"));
             typeIntoCell(sheet(), 6, 1, QStringLiteral("12,3"));
-            QVERIFY(support::click(Form13->checkButton));
-            QCOMPARE(Form13->instructionLabel->text(), Right);
-            QCOMPARE(Form13->verdictLabel->text(), ShiftRight);
+            QVERIFY(support::click(support::windows().writtenSheet.checkButton));
+            QCOMPARE(support::windows().writtenSheet.instructionLabel->text(), Right);
+            QCOMPARE(support::windows().writtenSheet.verdictLabel->text(), ShiftRight);
             typeIntoCell(sheet(), 4, 1, QStringLiteral("0,7"));
-            QVERIFY(support::click(Form13->checkButton));
-            QCOMPARE(Form13->verdictLabel->text(), ShiftWrong);
-            QVERIFY(Form13->solutionPanel->isVisible());
-            QCOMPARE(Form13->enteredDivisorLabel->text(), QStringLiteral("0.7"));
-            QCOMPARE(Form13->solutionLabel->text(), QStringLiteral("Lösung: 12.3"));
+            QVERIFY(support::click(support::windows().writtenSheet.checkButton));
+            QCOMPARE(support::windows().writtenSheet.verdictLabel->text(), ShiftWrong);
+            QVERIFY(support::windows().writtenSheet.solutionPanel->isVisible());
+            QCOMPARE(support::windows().writtenSheet.enteredDivisorLabel->text(),
+                     QStringLiteral("0.7"));
+            QCOMPARE(support::windows().writtenSheet.solutionLabel->text(),
+                     QStringLiteral("Lösung: 12.3"));
             newTask(Task8_61by0_7);
-            QVERIFY(!Form13->solutionPanel->isVisible());
+            QVERIFY(!support::windows().writtenSheet.solutionPanel->isVisible());
         }));
     }
 
@@ -315,7 +321,7 @@ private slots:
             QVERIFY(editor);
             QTest::keyClicks(editor, QStringLiteral("12,3"));
             QTest::keyClick(editor, Qt::Key_P, Qt::AltModifier);
-            QTRY_COMPARE(Form13->instructionLabel->text(), Right);
+            QTRY_COMPARE(support::windows().writtenSheet.instructionLabel->text(), Right);
             QCOMPARE(sheet()->cellText(6, 1), QStringLiteral("12,3"));
 
             QTest::mouseClick(sheet()->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -324,7 +330,7 @@ private slots:
             QVERIFY(editor);
             QTest::keyClicks(editor, QStringLiteral("9"));
             QTest::keyClick(editor, Qt::Key_N, Qt::AltModifier);
-            QTRY_VERIFY(!Form13->newTaskButton->isVisible());
+            QTRY_VERIFY(!support::windows().writtenSheet.newTaskButton->isVisible());
             typeIntoCell(sheet(), 0, 5, QStringLiteral("1"));
             QVERIFY(rowEmpty(2));
 
@@ -346,15 +352,15 @@ private slots:
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [](QDialog* dialog) {
             newTask(Task8_61by0_7);
             typeRow(sheet(), 1, 0, {"8", "6,", "1"});
-            QVERIFY(support::click(Form13->closeButton));
+            QVERIFY(support::click(support::windows().writtenSheet.closeButton));
             QVERIFY(!dialog->isVisible());
         }));
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [](QDialog*) {
             QCOMPARE(written(0), (QStringList{"8,", "6", "1", ":", "0,", "7", "="}));
             QCOMPARE(written(1), (QStringList{"8", "6,", "1"}));
-            QCOMPARE(Form13->instructionLabel->text(), DivisionHint);
-            QVERIFY(Form13->newTaskButton->isVisible());
-            QVERIFY(!Form13->checkButton->isVisible());
+            QCOMPARE(support::windows().writtenSheet.instructionLabel->text(), DivisionHint);
+            QVERIFY(support::windows().writtenSheet.newTaskButton->isVisible());
+            QVERIFY(!support::windows().writtenSheet.checkButton->isVisible());
         }));
     }
 
@@ -382,16 +388,16 @@ private slots:
         QFETCH(QStringList, first);
         QFETCH(QStringList, second);
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionMultipleSubtraction, [&](QDialog*) {
-            QCOMPARE(Form13->windowTitle(),
+            QCOMPARE(support::windows().writtenSheet.windowTitle(),
                      QStringLiteral("Schriftliches Rechnen - Geschicktes Subtrahieren"));
             QCOMPARE(sheet()->columnCount(), 16);
             QCOMPARE(sheet()->rowCount(), 10);
-            QVERIFY(Form13->newTaskButton->isVisible());
-            QVERIFY(!Form13->checkButton->isVisible());
+            QVERIFY(support::windows().writtenSheet.newTaskButton->isVisible());
+            QVERIFY(!support::windows().writtenSheet.checkButton->isVisible());
             newTask(Task705);
             typeIntoCell(sheet(), 9, 7, QStringLiteral("5"));
             typeIntoCell(sheet(), 3, 4, QStringLiteral("7"));
-            QVERIFY(support::click(Form13->checkButton));
+            QVERIFY(support::click(support::windows().writtenSheet.checkButton));
             newTask(draws);
             QCOMPARE(cells(0, 0, 15), minuend + QStringList(10, QString()));
             QCOMPARE(cells(1, 0, 15), first + QStringList(10, QString()));
@@ -403,8 +409,8 @@ private slots:
             for (int r = 5; r < 10; ++r)
                 QVERIFY(rowEmpty(r));
             QCOMPARE(sheet()->fixedRows(), 3);
-            QCOMPARE(Form13->instructionLabel->text(), SubtractionHint);
-            QVERIFY(Form13->verdictLabel->text().isEmpty());
+            QCOMPARE(support::windows().writtenSheet.instructionLabel->text(), SubtractionHint);
+            QVERIFY(support::windows().writtenSheet.verdictLabel->text().isEmpty());
             // the task rows are printed; the carry row is the pupil's
             typeIntoCell(sheet(), 5, 2, QStringLiteral("1"));
             QCOMPARE(cells(2, 0, 5), second);
@@ -442,12 +448,12 @@ private slots:
             // carries are the pupil's business and never judged
             typeRow(sheet(), 3, 1, {"1", "1"});
             typeRow(sheet(), 4, 1, result);
-            QVERIFY(support::click(Form13->checkButton));
+            QVERIFY(support::click(support::windows().writtenSheet.checkButton));
             QCOMPARE(cells(4, 1, 5), result);
-            QCOMPARE(Form13->verdictLabel->text(), verdict);
-            QCOMPARE(Form13->instructionLabel->text(), SubtractionHint);
-            QVERIFY(Form13->newTaskButton->isVisible());
-            QVERIFY(Form13->checkButton->isVisible());
+            QCOMPARE(support::windows().writtenSheet.verdictLabel->text(), verdict);
+            QCOMPARE(support::windows().writtenSheet.instructionLabel->text(), SubtractionHint);
+            QVERIFY(support::windows().writtenSheet.newTaskButton->isVisible());
+            QVERIFY(support::windows().writtenSheet.checkButton->isVisible());
         }));
     }
 
@@ -478,21 +484,21 @@ private slots:
         QVERIFY(
             support::openFromMenu(&Ui::MainWindow::actionMultipleSubtraction, [&](QDialog* dialog) {
                 newTask(Task705);
-                QVERIFY(support::click(Form13->checkButton));
-                QVERIFY(!Form13->verdictLabel->text().isEmpty());
+                QVERIFY(support::click(support::windows().writtenSheet.checkButton));
+                QVERIFY(!support::windows().writtenSheet.verdictLabel->text().isEmpty());
                 typeRow(sheet(), 4, 1, result);
-                const QString message =
-                    support::expectMessageBox([] { QVERIFY(support::click(Form13->checkButton)); });
+                const QString message = support::expectMessageBox(
+                    [] { QVERIFY(support::click(support::windows().writtenSheet.checkButton)); });
                 QVERIFY2(message.contains(QStringLiteral("„") + offending + QStringLiteral("“")),
                          qPrintable(message));
-                QCOMPARE(Form13->verdictLabel->text(), errorsShown);
+                QCOMPARE(support::windows().writtenSheet.verdictLabel->text(), errorsShown);
                 QCOMPARE(cells(4, 1, 5), result);
                 QVERIFY(dialog->isVisible());
-                QVERIFY(Form13->newTaskButton->isVisible());
+                QVERIFY(support::windows().writtenSheet.newTaskButton->isVisible());
                 typeIntoCell(sheet(), 1 + static_cast<int>(result.indexOf(offending)), 4,
                              QString());
-                QVERIFY(support::click(Form13->checkButton));
-                QCOMPARE(Form13->verdictLabel->text(), afterDeleting);
+                QVERIFY(support::click(support::windows().writtenSheet.checkButton));
+                QCOMPARE(support::windows().writtenSheet.verdictLabel->text(), afterDeleting);
             }));
     }
 
@@ -503,46 +509,51 @@ private slots:
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [&](QDialog*) {
             newTask(Task8_61by0_7);
             typeRow(sheet(), 1, 0, {"8", "6,", "1", ":", "7", "=", "12,3"});
-            QVERIFY(support::click(Form13->checkButton));
-            divisionPanel = QStringList{
-                Form13->expectedDividendLabel->text(), Form13->expectedDivisorLabel->text(),
-                Form13->enteredDividendLabel->text(), Form13->enteredDivisorLabel->text()};
+            QVERIFY(support::click(support::windows().writtenSheet.checkButton));
+            divisionPanel =
+                QStringList{support::windows().writtenSheet.expectedDividendLabel->text(),
+                            support::windows().writtenSheet.expectedDivisorLabel->text(),
+                            support::windows().writtenSheet.enteredDividendLabel->text(),
+                            support::windows().writtenSheet.enteredDivisorLabel->text()};
         }));
         QCOMPARE(divisionPanel,
                  (QStringList{"Verschiebung: 86.1:", "7", "Eingabe:          86.1:", "7"}));
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionMultipleSubtraction, [&](QDialog*) {
             newTask(Task705);
-            QVERIFY(support::click(Form13->solutionButton));
-            QVERIFY(Form13->solutionPanel->isVisible());
-            QCOMPARE(Form13->solutionLabel->text(), QStringLiteral("Lösung: 705"));
-            QCOMPARE((QStringList{Form13->expectedDividendLabel->text(),
-                                  Form13->expectedDivisorLabel->text(),
-                                  Form13->enteredDividendLabel->text(),
-                                  Form13->enteredDivisorLabel->text()}),
+            QVERIFY(support::click(support::windows().writtenSheet.solutionButton));
+            QVERIFY(support::windows().writtenSheet.solutionPanel->isVisible());
+            QCOMPARE(support::windows().writtenSheet.solutionLabel->text(),
+                     QStringLiteral("Lösung: 705"));
+            QCOMPARE((QStringList{support::windows().writtenSheet.expectedDividendLabel->text(),
+                                  support::windows().writtenSheet.expectedDivisorLabel->text(),
+                                  support::windows().writtenSheet.enteredDividendLabel->text(),
+                                  support::windows().writtenSheet.enteredDivisorLabel->text()}),
                      divisionPanel);
             typeRow(sheet(), 4, 3, {"7", "0", "5"});
-            QVERIFY(support::click(Form13->checkButton));
-            QCOMPARE(Form13->verdictLabel->text(), Right);
+            QVERIFY(support::click(support::windows().writtenSheet.checkButton));
+            QCOMPARE(support::windows().writtenSheet.verdictLabel->text(), Right);
         }));
         QVERIFY(support::openFromMenu(&Ui::MainWindow::actionDecimalDivision, [&](QDialog*) {
-            QCOMPARE(Form13->windowTitle(), QStringLiteral("Division mit Dezimalzahlen"));
+            QCOMPARE(support::windows().writtenSheet.windowTitle(),
+                     QStringLiteral("Division mit Dezimalzahlen"));
             QCOMPARE(sheet()->columnCount(), 20);
             QCOMPARE(sheet()->rowCount(), 15);
             QCOMPARE(sheet()->columnWidth(19), 20);
-            QVERIFY(Form13->newTaskButton->isVisible());
-            QVERIFY(!Form13->checkButton->isVisible());
+            QVERIFY(support::windows().writtenSheet.newTaskButton->isVisible());
+            QVERIFY(!support::windows().writtenSheet.checkButton->isVisible());
             newTask(Task8_61by0_7);
             QCOMPARE(written(0), (QStringList{"8,", "6", "1", ":", "0,", "7", "="}));
             for (int r = 1; r < 15; ++r)
                 QVERIFY(rowEmpty(r));
             QCOMPARE(sheet()->fixedRows(), 1);
-            QCOMPARE(Form13->instructionLabel->text(), DivisionHint);
+            QCOMPARE(support::windows().writtenSheet.instructionLabel->text(), DivisionHint);
             typeRow(sheet(), 1, 0, {"8", "6,", "1", ":", "7", "=", "12,3"});
-            QVERIFY(support::click(Form13->checkButton));
-            QCOMPARE(Form13->instructionLabel->text(), Right);
-            QCOMPARE(Form13->verdictLabel->text(), ShiftRight);
-            QVERIFY(support::click(Form13->solutionButton));
-            QCOMPARE(Form13->solutionLabel->text(), QStringLiteral("Lösung: 12.3"));
+            QVERIFY(support::click(support::windows().writtenSheet.checkButton));
+            QCOMPARE(support::windows().writtenSheet.instructionLabel->text(), Right);
+            QCOMPARE(support::windows().writtenSheet.verdictLabel->text(), ShiftRight);
+            QVERIFY(support::click(support::windows().writtenSheet.solutionButton));
+            QCOMPARE(support::windows().writtenSheet.solutionLabel->text(),
+                     QStringLiteral("Lösung: 12.3"));
         }));
     }
 
@@ -552,7 +563,7 @@ private slots:
     void ruleOverTheSheet() {
         QVERIFY(
             support::openFromMenu(&Ui::MainWindow::actionMultipleSubtraction, [&](QDialog* dialog) {
-                PaintCanvas& canvas = Form13->ruleImage->canvas();
+                PaintCanvas& canvas = support::windows().writtenSheet.ruleImage->canvas();
                 QCOMPARE(canvas.pixel(5, 2), QColor(Qt::black));
                 QCOMPARE(canvas.pixel(147, 3), QColor(Qt::black));
                 QCOMPARE(canvas.pixel(4, 2), QColor(Qt::white));
