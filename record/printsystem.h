@@ -1,37 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
-#include <QList>
 #include <QString>
-#include <utility>
 
 class QPrinter;
+class QTextDocument;
 
-// One option of a print job as the print system names it ("media", "A4").
-using JobOption = std::pair<QByteArray, QByteArray>;
-
-// What the print system answered when a job was handed to it.
+// What the print system answered when the report was handed to it.
 struct HandOver {
     bool accepted = false;
-    // The print system's own words when it was not, in the desktop's
-    // language where it has a translation.
+    // The printer as the failure message names it to the pupil.
+    QString printer;
+    // The print system's own words when it did not take the job, in the
+    // desktop's language where it has a translation.
     QString reason;
 };
 
-// The queue a printer name of the print dialog stands for: "Klasse/duplex"
-// (an instance with its own defaults) prints on the queue "Klasse".
-QString queueOf(const QString& printerName);
-
-// The job options chosen in the print dialog for printer: the page size, the
-// copies and their order, one or two sides, and whatever the dialog's option
-// page set (pages per sheet, a page selection, odd or even pages, banners).
-QList<JobOption> jobOptionsOf(QPrinter& printer);
-
-// Hands a finished PDF to the print system (CUPS) as one job on the given
-// queue and waits for its answer. Accepted means the print system has the
-// whole document; a printer may still fail later (out of paper, switched
-// off), which the print system itself reports. A job refused half-way is
-// cancelled, so that nothing half-sent waits in the queue.
-HandOver handToPrintSystem(const QString& queue, const QString& title, const QByteArray& pdf,
-                           const QList<JobOption>& options);
+// Prints the report on the printer chosen in the print dialog (not on a file)
+// through the platform's print system and tells whether the system took the
+// whole job. Accepted means the print system has the whole document; a
+// printer may still fail later (out of paper, switched off), which the print
+// system itself reports. Linux: a PDF handed to CUPS as one job
+// (printsystem_unix.cpp); Windows: Qt's Windows print engine, which paints
+// the pages into the spooler (printsystem_windows.cpp).
+HandOver printOnSystem(QPrinter& printer, const QTextDocument& report);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/report.h"
 
+#include "record/account.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QPageLayout>
@@ -9,11 +11,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
-
-#include <cerrno>
-#include <pwd.h>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -125,49 +122,6 @@ QString reportTimestamp(const QDateTime& when) {
     return when.toString(QStringLiteral("dd.MM.yyyy, HH:mm")) + QStringLiteral(" Uhr");
 }
 
-namespace {
-
-// Control characters (a tab or line break typed into a GECOS field) have no
-// place on paper; runs of blanks become one.
-QString printable(const QString& text) {
-    QString kept;
-    kept.reserve(text.size());
-    for (const QChar c : text)
-        kept.append(c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
-                        ? QChar(u' ')
-                        : c);
-    return kept.simplified();
-}
-
-} // namespace
-
-QString nameFromAccount(const QByteArray& login, const QByteArray& gecos) {
-    const QString user = printable(QString::fromUtf8(login));
-    QString full = QString::fromUtf8(gecos).section(u',', 0, 0);
-    // An old convention of the account database: "&" in the full name stands
-    // for the login name with a capital first letter.
-    if (full.contains(u'&') && !user.isEmpty())
-        full.replace(u'&', user.at(0).toUpper() + user.mid(1));
-    full = printable(full);
-    return full.isEmpty() ? user : full;
-}
-
-QString accountName() {
-    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    int result = 0;
-    while ((result = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found)) ==
-               ERANGE &&
-           buffer.size() < (std::size_t{1} << 20))
-        buffer.resize(buffer.size() * 2);
-    if (result != 0 || !found)
-        return {};
-    return nameFromAccount(QByteArray(found->pw_name ? found->pw_name : ""),
-                           QByteArray(found->pw_gecos ? found->pw_gecos : ""));
-}
-
 QString fileNamePart(const QString& name) {
     constexpr qsizetype kMaxLength = 64;
     QString part;
@@ -200,7 +154,7 @@ QString reportFileName(const QDate& day, const QString& pupil) {
 }
 
 QString reportNameLine(const QString& pupil) {
-    const QString name = printable(pupil);
+    const QString name = printableName(pupil);
     return QStringLiteral("Name: ") + (name.isEmpty() ? QStringLiteral("____________") : name);
 }
 

@@ -39,17 +39,6 @@ QString reportTitle();
 // so that reports of a class read alike.
 QString reportTimestamp(const QDateTime& when);
 
-// The name a user account gives its owner: the full name, the first
-// comma-separated field of the passwd entry's GECOS text (with "&" standing
-// for the login name, capitalised), else the login name; control characters
-// removed and blanks simplified. Empty when both are empty.
-QString nameFromAccount(const QByteArray& login, const QByteArray& gecos);
-
-// The name of the desktop account this program runs under, read from the
-// account database (never from environment variables, which anyone can set).
-// Empty where the account has no entry. Nothing is asked and nothing stored.
-QString accountName();
-
 // A name as part of a file name: letters and digits kept (umlauts too), any
 // run of blanks, dots, slashes, control or other characters one hyphen,
 // apostrophes dropped, no hyphen at either end, at most 64 characters.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/reportcommands.h"
 
+#include "record/account.h"
 #include "record/printsystem.h"
 #include "record/session.h"
 #include "toolkit/handler.h"
@@ -180,14 +181,14 @@ void ReportCommands::print() {
     if (dialog.exec() != QDialog::Accepted)
         return;
 
-    // The report is rendered here and handed over whole, never painted on the
-    // printer: Qt's own print engines neither hear the print system refuse a
-    // job nor write a file safely.
     const std::unique_ptr<QTextDocument> document = buildReportDocument(report);
-    const QByteArray pdf = renderReportPdf(*document, printer.pageLayout(), printer.pageRanges());
     const QString title = QStringLiteral("Drucken fehlgeschlagen");
 
     if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // Written by us, never by the print engine, so that a full disk never
+        // leaves half a file.
+        const QByteArray pdf =
+            renderReportPdf(*document, printer.pageLayout(), printer.pageRanges());
         const QString path = printer.outputFileName();
         const QString failure =
             path.isEmpty() ? reasonFor(QFileDevice::OpenError) : writeReport(path, pdf);
@@ -199,8 +200,7 @@ void ReportCommands::print() {
         return;
     }
 
-    const QString queue = queueOf(printer.printerName());
-    const HandOver answer = handToPrintSystem(queue, printer.docName(), pdf, jobOptionsOf(printer));
+    const HandOver answer = printOnSystem(printer, *document);
     if (answer.accepted)
         return;
     const QString reason = answer.reason.isEmpty()
@@ -209,7 +209,7 @@ void ReportCommands::print() {
     showFailure(m_window, title,
                 QStringLiteral("Die Auswertung konnte nicht an den Drucker „%1“ übergeben "
                                "werden.\n\n%2")
-                    .arg(queue, reason));
+                    .arg(answer.printer, reason));
 }
 
 void ReportCommands::saveAsPdf() {

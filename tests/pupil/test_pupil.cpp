@@ -14,6 +14,7 @@
 // ZIFFERION_PUPIL_SEED picks another sequence of actions (20261217 when unset).
 
 #include "tests/support/app.h"
+#include "tests/support/memory.h"
 
 #include "record/errorlistwindow.h"
 #include "record/scorerows.h"
@@ -39,7 +40,6 @@
 #include <QTimer>
 #include <cstdio>
 #include <random>
-#include <sys/resource.h>
 
 namespace {
 
@@ -260,11 +260,6 @@ class TestPupil : public QObject {
     Snapshot m_last;
     long m_startKb = 0;
 
-    static long peakKb() {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return usage.ru_maxrss;
-    }
     QStringList m_problems;
 
     void check(const char* where) {
@@ -310,7 +305,7 @@ class TestPupil : public QObject {
 private slots:
     void initTestCase() {
         support::startProgram();
-        m_startKb = peakKb();
+        m_startKb = support::peakMemoryKb();
     }
 
     void randomPupil() {
@@ -372,7 +367,7 @@ private slots:
                     pupil.messageBoxes, drillLines());
         std::printf("ROW|peak resident memory, test program after start-up / after a randomized "
                     "session|%.1f MB / %.1f MB (%d actions, error list %lld characters)\n",
-                    m_startKb / 1024.0, peakKb() / 1024.0, pupil.actions,
+                    m_startKb / 1024.0, support::peakMemoryKb() / 1024.0, pupil.actions,
                     static_cast<long long>(
                         support::windows().errorList.errorListEdit->toPlainText().size()));
         QVERIFY2(m_problems.isEmpty(), qPrintable(m_problems.join(u'\n')));

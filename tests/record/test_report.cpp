@@ -5,6 +5,7 @@
 #include "tests/support/app.h"
 #include "tests/support/printserver.h"
 
+#include "record/account.h"
 #include "record/errorlistwindow.h"
 #include "record/report.h"
 #include "record/reportcommands.h"

@@ -375,6 +375,9 @@ private slots:
         // clang-format on
     }
     void noDisplayOneLine() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows starts a window program only on a desktop: no display can be missing.");
+#endif
         QFETCH(QStringList, assignments);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})

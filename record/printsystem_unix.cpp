@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/printsystem.h"
 
+#include "record/report.h"
+
+#include <QByteArray>
 #include <QLibrary>
+#include <QList>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintEngine>
@@ -9,8 +13,12 @@
 #include <QStringList>
 #include <algorithm>
 #include <cups/cups.h>
+#include <utility>
 
 namespace {
+
+// One option of a print job as the print system names it ("media", "A4").
+using JobOption = std::pair<QByteArray, QByteArray>;
 
 // libcups and what it pulls in (GnuTLS, Kerberos, Avahi) cost every start of
 // the program time and memory, though most runs never print. So the program
@@ -106,12 +114,15 @@ HandOver refused(QString reason) {
     return answer;
 }
 
-} // namespace
-
+// The queue a printer name of the print dialog stands for: "Klasse/duplex"
+// (an instance with its own defaults) prints on the queue "Klasse".
 QString queueOf(const QString& printerName) {
     return printerName.section(u'/', 0, 0);
 }
 
+// The job options chosen in the print dialog for printer: the page size, the
+// copies and their order, one or two sides, and whatever the dialog's option
+// page set (pages per sheet, a page selection, odd or even pages, banners).
 QList<JobOption> jobOptionsOf(QPrinter& printer) {
     QList<JobOption> options;
     const QPageLayout layout = printer.pageLayout();
@@ -145,6 +156,9 @@ QList<JobOption> jobOptionsOf(QPrinter& printer) {
     return options;
 }
 
+// Hands a finished PDF to CUPS as one job on the given queue and waits for
+// its answer. A job refused half-way is cancelled, so that nothing half-sent
+// waits in the queue.
 HandOver handToPrintSystem(const QString& queue, const QString& title, const QByteArray& pdf,
                            const QList<JobOption>& options) {
     // libcups reads an empty name as "the default printer": never guess.
@@ -198,5 +212,18 @@ HandOver handToPrintSystem(const QString& queue, const QString& title, const QBy
 
     HandOver answer;
     answer.accepted = true;
+    return answer;
+}
+
+} // namespace
+
+HandOver printOnSystem(QPrinter& printer, const QTextDocument& report) {
+    // The report is rendered here and handed over whole, never painted on the
+    // printer: Qt's CUPS print engine neither hears the print system refuse a
+    // job nor tells what it refused.
+    const QByteArray pdf = renderReportPdf(report, printer.pageLayout(), printer.pageRanges());
+    const QString queue = queueOf(printer.printerName());
+    HandOver answer = handToPrintSystem(queue, printer.docName(), pdf, jobOptionsOf(printer));
+    answer.printer = queue;
     return answer;
 }
