@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/startup.h"
 
+#include "shell/fonts.h"
 #include "shell/mainwindow.h"
 #include "toolkit/placement.h"
 
@@ -72,6 +73,7 @@ std::unique_ptr<MainWindow> startProgram(QApplication& app) {
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     registerAppIcon(app);
     loadGermanQtTexts(app);
+    resolveLayoutFonts();
     auto window = std::make_unique<MainWindow>();
     placement::place(window.get());
     window->show();

@@ -17,7 +17,7 @@ void registerAppIcon(QApplication& app);
 void loadGermanQtTexts(QApplication& app);
 
 // Everything start-up does before the event loop runs: the desktop identity,
-// icon, Qt's German texts, then the main window, made and shown centred on
+// icon, Qt's German texts, the layouts' fonts, then the main window, made and shown centred on
 // the screen. Its record and other twelve windows follow right after its
 // first frame, or at once when the pupil acts before it.
 std::unique_ptr<MainWindow> startProgram(QApplication& app);
