@@ -21,6 +21,26 @@ CHECK_PACKAGES=(git python3 clang-format clang-tidy iwyu shellcheck)
 # shellcheck disable=SC2034
 A11Y_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi xdotool locales)
 
+# What the Windows build needs on the host: Debian's MinGW-w64 with POSIX
+# threads, the host's Qt tools of the same version as the Qt source it
+# cross-builds (moc, uic, rcc and their CMake files), dpkg-source to unpack
+# that source.
+# shellcheck disable=SC2034
+WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+                        binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools dpkg-dev
+                        xz-utils)
+# What makes the installer and the portable zip: NSIS, zip, and Qt's German
+# texts (qt6-translations-l10n), which ship with the program.
+# shellcheck disable=SC2034
+WINDOWS_PACKAGE_PACKAGES=(nsis zip qt6-translations-l10n)
+# What runs the Windows tests: Wine (its X driver needs an X server even for
+# the offscreen platform: Xvfb), the fonts of the Linux runs, and for the
+# installed program's screenshot ImageMagick's import and tesseract's German
+# text recognition.
+# shellcheck disable=SC2034
+WINDOWS_TEST_PACKAGES=(wine wine64 xvfb xauth fonts-liberation2 fonts-dejavu-core imagemagick
+                       tesseract-ocr tesseract-ocr-deu)
+
 # Installs the named Debian packages that are not installed yet; does nothing
 # (and asks nothing) when all are there.
 ensure_packages() {

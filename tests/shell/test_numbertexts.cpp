@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -110,15 +111,22 @@ class TestNumberTexts : public QObject {
 private slots:
     void initTestCase() { support::startProgram(); }
 
-    // A German desktop must really reach the C library, or every other
-    // check here would pass on a machine that lacks the locale.
-    void cLibraryRunsInTheDesktopLocale() {
+    // A German desktop must really reach the program, or every other check
+    // here would pass on a machine that lacks the locale: on Linux through
+    // the C library, whose locale QApplication takes from the desktop; on
+    // Windows through the user's locale (Wine's is made from LANG), which Qt
+    // reads and the C runtime never follows.
+    void desktopLocaleReachesTheProgram() {
         const QByteArray desktop = qgetenv("LC_ALL");
         if (!desktop.startsWith("de_"))
             QSKIP("not a German desktop");
+#ifdef Q_OS_WIN
+        const QByteArray numeric = QLocale::system().name().toLatin1();
+#else
         const QByteArray numeric = std::setlocale(LC_NUMERIC, nullptr);
+#endif
         QVERIFY2(numeric.startsWith(desktop.left(5)),
-                 qPrintable(QStringLiteral("C library locale is %1; is %2 generated?")
+                 qPrintable(QStringLiteral("the program's locale is %1; is %2 generated?")
                                 .arg(QString::fromLatin1(numeric), QString::fromLatin1(desktop))));
     }
 

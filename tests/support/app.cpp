@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/app.h"
+#include "tests/support/fonts.h"
 
 #include "record/difficultydialog.h"
 #include "record/session.h"
@@ -35,6 +36,7 @@ MainWindow* program = nullptr;
 void startProgram() {
     if (program)
         return;
+    useDesktopFonts();
     program = new MainWindow;
     program->windows();
     program->show();
@@ -43,6 +45,7 @@ void startProgram() {
 }
 
 void startAsTheProgramDoes() {
+    useDesktopFonts();
     if (!program)
         program = ::startProgram(*qApp).release();
 }
