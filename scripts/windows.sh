@@ -14,33 +14,29 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
+# With --test: the test programs too, and what runs them.
 run_tests=false
+tests_option=OFF
+what="the trainer"
+packages=("${WINDOWS_BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGE_PACKAGES[@]}")
 case "${1:-}" in
     "") ;;
-    --test) run_tests=true ;;
+    --test)
+        run_tests=true
+        tests_option=ON
+        what+=" and its tests"
+        packages+=("${WINDOWS_TEST_PACKAGES[@]}")
+        ;;
     *)
         echo "Aufruf: $0 [--test]" >&2
         exit 2
         ;;
 esac
-
-packages=("${WINDOWS_BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGE_PACKAGES[@]}")
-if $run_tests; then
-    packages+=("${WINDOWS_TEST_PACKAGES[@]}")
-fi
 ensure_packages "${packages[@]}"
 
 qt="$(bash "$ROOT/scripts/windows-qt.sh" | tail -n 1)"
 build="$ROOT/build-windows"
-tests_option=OFF
-if $run_tests; then
-    tests_option=ON
-fi
 
-what="the trainer"
-if $run_tests; then
-    what+=" and its tests"
-fi
 echo "== Windows: cross-building $what =="
 cmake -S "$ROOT" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \

@@ -83,7 +83,8 @@ LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 \
 # the menu's small letters, the other the title on its coloured bar. Blanks
 # are left out before comparing, since the recognition drops some.
 seen=""
-has() { grep -qF "${1// /}" <<<"$(tr -d '[:space:]' <<<"$seen")"; }
+squeezed=""
+has() { grep -qF "${1// /}" <<<"$squeezed"; }
 for _ in $(seq 45); do
     sleep 2
     import -window root "$work/screen.png" 2>/dev/null || continue
@@ -91,6 +92,7 @@ for _ in $(seq 45); do
     convert "$work/grey.png" -threshold 50% "$work/sharp.png"
     seen="$(tesseract "$work/grey.png" - -l deu --psm 11 2>/dev/null || true)
 $(tesseract "$work/sharp.png" - -l deu --psm 11 2>/dev/null || true)"
+    squeezed="$(tr -d '[:space:]' <<<"$seen")"
     if has "Mein Zifferion" && has Voreinstellungen && has "Klasse 5" && has "Klasse 6" &&
        has Auswertungen; then
         break
