@@ -17,12 +17,14 @@ set(FEATURE_tabletevent OFF CACHE BOOL "")
 # only built with Direct2D, which the print engine does not know); and
 # without OpenGL the windows platform must not choose one at run time
 # (dynamicgl), which it would otherwise try.
+# Of the image formats the program reads only PNG (built into Qt Gui) and the
+# icon's ICO; no JPEG or GIF plugin is built.
 foreach(feature sql sql_sqlite network dbus xml concurrent opengl dynamicgl vulkan direct2d
-                directwrite zstd icu glib testlib_selfcover)
+                directwrite zstd icu glib testlib_selfcover jpeg gif)
   set(FEATURE_${feature} OFF CACHE BOOL "")
 endforeach()
-# The bundled zlib, PCRE2, HarfBuzz, FreeType, libpng and libjpeg, so the
+# The bundled zlib, PCRE2, HarfBuzz, FreeType and libpng, so the
 # program needs no libraries beyond Qt's and MinGW's own.
-foreach(library zlib pcre2 harfbuzz freetype png jpeg)
+foreach(library zlib pcre2 harfbuzz freetype png)
   set(FEATURE_system_${library} OFF CACHE BOOL "")
 endforeach()

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
+#include <QString>
+
 using reduceextend::Mode;
 
 ReduceExtendWindow::ReduceExtendWindow(Session& session, QWidget* parent)
@@ -94,8 +97,14 @@ void ReduceExtendWindow::showFactor() {
     // The layout's box fits a factor of two digits; larger levels give up to
     // four, so the box grows to both sides and stays centred over the "=".
     const int width = std::max(factorBox.width(), extensionFactorLabel->sizeHint().width());
-    extensionFactorLabel->setGeometry(factorBox.center().x() - width / 2, factorBox.y(), width,
-                                      factorBox.height());
+    // Where the desktop rounds each glyph to whole pixels (Windows does), a
+    // four-digit factor centred so would touch the end of the left fraction's
+    // bar; it then moves right into the gap before the numerator's edit.
+    const int barEnd = fractionBarsLabel->x() +
+                       fractionBarsLabel->fontMetrics().horizontalAdvance(QStringLiteral("____"));
+    const int left = std::min(std::max(factorBox.center().x() - width / 2, barEnd + 1),
+                              numeratorEdit->x() - 1 - width);
+    extensionFactorLabel->setGeometry(left, factorBox.y(), width, factorBox.height());
 }
 
 void ReduceExtendWindow::onNewTask() {
