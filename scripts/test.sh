@@ -33,10 +33,10 @@ jobs="$(nproc)"
 stage_start=$SECONDS
 stage_done() {
     local took=$((SECONDS - stage_start))
-    echo "-- $1: $((took / 60)) min $((took % 60)) s"
+    echo "== $1: done in $((took / 60)) min $((took % 60)) s"
     stage_start=$SECONDS
 }
-trap 'echo "-- in all: $((SECONDS / 60)) min $((SECONDS % 60)) s"' EXIT
+trap 'echo "== in all: $((SECONDS / 60)) min $((SECONDS % 60)) s"' EXIT
 
 echo "== Tests =="
 configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIFFERION_WERROR=ON

@@ -74,6 +74,7 @@ class TestBrackets : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { support::startProgram(); }
+    void cleanup() { support::restoreStartLevel(); }
 
     // Before any task the window shows only its brackets and equals signs,
     // and the solution of "no task" is 0.
@@ -224,7 +225,6 @@ private slots:
         // The drill counts and logs nothing.
         QCOMPARE(allScores(), counts);
         QCOMPARE(support::errorLines().size(), lines);
-        QVERIFY(support::chooseDifficulty(50));
     }
 
     // What the pupil types changes nothing of the solution, and the menu

@@ -120,6 +120,7 @@ class TestClever : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { support::startProgram(); }
+    void cleanup() { support::restoreStartLevel(); }
 
     // Start-up builds and counts the first task at the default level 50; the
     // menu command only shows it.
@@ -337,7 +338,6 @@ private slots:
             QVERIFY(support::windows().cleverAddition.newTaskButton->isVisible());
             QVERIFY(!support::windows().cleverAddition.checkButton->isVisible());
         }));
-        QVERIFY(support::chooseDifficulty(50));
     }
 
     // "&Neu" counts the task, empties every field and the verdict, and puts
@@ -384,7 +384,6 @@ private slots:
                 QVERIFY(!support::windows().cleverAddition.newTaskButton->isVisible());
             }
         }));
-        QVERIFY(support::chooseDifficulty(50));
     }
 
     // When the random tries for the last tile all hit numbers already dealt,
@@ -403,7 +402,6 @@ private slots:
             QCOMPARE(support::windows().cleverAddition.verdictLabel->text(),
                      QStringLiteral("Das Ergebnis ist richtig"));
         }));
-        QVERIFY(support::chooseDifficulty(50));
     }
 
     // Every tile is drawn anew: a one-digit number leaves nothing of the
@@ -432,7 +430,6 @@ private slots:
             QCOMPARE(canvas.pixel(54, 0), QColor(Qt::black));
             QCOMPARE(canvas.pixel(0, 49), QColor(Qt::black));
         }));
-        QVERIFY(support::chooseDifficulty(50));
     }
 
     // Dragging with the left button moves the tile by the pointer's offset,
@@ -555,7 +552,6 @@ private slots:
             QCOMPARE(support::errorLines(), expected);
             QVERIFY(support::windows().cleverAddition.newTaskButton->isVisible());
         }));
-        QVERIFY(support::chooseDifficulty(50));
     }
 
     // The tile's name follows it wherever the mouse puts it.

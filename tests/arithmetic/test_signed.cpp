@@ -32,7 +32,10 @@ class TestSigned : public QObject {
 private slots:
     void initTestCase() { support::startProgram(); }
     void init() { randomscript::clear(); }
-    void cleanup() { randomscript::clear(); }
+    void cleanup() {
+        randomscript::clear();
+        support::restoreStartLevel();
+    }
 
     void commaHelper_data() {
         // clang-format off
@@ -283,7 +286,6 @@ private slots:
                     QVERIFY(minA == 20 && maxA == 29);
             }));
         }
-        QVERIFY(support::chooseDifficulty(50));
     }
 
     // The operator of the mixed modes is drawn anew and its score row follows it.

@@ -141,5 +141,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFractionRules)
+QTEST_GUILESS_MAIN(TestFractionRules)
 #include "test_fractionrules.moc"

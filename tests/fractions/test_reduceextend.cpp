@@ -47,10 +47,7 @@ class TestReduceExtend : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { support::startProgram(); }
-    void init() {
-        if (support::windows().session.level() != 50)
-            QVERIFY(support::chooseDifficulty(50));
-    }
+    void cleanup() { support::restoreStartLevel(); }
 
     void reducing_data() {
         // clang-format off

@@ -9,10 +9,10 @@
 #include "geometry/cuboid.h"
 #include "geometry/reflection.h"
 #include "runtime/random.h"
-#include "tests/support/app.h"
 
 #include <QTest>
 #include <numbers>
+#include <vector>
 
 using boardtasks::Task;
 
@@ -21,7 +21,11 @@ Q_DECLARE_METATYPE(boardtools::RadioTool)
 
 namespace {
 
-using support::script;
+// The draws the next calls of randomBelow() return, in order.
+void script(const std::vector<int>& draws) {
+    randomscript::clear();
+    randomscript::push(draws);
+}
 
 } // namespace
 

@@ -24,6 +24,7 @@ class TestRecord : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { support::startProgram(); }
+    void cleanup() { support::restoreStartLevel(); }
 
     // Nothing opened yet: the level is 50 and every window but the main one is hidden.
     void startState() {

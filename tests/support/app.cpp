@@ -211,6 +211,11 @@ bool chooseDifficulty(int level) {
     return opened && known;
 }
 
+void restoreStartLevel() {
+    if (windows().session.level() != startLevel && !chooseDifficulty(startLevel))
+        QFAIL("the start level could not be chosen again");
+}
+
 int score(int column, int row) {
     if (column < 1 || column > ScoreModel::CountedColumns || row < 1 ||
         row > static_cast<int>(scoreRows.size()))

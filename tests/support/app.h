@@ -77,9 +77,18 @@ void typeInto(QWidget* edit, const QString& text);
 // when nothing has the focus.
 void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// The level the program starts with.
+inline constexpr int startLevel = 50;
+
 // Chooses a difficulty level through the real dialog, as a pupil does;
 // returns false when the dialog did not open or has no such level.
 [[nodiscard]] bool chooseDifficulty(int level);
+
+// Chooses the start level again, through the dialog as the pupil would, when
+// a case chose another: a test class that chooses levels calls it in
+// cleanup(), which QtTest runs after a failed case too, so no case leaves its
+// level to the next.
+void restoreStartLevel();
 
 // The count that a score-table cell shows, read from the session: column 1 to
 // 3 ("Gesamt", "Richtig", "Falsch"), row 1 to 7 (the drill families).

@@ -274,5 +274,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWrittenRules)
+QTEST_GUILESS_MAIN(TestWrittenRules)
 #include "test_writtenrules.moc"
