@@ -41,6 +41,7 @@ fi
 
 work="$cache/work-$recipe_hash"
 rm -rf "$work" "$prefix"
+mkdir -p "$cache"
 # What an interrupted build of another recipe left.
 find "$cache" -mindepth 1 -maxdepth 1 -name 'work-*' -exec rm -rf {} +
 mkdir -p "$work"
