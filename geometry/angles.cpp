@@ -13,8 +13,8 @@ double radiansOf(int degrees) {
 }
 
 QPoint pointInDirection(QPoint centre, int distance, double direction) {
-    return QPoint(centre.x() + static_cast<int>(roundHalfEven(distance * std::cos(direction))),
-                  centre.y() - static_cast<int>(roundHalfEven(distance * std::sin(direction))));
+    return {centre.x() + static_cast<int>(roundHalfEven(distance * std::cos(direction))),
+            centre.y() - static_cast<int>(roundHalfEven(distance * std::sin(direction)))};
 }
 
 int degreesBetween(double first, double second) {

@@ -62,7 +62,7 @@ QString taskText(Task task) {
     case Task::None:
         break;
     }
-    return QString();
+    return {};
 }
 
 QString lineTaskText(bool parallel) {

@@ -3,6 +3,8 @@
 
 #include "runtime/numbertext.h"
 
+#include <array>
+
 namespace cuboid {
 
 std::vector<Segment> gridLines(int centreX, int centreY, int halfWidth, int halfHeight) {
@@ -24,9 +26,12 @@ std::array<Segment, 12> solutionEdges(int width, int depth, int height, QPoint b
     const int right = left + 60 * width;
     const int top = bottom - 60 * height;
     const int d = 30 * depth;
-    const QPoint front[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
-    const QPoint back[4] = {
-        {left + d, bottom - d}, {right + d, bottom - d}, {right + d, top - d}, {left + d, top - d}};
+    const std::array<QPoint, 4> front = {
+        {{left, bottom}, {right, bottom}, {right, top}, {left, top}}};
+    const std::array<QPoint, 4> back = {{{left + d, bottom - d},
+                                         {right + d, bottom - d},
+                                         {right + d, top - d},
+                                         {left + d, top - d}}};
     return {{
         {front[0], front[1]},
         {front[1], front[2]},

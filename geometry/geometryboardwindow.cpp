@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPolygon>
 #include <algorithm>
+#include <array>
 
 using boardtasks::Task;
 using boardtools::Black;
@@ -47,8 +48,8 @@ GeometryBoardWindow::GeometryBoardWindow(QWidget* parent) : ModalWindow(parent) 
         answers->addButton(answerButton);
         answerButton->installEventFilter(this);
         connect(answerButton, &QAbstractButton::clicked, this, [this, answerButton] {
-            if (pressAnswered == answerButton) {
-                pressAnswered = nullptr;
+            if (m_pressAnswered == answerButton) {
+                m_pressAnswered = nullptr;
                 return;
             }
             if (const auto type = answerOf(answerButton))
@@ -178,8 +179,8 @@ void GeometryBoardWindow::newTask() {
     }
     if (boardtasks::hasTriangle(kind)) {
         drawOutline(corners(), Black);
-        const QString names[3] = {QStringLiteral("x A"), QStringLiteral("x B"),
-                                  QStringLiteral("x C")};
+        const std::array<QString, 3> names = {QStringLiteral("x A"), QStringLiteral("x B"),
+                                              QStringLiteral("x C")};
         for (int i = 0; i < 3; ++i)
             write(boardtools::namedPointText(corners()[i]), names[i], Black);
     }
@@ -218,8 +219,8 @@ void GeometryBoardWindow::drawSquaredPaper(int centreX, int centreY, int halfWid
 }
 
 void GeometryBoardWindow::drawAxisReflection(const QColor& colour) {
-    const QString names[3] = {QStringLiteral("x A`"), QStringLiteral("x B`"),
-                              QStringLiteral("x C`")};
+    const std::array<QString, 3> names = {QStringLiteral("x A`"), QStringLiteral("x B`"),
+                                          QStringLiteral("x C`")};
     std::array<QPoint, 3> images;
     for (int i = 0; i < 3; ++i) {
         images[i] = reflection::inLine(corners()[i], task.mirrorLine[0], task.mirrorLine[1]);
@@ -230,8 +231,8 @@ void GeometryBoardWindow::drawAxisReflection(const QColor& colour) {
 }
 
 void GeometryBoardWindow::drawPointReflection(bool constructionLines, const QColor& outline) {
-    const QString names[3] = {QStringLiteral("x A`"), QStringLiteral("x B`"),
-                              QStringLiteral("x C`")};
+    const std::array<QString, 3> names = {QStringLiteral("x A`"), QStringLiteral("x B`"),
+                                          QStringLiteral("x C`")};
     std::array<QPoint, 3> images;
     for (int i = 0; i < 3; ++i) {
         images[i] = reflection::throughPoint(corners()[i]);
@@ -332,7 +333,7 @@ bool GeometryBoardWindow::eventFilter(QObject* watched, QEvent* event) {
     // A double click's second press arrives as a double-click event; it is a
     // press on the answer all the same.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-        pressAnswered = watched;
+        m_pressAnswered = watched;
         runHandler(this, [this, type] { onAngleAnswer(*type); });
     }
     // Every choice by keyboard starts with a key on an answer, and a release
@@ -341,7 +342,7 @@ bool GeometryBoardWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress ||
         (event->type() == QEvent::MouseButtonRelease &&
          static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton))
-        pressAnswered = nullptr;
+        m_pressAnswered = nullptr;
     return ModalWindow::eventFilter(watched, event);
 }
 

@@ -111,5 +111,5 @@ private:
 
     // The answer a mouse press has just given; the click that ends the same
     // press must not give it again.
-    const QObject* pressAnswered = nullptr;
+    const QObject* m_pressAnswered = nullptr;
 };

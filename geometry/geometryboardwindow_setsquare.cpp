@@ -7,12 +7,14 @@
 #include "geometry/setsquare.h"
 #include "runtime/rounding.h"
 
+#include <QStringView>
+
 #include <memory>
 
 namespace {
 
-const QString SwitchOn = QStringLiteral("&Geodreieck an");
-const QString SwitchOff = QStringLiteral("&Geodreieck aus");
+constexpr QStringView SwitchOn = u"&Geodreieck an";
+constexpr QStringView SwitchOff = u"&Geodreieck aus";
 
 // Where a new set square's handle goes. The set square's top left corner
 // stays this far left of and above the handle's, so the handle covers
@@ -41,13 +43,13 @@ void GeometryBoardWindow::onSwitchSetSquare() {
     // to it.
     setSquareHandle->raise();
     setSquare->raise();
-    setSquareButton->setText(SwitchOff);
+    setSquareButton->setText(SwitchOff.toString());
 }
 
 void GeometryBoardWindow::switchSetSquareOff() {
     setSquareHandle->hide();
     setSquare.reset();
-    setSquareButton->setText(SwitchOn);
+    setSquareButton->setText(SwitchOn.toString());
 }
 
 void GeometryBoardWindow::onTurnSetSquare() {

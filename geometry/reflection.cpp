@@ -23,8 +23,8 @@ QPoint inLine(QPoint p, QPoint l1, QPoint l2) {
     // the point moves twice that distance along the normal (dy, -dx) / length.
     double shift = -dx * (p.y() - l1.y()) + (p.x() - l1.x()) * dy;
     shift = (-1.0 / length) * shift * 2.0;
-    return QPoint(static_cast<int>(roundHalfEven(shift / length * dy + p.x())),
-                  static_cast<int>(roundHalfEven(shift / length * -dx + p.y())));
+    return {static_cast<int>(roundHalfEven(shift / length * dy + p.x())),
+            static_cast<int>(roundHalfEven(shift / length * -dx + p.y()))};
 }
 
 QPoint throughPoint(QPoint p, QPoint z) {

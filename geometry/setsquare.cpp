@@ -5,6 +5,7 @@
 #include "runtime/rounding.h"
 
 #include <QPoint>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -28,10 +29,19 @@ CosSin cosSinDegrees(double degrees) {
         reduced = 0.0;
     if (reduced == std::floor(reduced) && static_cast<int>(reduced) % 30 == 0) {
         const double h = std::sqrt(3.0) / 2;
-        static constexpr int steps = 12;
-        const CosSin exact[steps] = {{1, 0},     {h, 0.5},  {0.5, h},  {0, 1},
-                                     {-0.5, h},  {-h, 0.5}, {-1, 0},   {-h, -0.5},
-                                     {-0.5, -h}, {0, -1},   {0.5, -h}, {h, -0.5}};
+        static constexpr int Steps = 12;
+        const std::array<CosSin, Steps> exact = {{{1, 0},
+                                                  {h, 0.5},
+                                                  {0.5, h},
+                                                  {0, 1},
+                                                  {-0.5, h},
+                                                  {-h, 0.5},
+                                                  {-1, 0},
+                                                  {-h, -0.5},
+                                                  {-0.5, -h},
+                                                  {0, -1},
+                                                  {0.5, -h},
+                                                  {h, -0.5}}};
         return exact[static_cast<int>(reduced) / 30];
     }
     const double radians = reduced * std::numbers::pi / 180;

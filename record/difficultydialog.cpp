@@ -4,7 +4,7 @@
 #include "record/session.h"
 
 DifficultyDialog::DifficultyDialog(Session& session, QWidget* parent)
-    : ModalWindow(parent), session(session) {
+    : ModalWindow(parent), m_session(session) {
     setupUi(this);
     for (const auto& [button, level] : choices())
         if (level == session.level())
@@ -25,5 +25,5 @@ std::array<std::pair<QRadioButton*, int>, 5> DifficultyDialog::choices() const {
 void DifficultyDialog::storeChosenLevel() {
     for (const auto& [button, level] : choices())
         if (button->isChecked())
-            session.setLevel(level);
+            m_session.setLevel(level);
 }

@@ -24,5 +24,5 @@ private:
     // Takes the level of the checked choice.
     void storeChosenLevel();
 
-    Session& session;
+    Session& m_session;
 };

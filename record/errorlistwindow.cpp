@@ -18,7 +18,7 @@ ErrorListWindow::ErrorListWindow(Session& session, QWidget* parent) : ModalWindo
     errorListEdit->setTabChangesFocus(true);
     connect(&list, &QTextDocument::contentsChanged, this, [this] {
         if (!isVisible())
-            linesCameWhileHidden = true;
+            m_linesCameWhileHidden = true;
     });
     finishLayout();
     (new ReportCommands(this, session))->offerIn(errorListEdit);
@@ -36,7 +36,7 @@ ErrorListWindow::~ErrorListWindow() {
 // the pupil moved the cursor away from the end.
 void ErrorListWindow::showEvent(QShowEvent* event) {
     ModalWindow::showEvent(event);
-    if (linesCameWhileHidden)
+    if (m_linesCameWhileHidden)
         errorListEdit->ensureCursorVisible();
-    linesCameWhileHidden = false;
+    m_linesCameWhileHidden = false;
 }

@@ -20,5 +20,5 @@ protected:
 
 private:
     // Whether lines came while the window was hidden.
-    bool linesCameWhileHidden = false;
+    bool m_linesCameWhileHidden = false;
 };

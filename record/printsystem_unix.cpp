@@ -80,7 +80,7 @@ private:
 // The key under which Qt's CUPS print engine keeps the options of the print
 // dialog's option page, as pairs of name and value. Qt declares it only in a
 // private header; its value has not changed since Qt 4.
-constexpr auto kCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+constexpr auto KCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 // The last error libcups met, in its own words.
 QString lastReason(const Cups& cups) {
@@ -149,7 +149,7 @@ QList<JobOption> jobOptionsOf(QPrinter& printer) {
         break;
     }
     if (QPrintEngine* engine = printer.printEngine()) {
-        const QStringList pairs = engine->property(kCupsOptionsKey).toStringList();
+        const QStringList pairs = engine->property(KCupsOptionsKey).toStringList();
         for (qsizetype i = 0; i + 1 < pairs.size(); i += 2)
             options.append(JobOption{pairs.at(i).toUtf8(), pairs.at(i + 1).toUtf8()});
     }
@@ -195,9 +195,9 @@ HandOver handToPrintSystem(const QString& queue, const QString& title, const QBy
                            CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
         return cancel(lastReason(cups));
 
-    constexpr qsizetype kChunk = 64 * 1024;
-    for (qsizetype at = 0; at < pdf.size(); at += kChunk) {
-        const qsizetype size = std::min(kChunk, pdf.size() - at);
+    constexpr qsizetype KChunk = 64 * 1024;
+    for (qsizetype at = 0; at < pdf.size(); at += KChunk) {
+        const qsizetype size = std::min(KChunk, pdf.size() - at);
         if (cups.writeRequestData(CUPS_HTTP_DEFAULT, pdf.constData() + at,
                                   static_cast<size_t>(size)) != HTTP_STATUS_CONTINUE) {
             const QString reason = lastReason(cups);

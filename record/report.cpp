@@ -14,14 +14,14 @@
 
 namespace {
 
-constexpr int kBodyPointSize = 11;
-constexpr int kListPointSize = 10;
-constexpr double kRuleWidth = 0.75;
-const QColor kRuleColour(0x80, 0x80, 0x80);
+constexpr int KBodyPointSize = 11;
+constexpr int KListPointSize = 10;
+constexpr double KRuleWidth = 0.75;
+const QColor KRuleColour(0x80, 0x80, 0x80);
 
 QTextCharFormat bodyFormat() {
     QTextCharFormat format;
-    format.setFontPointSize(kBodyPointSize);
+    format.setFontPointSize(KBodyPointSize);
     return format;
 }
 
@@ -40,7 +40,7 @@ QTextCharFormat listFormat() {
                             QStringLiteral("monospace")});
     format.setFontStyleHint(QFont::TypeWriter);
     format.setFontFixedPitch(true);
-    format.setFontPointSize(kListPointSize);
+    format.setFontPointSize(KListPointSize);
     return format;
 }
 
@@ -56,9 +56,9 @@ void insertScoreTable(QTextCursor& cursor, const SessionReport& report) {
     const int rows = static_cast<int>(report.rows.size()) + 1;
 
     QTextTableFormat format;
-    format.setBorder(kRuleWidth);
+    format.setBorder(KRuleWidth);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setBorderBrush(kRuleColour);
+    format.setBorderBrush(KRuleColour);
     format.setBorderCollapse(true);
     format.setCellPadding(4);
     format.setCellSpacing(0);
@@ -82,8 +82,8 @@ void insertScoreTable(QTextCursor& cursor, const SessionReport& report) {
         // Collapsed borders are drawn from the cells' own borders: one thin
         // rule between neighbours instead of two.
         QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-        cellFormat.setBorder(kRuleWidth);
-        cellFormat.setBorderBrush(kRuleColour);
+        cellFormat.setBorder(KRuleWidth);
+        cellFormat.setBorderBrush(KRuleColour);
         cellFormat.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         if (heading)
             cellFormat.setBackground(headingBackground);
@@ -109,7 +109,7 @@ void insertScoreTable(QTextCursor& cursor, const SessionReport& report) {
 } // namespace
 
 QMarginsF reportPageMargins() {
-    return QMarginsF(5, 5, 5, 5);
+    return {5, 5, 5, 5};
 }
 
 QString reportTitle() {
@@ -123,7 +123,7 @@ QString reportTimestamp(const QDateTime& when) {
 }
 
 QString fileNamePart(const QString& name) {
-    constexpr qsizetype kMaxLength = 64;
+    constexpr qsizetype KMaxLength = 64;
     QString part;
     bool gap = false;
     for (const char32_t c : name.normalized(QString::NormalizationForm_C).toUcs4()) {
@@ -136,7 +136,7 @@ QString fileNamePart(const QString& name) {
             continue;
         }
         const QString letter = QString::fromUcs4(&c, 1);
-        if (part.size() + (gap ? 1 : 0) + letter.size() > kMaxLength)
+        if (part.size() + (gap ? 1 : 0) + letter.size() > KMaxLength)
             break;
         if (gap)
             part.append(u'-');
@@ -164,7 +164,7 @@ QString reportLevelLine(int level) {
 
 std::unique_ptr<QTextDocument> buildReportDocument(const SessionReport& report) {
     auto document = std::make_unique<QTextDocument>();
-    QFont font(QStringLiteral("Sans"), kBodyPointSize);
+    QFont font(QStringLiteral("Sans"), KBodyPointSize);
     // Without shaping Latin text keeps "ff" as two letters: a teacher who
     // searches the PDF for "Zifferion" or copies a line from it gets the
     // letters, not a ligature sign.
@@ -211,8 +211,8 @@ std::unique_ptr<QTextDocument> buildReportDocument(const SessionReport& report) 
 }
 
 QPageLayout reportPageLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, reportPageMargins(),
-                       QPageLayout::Millimeter);
+    return {QPageSize(QPageSize::A4), QPageLayout::Portrait, reportPageMargins(),
+            QPageLayout::Millimeter};
 }
 
 QByteArray renderReportPdf(const QTextDocument& document, const QPageLayout& layout,

@@ -19,7 +19,7 @@ const QStringList& columnHeadings() {
 ScoreModel::ScoreModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int ScoreModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(scoreRows.size());
+    return parent.isValid() ? 0 : static_cast<int>(ScoreRows.size());
 }
 
 int ScoreModel::columnCount(const QModelIndex& parent) const {
@@ -41,7 +41,7 @@ QVariant ScoreModel::headerData(int section, Qt::Orientation orientation, int ro
         return section < columnCount() ? QVariant(columnHeadings().at(section)) : QVariant();
     if (section >= rowCount())
         return {};
-    return scoreRows[static_cast<std::size_t>(section)].heading.toString();
+    return ScoreRows[static_cast<std::size_t>(section)].heading.toString();
 }
 
 int ScoreModel::count(ScoreRow row, ScoreColumn column) const {

@@ -9,7 +9,7 @@
 // The counted columns of the score table.
 enum class ScoreColumn { Total, Right, Wrong };
 
-// The counts of the score table as integers: one row per entry of scoreRows,
+// The counts of the score table as integers: one row per entry of ScoreRows,
 // the counted columns "Gesamt", "Richtig" and "Falsch", then "Zeit" and
 // "Zeit/Aufg.", which have a heading and nothing else, since no time is
 // measured. The headings are the model's header data; a count's display text
@@ -32,5 +32,5 @@ public:
     void increment(ScoreRow row, ScoreColumn column);
 
 private:
-    std::array<std::array<int, CountedColumns>, scoreRows.size()> m_counts{};
+    std::array<std::array<int, CountedColumns>, ScoreRows.size()> m_counts{};
 };

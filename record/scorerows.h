@@ -6,7 +6,7 @@
 #include <cstddef>
 
 // The rows of the score table, one per counting drill, in the table's order.
-// A row's number is its place in scoreRows below.
+// A row's number is its place in ScoreRows below.
 enum class ScoreRow {
     Addition,
     Subtraction,
@@ -40,7 +40,7 @@ struct ScoreRowEntry {
 
 // Every row of the score table, in its order: whatever lists rows (the
 // table's headings, the report, which drills log) reads them here.
-inline constexpr std::array<ScoreRowEntry, 7> scoreRows{{
+inline constexpr std::array<ScoreRowEntry, 7> ScoreRows{{
     {ScoreRow::Addition, u"Addieren", WrongAnswerLog::LineBeforeCount},
     {ScoreRow::Subtraction, u"Subtrahieren", WrongAnswerLog::LineBeforeCount},
     {ScoreRow::CleverAddition, u"Geschickt R.", WrongAnswerLog::LineBeforeCount},
@@ -55,15 +55,15 @@ constexpr std::size_t scoreRowIndex(ScoreRow row) {
 }
 
 constexpr const ScoreRowEntry& scoreRowEntry(ScoreRow row) {
-    return scoreRows[scoreRowIndex(row)];
+    return ScoreRows[scoreRowIndex(row)];
 }
 
 // A row looked up by its enumerator is the row of that name.
 static_assert(
     [] {
-        for (std::size_t i = 0; i < scoreRows.size(); ++i)
-            if (scoreRowIndex(scoreRows[i].row) != i)
+        for (std::size_t i = 0; i < ScoreRows.size(); ++i)
+            if (scoreRowIndex(ScoreRows[i].row) != i)
                 return false;
         return true;
     }(),
-    "scoreRows lists the rows in the order of ScoreRow");
+    "ScoreRows lists the rows in the order of ScoreRow");

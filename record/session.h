@@ -30,7 +30,7 @@ public:
 
     // A verdict: shows its text in verdictLabel, then counts it in "Richtig"
     // or "Falsch" of the row. A wrong answer in a row that logs wrong answers
-    // (scoreRows) also appends the line errorLine makes, before or after the
+    // (ScoreRows) also appends the line errorLine makes, before or after the
     // count as the row says; the line is made only then.
     void judge(QLabel* verdictLabel, ScoreRow row, bool right,
                const std::function<QString()>& errorLine = {});

@@ -4,6 +4,7 @@
 #include "runtime/numbertext.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -101,8 +102,10 @@ std::optional<double> realValue(const RealParts& parts) {
     ascii += '.';
     ascii += parts.fractionDigits;
     ascii += 'e';
-    char exponent[24];
-    ascii.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, parts.exponent).ptr);
+    std::array<char, 24> exponent{};
+    ascii.append(
+        exponent.data(),
+        std::to_chars(exponent.data(), exponent.data() + exponent.size(), parts.exponent).ptr);
     double value = 0;
     const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
     if (end != ascii.data() + ascii.size())

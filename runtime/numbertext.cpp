@@ -2,6 +2,7 @@
 #include "runtime/numbertext.h"
 
 #include <QLocale>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -26,10 +27,10 @@ QString formatRealWith(double value, QChar separator) {
     // Scientific with 14 digits after the point rounds correctly to 15
     // significant digits: d.dddddddddddddde±xx. std::to_chars never looks at
     // the C locale, which the desktop sets to a comma on a German system.
-    char buf[64];
-    const auto written =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    const std::string text(buf, written.ptr);
+    std::array<char, 64> buf{};
+    const auto written = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                                       std::chars_format::scientific, 14);
+    const std::string text(buf.data(), written.ptr);
     const bool negative = text.front() == '-';
     const std::size_t start = negative ? 1 : 0;
     const std::size_t epos = text.find('e');
@@ -71,9 +72,11 @@ QString formatRealWith(double value, QChar separator) {
             out += digits.substr(1);
         }
         out += 'E';
-        char exponentBuf[16];
-        out.append(exponentBuf,
-                   std::to_chars(exponentBuf, exponentBuf + sizeof exponentBuf, exponent).ptr);
+        std::array<char, 16> exponentBuf{};
+        out.append(
+            exponentBuf.data(),
+            std::to_chars(exponentBuf.data(), exponentBuf.data() + exponentBuf.size(), exponent)
+                .ptr);
     }
     QString result = QString::fromLatin1(out.c_str());
     if (!separator.toLatin1())

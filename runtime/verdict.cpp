@@ -2,7 +2,7 @@
 #include "runtime/verdict.h"
 
 const QString& verdictText(bool right) {
-    static const QString Right = QStringLiteral("Das Ergebnis ist richtig");
-    static const QString Wrong = QStringLiteral("Das Ergebnis ist falsch");
-    return right ? Right : Wrong;
+    static const QString rightText = QStringLiteral("Das Ergebnis ist richtig");
+    static const QString wrongText = QStringLiteral("Das Ergebnis ist falsch");
+    return right ? rightText : wrongText;
 }

@@ -5,10 +5,12 @@
 # word shellcheck would be read by shellcheck as a directive):
 #   "format"     every tracked C++ file as clang-format (.clang-format) writes it
 #   "clang-tidy" the findings of the checks .clang-tidy names
+#   "clazy"      clazy's findings on Qt usage (its levels 0 and 1, less
+#                those named below with their reasons)
 #   "includes"   no include of the project's own headers that a file does not
 #                use (include-what-you-use)
 #   "shellcheck" what shellcheck finds in the scripts
-# clang-tidy and include-what-you-use read the compile commands of a
+# clang-tidy, clazy and include-what-you-use read the compile commands of a
 # configured and built BUILD_DIR (the generated layouts must exist) and look at
 # the program's own sources: not the tests, benchmarks or generated files.
 # Warnings as errors are the builds' own (ZIFFERION_WERROR, which test.sh turns
@@ -23,9 +25,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build="$(realpath "${1:-$ROOT/build}")"
 shift $(($# > 0 ? 1 : 0))
 wanted=("$@")
-[ ${#wanted[@]} -gt 0 ] || wanted=(format clang-tidy includes shellcheck)
+[ ${#wanted[@]} -gt 0 ] || wanted=(format clang-tidy clazy includes shellcheck)
 selected() { [[ " ${wanted[*]} " == *" $1 "* ]]; }
-if { selected clang-tidy || selected includes; } && [ ! -f "$build/compile_commands.json" ]; then
+if { selected clang-tidy || selected clazy || selected includes; } && [ ! -f "$build/compile_commands.json" ]; then
     echo "checks.sh: $build/compile_commands.json fehlt; erst konfigurieren und bauen." >&2
     exit 2
 fi
@@ -66,9 +68,11 @@ for entry in json.load(open(commands)):
         print(os.path.join(root, path))
 EOF
 )
-# Their headers are looked at too: those in the folders the sources live in.
+# Their headers are looked at too: those in the folders the sources live in,
+# which each layer includes through a link in the build folder
+# (cmake/layers.cmake), so a header's path may run through either.
 folders="$(printf '%s\n' "${sources[@]#"$ROOT"/}" | cut -d/ -f1 | sort -u | paste -sd'|')"
-header_filter="^$ROOT/($folders)/"
+header_filter="^($ROOT|$build/layers/[a-z]+)/($folders)/"
 
 if selected format; then
     status=0
@@ -88,6 +92,21 @@ if selected clang-tidy; then
     grep -E '(error|warning|note):' "$log/clang-tidy.all" >"$log/clang-tidy" || true
     [ "$status" -eq 0 ] || [ -s "$log/clang-tidy" ] || cp "$log/clang-tidy.all" "$log/clang-tidy"
     report clang-tidy "$status"
+fi
+
+if selected clazy; then
+    # Left out: qproperty-without-notify, since our properties are there for
+    # the layouts, which set them once, and nothing watches them change.
+    # Every finding fails the check, whatever the build's warning flags.
+    status=0
+    printf '%s\n' "${sources[@]}" |
+        xargs -P "$jobs" -n 8 clazy-standalone -p "$build/compile_commands.json" \
+            -checks=level0,level1,no-qproperty-without-notify -header-filter="$header_filter" \
+            >"$log/clazy.all" 2>&1 || status=1
+    grep -E '(error|warning|note):|\[-Wclazy-' "$log/clazy.all" >"$log/clazy" || true
+    [ -s "$log/clazy" ] && status=1
+    [ "$status" -eq 0 ] || [ -s "$log/clazy" ] || cp "$log/clazy.all" "$log/clazy"
+    report clazy "$status"
 fi
 
 if selected includes; then

@@ -11,9 +11,10 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 RUN_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-translations-l10n
               fonts-liberation2 fonts-dejavu-core libxcb1-dev libcups2-dev)
 # What checks.sh runs over the sources and scripts: clang-tidy brings
-# run-clang-tidy, iwyu brings include-what-you-use and iwyu_tool.
+# run-clang-tidy, clazy brings clazy-standalone, iwyu brings include-what-you-use
+# and iwyu_tool.
 # shellcheck disable=SC2034
-CHECK_PACKAGES=(git python3 clang-format clang-tidy iwyu shellcheck)
+CHECK_PACKAGES=(git python3 clang-format clang-tidy clazy iwyu shellcheck)
 
 # What the screen-reader tour needs: a private X server, a session bus with
 # the accessibility bus on it, its Python client, and keys sent as a keyboard

@@ -52,15 +52,15 @@ bool waylandReached() {
 // starts afresh and turns away whoever connects in that moment.
 class XProbe {
 public:
-    XProbe() : connection(xcb_connect(nullptr, nullptr)) {}
-    ~XProbe() { xcb_disconnect(connection); }
+    XProbe() : m_connection(xcb_connect(nullptr, nullptr)) {}
+    ~XProbe() { xcb_disconnect(m_connection); }
     XProbe(const XProbe&) = delete;
     XProbe& operator=(const XProbe&) = delete;
 
-    bool reached() const { return xcb_connection_has_error(connection) == 0; }
+    bool reached() const { return xcb_connection_has_error(m_connection) == 0; }
 
 private:
-    xcb_connection_t* connection;
+    xcb_connection_t* m_connection;
 };
 
 // The check's outcome, with the X connection it keeps open.

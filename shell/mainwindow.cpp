@@ -64,8 +64,8 @@ WindowSet& MainWindow::windows() {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !centredByFrame) {
-        centredByFrame = true;
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_centredByFrame) {
+        m_centredByFrame = true;
         placement::centreByOwnFrame(this);
     }
     QMainWindow::changeEvent(event);

@@ -37,7 +37,7 @@ protected:
 private:
     // Start-up centres the window before the window manager has drawn its
     // frame; once the window is active, the frame is known.
-    bool centredByFrame = false;
+    bool m_centredByFrame = false;
 
     std::unique_ptr<WindowSet> m_windows;
     bool m_buildingWindows = false;

@@ -66,9 +66,11 @@ FixedCellGrid::FixedCellGrid(QWidget* parent) : QTableWidget(parent) {
     // QTableWidget::setRowCount and setColumnCount are not virtual; the model
     // tells of every row and column that comes or goes, after the views have
     // taken them in.
-    for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
-                        &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
-        connect(model(), change, this, &FixedCellGrid::refreshCells);
+    const QAbstractItemModel* cells = model();
+    connect(cells, &QAbstractItemModel::rowsInserted, this, &FixedCellGrid::refreshCells);
+    connect(cells, &QAbstractItemModel::rowsRemoved, this, &FixedCellGrid::refreshCells);
+    connect(cells, &QAbstractItemModel::columnsInserted, this, &FixedCellGrid::refreshCells);
+    connect(cells, &QAbstractItemModel::columnsRemoved, this, &FixedCellGrid::refreshCells);
     refreshCells();
 }
 
@@ -159,11 +161,12 @@ void FixedCellGrid::showModel(const QAbstractItemModel* source) {
     // A change of shape or order is rare: the whole grid is written anew.
     connect(source, &QAbstractItemModel::modelReset, this, &FixedCellGrid::copyFromSource);
     connect(source, &QAbstractItemModel::layoutChanged, this, &FixedCellGrid::copyFromSource);
-    for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
-                        &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
-        connect(source, change, this, &FixedCellGrid::copyFromSource);
-    for (auto move : {&QAbstractItemModel::rowsMoved, &QAbstractItemModel::columnsMoved})
-        connect(source, move, this, &FixedCellGrid::copyFromSource);
+    connect(source, &QAbstractItemModel::rowsInserted, this, &FixedCellGrid::copyFromSource);
+    connect(source, &QAbstractItemModel::rowsRemoved, this, &FixedCellGrid::copyFromSource);
+    connect(source, &QAbstractItemModel::rowsMoved, this, &FixedCellGrid::copyFromSource);
+    connect(source, &QAbstractItemModel::columnsInserted, this, &FixedCellGrid::copyFromSource);
+    connect(source, &QAbstractItemModel::columnsRemoved, this, &FixedCellGrid::copyFromSource);
+    connect(source, &QAbstractItemModel::columnsMoved, this, &FixedCellGrid::copyFromSource);
     copyFromSource();
 }
 

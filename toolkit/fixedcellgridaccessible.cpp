@@ -273,7 +273,7 @@ GridAccessible* CellAccessible::owner() const {
 QString CellAccessible::text(QAccessible::Text type) const {
     if (type != QAccessible::Name || !isValid())
         return {};
-    const QString written = m_grid->cellText(m_column, m_row);
+    QString written = m_grid->cellText(m_column, m_row);
     if (!written.isEmpty() || !(index().flags() & Qt::ItemIsEditable))
         return written;
     return QStringLiteral("Zeile %1, Spalte %2").arg(rowIndex() + 1).arg(columnIndex() + 1);

@@ -107,9 +107,9 @@ bool opensWithKeyboard(const QWidget* control, const QWidget* window) {
 } // namespace
 
 void ModalWindow::focusOnOpening() {
-    if (!openedBefore) {
-        openedBefore = true;
-        openingControl = focusWidget();
+    if (!m_openedBefore) {
+        m_openedBefore = true;
+        m_openingControl = focusWidget();
     }
     // Qt gives the keyboard back to the control that had it when the window
     // closed; if that one is hidden now, to the next Tab stop, which may be
@@ -120,8 +120,8 @@ void ModalWindow::focusOnOpening() {
     QWidget* focused = focusWidget();
     if (opensWithKeyboard(focused, this))
         return;
-    if (opensWithKeyboard(openingControl, this)) {
-        openingControl->setFocus(Qt::OtherFocusReason);
+    if (opensWithKeyboard(m_openingControl, this)) {
+        m_openingControl->setFocus(Qt::OtherFocusReason);
         return;
     }
     QWidget* from = focused ? focused : this;
@@ -134,7 +134,7 @@ void ModalWindow::focusOnOpening() {
 }
 
 QWidget* ModalWindow::clientArea() {
-    return scroller ? scroller->widget() : this;
+    return m_scroller ? m_scroller->widget() : this;
 }
 
 void ModalWindow::fitToScreen() {
@@ -142,7 +142,7 @@ void ModalWindow::fitToScreen() {
     if (!around)
         return;
     const QSize controls = clientArea()->size();
-    QRect inner = placement::opening(*around, controls, screenPosition);
+    QRect inner = placement::opening(*around, controls, m_screenPosition);
     if (inner.size() == controls) {
         // A window that fits looks exactly as its layout says: no scroll area.
         unscrollControls();
@@ -152,13 +152,13 @@ void ModalWindow::fitToScreen() {
     scrollControls();
     // A scroll bar needs room beside the controls. Where the screen has that
     // room to spare, the window takes it, so that only one direction scrolls.
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroller);
     QSize wanted = controls;
     if (inner.height() < controls.height())
         wanted.rwidth() += bar;
     if (inner.width() < controls.width())
         wanted.rheight() += bar;
-    inner = placement::opening(*around, wanted, screenPosition);
+    inner = placement::opening(*around, wanted, m_screenPosition);
     setGeometry(inner);
 }
 
@@ -168,7 +168,8 @@ namespace {
 // their order one above the other and which of them are hidden. Both parents
 // belong to the same window, so the order of the Tab key stays as it was.
 void moveControls(QWidget* from, QWidget* to, const QWidget* except) {
-    const QObjectList children = from->children();
+    // A copy, not a reference: each control moved away leaves this list.
+    QObjectList children = from->children();
     for (QObject* child : children) {
         auto* control = qobject_cast<QWidget*>(child);
         if (!control || control == except || control->isWindow())
@@ -185,7 +186,7 @@ void moveControls(QWidget* from, QWidget* to, const QWidget* except) {
 // its accelerator.
 class KeyboardInView final : public QObject {
 public:
-    explicit KeyboardInView(QScrollArea* area) : QObject(area), area(area) {
+    explicit KeyboardInView(QScrollArea* area) : QObject(area), m_area(area) {
         connect(qApp, &QApplication::focusChanged, this,
                 [this](QWidget*, QWidget* now) { bringIntoView(now); });
         qApp->installEventFilter(this);
@@ -200,17 +201,17 @@ public:
 
 private:
     void bringIntoView(QWidget* control) {
-        if (control && area->widget() && area->widget()->isAncestorOf(control))
-            area->ensureWidgetVisible(control);
+        if (control && m_area->widget() && m_area->widget()->isAncestorOf(control))
+            m_area->ensureWidgetVisible(control);
     }
 
-    QScrollArea* area;
+    QScrollArea* m_area;
 };
 
 } // namespace
 
 void ModalWindow::scrollControls() {
-    if (scroller)
+    if (m_scroller)
         return;
     // Qt takes the focus from a control whose parent changes; the control the
     // window would give the keyboard to keeps it, scrolled or not.
@@ -227,30 +228,30 @@ void ModalWindow::scrollControls() {
     area->setWidget(client);
     area->setGeometry(rect());
     new KeyboardInView(area);
-    scroller = area;
+    m_scroller = area;
     if (focused)
         focused->setFocus(Qt::OtherFocusReason);
 }
 
 void ModalWindow::unscrollControls() {
-    if (!scroller)
+    if (!m_scroller)
         return;
     QWidget* focused = focusWidget();
-    QWidget* client = scroller->widget();
+    QWidget* client = m_scroller->widget();
     moveControls(client, this, nullptr);
-    delete scroller;
+    delete m_scroller;
     if (focused && isAncestorOf(focused))
         focused->setFocus(Qt::OtherFocusReason);
 }
 
 void ModalWindow::resizeEvent(QResizeEvent* event) {
-    if (scroller)
-        scroller->setGeometry(rect());
+    if (m_scroller)
+        m_scroller->setGeometry(rect());
     QDialog::resizeEvent(event);
 }
 
 void ModalWindow::preferOnSharedAccelerator(std::initializer_list<QAbstractButton*> buttons) {
-    preferredButtons.append(buttons);
+    m_preferredButtons.append(buttons);
     // Qt hands an accelerator to one of the controls that share it, in turn;
     // every button of the window must therefore pass it on.
     for (QAbstractButton* button : findChildren<QAbstractButton*>())
@@ -260,7 +261,7 @@ void ModalWindow::preferOnSharedAccelerator(std::initializer_list<QAbstractButto
 bool ModalWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Shortcut) {
         const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
-        for (QAbstractButton* button : std::as_const(preferredButtons)) {
+        for (QAbstractButton* button : std::as_const(m_preferredButtons)) {
             if (button->isVisible() && button->isEnabled() &&
                 QKeySequence::mnemonic(button->text()) == key) {
                 button->setFocus(Qt::ShortcutFocusReason);

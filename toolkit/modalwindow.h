@@ -68,7 +68,7 @@ protected:
 
     // For a window whose layout places the corner of its frame at a screen
     // position; every other window opens centred on the screen.
-    void setScreenPosition(QPoint topLeft) { screenPosition = topLeft; }
+    void setScreenPosition(QPoint topLeft) { m_screenPosition = topLeft; }
 
     // Where two visible controls share an accelerator letter, Qt only moves the
     // focus between them and presses neither. A button named here takes the
@@ -95,12 +95,12 @@ private:
     void scrollControls();
     void unscrollControls();
 
-    std::optional<QPoint> screenPosition;
+    std::optional<QPoint> m_screenPosition;
     // Only while the window is too large for its screen.
-    QPointer<QScrollArea> scroller;
-    QList<QAbstractButton*> preferredButtons;
+    QPointer<QScrollArea> m_scroller;
+    QList<QAbstractButton*> m_preferredButtons;
     // The control the window's layout opens it on: the one with the keyboard
     // as it is shown for the first time.
-    QPointer<QWidget> openingControl;
-    bool openedBefore = false;
+    QPointer<QWidget> m_openingControl;
+    bool m_openedBefore = false;
 };

@@ -219,7 +219,7 @@ QColor PaintCanvas::pixel(int x, int y) const {
     const qreal ratio = image.devicePixelRatio();
     const QPoint device(qFloor(x * ratio), qFloor(y * ratio));
     if (!image.rect().contains(device))
-        return QColor();
+        return {};
     return image.pixelColor(device);
 }
 

@@ -13,8 +13,8 @@ namespace {
 // The top-left corner that centres a window of the given size in the area.
 // A window larger than the area starts at the area's top or left edge instead.
 QPoint centred(const QRect& area, QSize size) {
-    return QPoint(area.x() + std::max(0, (area.width() - size.width()) / 2),
-                  area.y() + std::max(0, (area.height() - size.height()) / 2));
+    return {area.x() + std::max(0, (area.width() - size.width()) / 2),
+            area.y() + std::max(0, (area.height() - size.height()) / 2)};
 }
 
 // One direction of fitInto: the start and length of a stretch brought inside
@@ -32,7 +32,7 @@ QRect fitInto(const QRect& area, const QRect& frame) {
         return frame;
     const auto [x, width] = fitStretch(frame.x(), frame.width(), area.x(), area.width());
     const auto [y, height] = fitStretch(frame.y(), frame.height(), area.y(), area.height());
-    return QRect(x, y, width, height);
+    return {x, y, width, height};
 }
 
 namespace {

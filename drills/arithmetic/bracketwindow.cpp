@@ -7,7 +7,7 @@
 #include "runtime/random.h"
 
 BracketWindow::BracketWindow(const Session& session, QWidget* parent)
-    : ModalWindow(parent), session(session) {
+    : ModalWindow(parent), m_session(session) {
     setupUi(this);
     onClick(newTaskButton, [this] { onNewTask(); });
     onClick(checkButton, [this] { onCheck(); });
@@ -21,7 +21,7 @@ void BracketWindow::onNewTask() {
     mergedSignEdit->clear();
     bracketValueEdit->clear();
     resultEdit->clear();
-    const bracketdrill::Task task = bracketdrill::draw(session.level());
+    const bracketdrill::Task task = bracketdrill::draw(m_session.level());
 
     // Row 1 is the task; rows 2 and 3 repeat the parts the pupil copies down,
     // leaving the third number's sign to be merged into mergedSignEdit.

@@ -26,5 +26,5 @@ public:
     void onCheck();
 
 private:
-    const Session& session;
+    const Session& m_session;
 };

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
 
 namespace cleveraddition {
 
@@ -88,12 +89,12 @@ Place placeOf(const QRect& tile, const Pattern& pattern) {
     const QPoint centre = tile.center();
     if (!pattern.window.contains(centre))
         return Place::OutsideWindow;
-    constexpr Place gapPlaces[5] = {Place::FirstBracketLeft, Place::FirstBracketRight,
-                                    Place::SecondBracketLeft, Place::SecondBracketRight,
-                                    Place::AfterBrackets};
+    constexpr std::array<Place, 5> GapPlaces = {Place::FirstBracketLeft, Place::FirstBracketRight,
+                                                Place::SecondBracketLeft, Place::SecondBracketRight,
+                                                Place::AfterBrackets};
     for (std::size_t i = 0; i < pattern.gaps.size(); ++i)
         if (pattern.gaps[i].contains(centre))
-            return gapPlaces[i];
+            return GapPlaces[i];
     if (pattern.startRow.contains(centre))
         return Place::StartRow;
     return Place::Free;

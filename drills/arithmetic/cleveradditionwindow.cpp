@@ -7,7 +7,7 @@
 #include "toolkit/handler.h"
 
 CleverAdditionWindow::CleverAdditionWindow(Session& session, QWidget* parent)
-    : ModalWindow(parent), session(session) {
+    : ModalWindow(parent), m_session(session) {
     setupUi(this);
     onClick(newTaskButton, [this] { onNewTask(); });
     onClick(checkButton, [this] { onCheck(); });
@@ -38,21 +38,21 @@ CleverAdditionWindow::CleverAdditionWindow(Session& session, QWidget* parent)
 
 void CleverAdditionWindow::newTask() {
     seedRandomFromClock();
-    cleveraddition::Numbers undealt = cleveraddition::drawNumbers(session.level());
+    cleveraddition::Numbers undealt = cleveraddition::drawNumbers(m_session.level());
     for (int home = 0; home < 5; ++home)
         tiles[home]->deal(cleveraddition::takeUndealt(undealt), home);
     checkButton->show();
     newTaskButton->hide();
     verdictLabel->clear();
-    session.countTask(ScoreRow::CleverAddition);
+    m_session.countTask(ScoreRow::CleverAddition);
 }
 
 cleveraddition::Pattern CleverAdditionWindow::places() const {
     // A tile stands in a gap when its middle lies between the two texts that
     // frame the gap, in the row of the brackets or a little above or below.
-    constexpr int reach = 20;
-    const int top = firstOpeningBracketLabel->y() - reach;
-    const int bottom = firstOpeningBracketLabel->geometry().bottom() + reach;
+    constexpr int Reach = 20;
+    const int top = firstOpeningBracketLabel->y() - Reach;
+    const int bottom = firstOpeningBracketLabel->geometry().bottom() + Reach;
     const auto between = [&](int left, int right) {
         return QRect(QPoint(left, top), QPoint(right, bottom));
     };
@@ -88,8 +88,8 @@ void CleverAdditionWindow::onCheck() {
         values[i] = tiles[i]->value;
     const std::int32_t rightSum = cleveraddition::sum(values);
     const std::int32_t typedSum = cleveraddition::readSum(totalEdit->text());
-    session.judge(verdictLabel, ScoreRow::CleverAddition, typedSum == rightSum,
-                  [&] { return cleveraddition::errorLine(values, totalEdit->text(), rightSum); });
+    m_session.judge(verdictLabel, ScoreRow::CleverAddition, typedSum == rightSum,
+                    [&] { return cleveraddition::errorLine(values, totalEdit->text(), rightSum); });
     newTaskButton->show();
     checkButton->hide();
 }

@@ -39,5 +39,5 @@ private:
     // pattern as its static texts frame them, and the window.
     cleveraddition::Pattern places() const;
 
-    Session& session;
+    Session& m_session;
 };

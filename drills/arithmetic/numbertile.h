@@ -43,7 +43,7 @@ public:
     static constexpr int TileHeight = 50;
     // Home position of the tile with this index: a row above the bracket
     // pattern.
-    static QPoint homePosition(int index) { return QPoint(50 + 70 * index, 50); }
+    static QPoint homePosition(int index) { return {50 + 70 * index, 50}; }
     // How far an arrow key carries the tile, and with Shift.
     static constexpr int KeyStep = 5;
     static constexpr int FastKeyStep = 25;

@@ -14,7 +14,7 @@ ScoreRow rowOf(const signeddrill::Task& task) {
 } // namespace
 
 SignedArithmeticWindow::SignedArithmeticWindow(Session& session, QWidget* parent)
-    : ModalWindow(parent), session(session) {
+    : ModalWindow(parent), m_session(session) {
     setupUi(this);
     onClick(newTaskButton, [this] { onNewTask(); });
     onClick(checkButton, [this] { onCheck(); });
@@ -23,13 +23,13 @@ SignedArithmeticWindow::SignedArithmeticWindow(Session& session, QWidget* parent
 }
 
 void SignedArithmeticWindow::setUpSeries(signeddrill::Mode series) {
-    mode = series;
-    setWindowTitle(signeddrill::captionOf(mode));
+    m_mode = series;
+    setWindowTitle(signeddrill::captionOf(m_mode));
     // clearTask empties operatorLabel too, so the operator comes after it.
     clearTask();
     newTaskButton->show();
     checkButton->hide();
-    operatorLabel->setText(signeddrill::operatorOf(mode));
+    operatorLabel->setText(signeddrill::operatorOf(m_mode));
 }
 
 void SignedArithmeticWindow::clearTask() {
@@ -42,25 +42,25 @@ void SignedArithmeticWindow::clearTask() {
 void SignedArithmeticWindow::onNewTask() {
     seedRandomFromClock();
     answerEdit->clear();
-    task = signeddrill::draw(mode, session.level(),
-                             signeddrill::operatorIndexOf(operatorLabel->text()));
-    const signeddrill::Texts shown = signeddrill::texts(task);
+    m_task = signeddrill::draw(m_mode, m_session.level(),
+                               signeddrill::operatorIndexOf(operatorLabel->text()));
+    const signeddrill::Texts shown = signeddrill::texts(m_task);
     firstSignLabel->setText(shown.firstSign);
     secondSignLabel->setText(shown.secondSign);
     closingBracketLabel->setText(shown.closingBracket);
     operatorLabel->setText(shown.operation);
     firstNumberLabel->setText(shown.first);
     secondNumberLabel->setText(shown.second);
-    session.countTask(rowOf(task));
+    m_session.countTask(rowOf(m_task));
     checkButton->show();
     newTaskButton->hide();
     verdictLabel->clear();
 }
 
 void SignedArithmeticWindow::onCheck() {
-    const bool right = signeddrill::judge(task, answerEdit->text());
-    session.judge(verdictLabel, rowOf(task), right,
-                  [this] { return signeddrill::errorLine(task, answerEdit->text()); });
+    const bool right = signeddrill::judge(m_task, answerEdit->text());
+    m_session.judge(verdictLabel, rowOf(m_task), right,
+                    [this] { return signeddrill::errorLine(m_task, answerEdit->text()); });
     newTaskButton->show();
     checkButton->hide();
 }

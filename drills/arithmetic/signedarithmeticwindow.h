@@ -26,7 +26,7 @@ public:
     void onCheck();
 
 private:
-    signeddrill::Mode mode = signeddrill::Mode::None;
-    signeddrill::Task task;
-    Session& session;
+    signeddrill::Mode m_mode = signeddrill::Mode::None;
+    signeddrill::Task m_task;
+    Session& m_session;
 };

@@ -5,36 +5,39 @@
 #include "runtime/numbertext.h"
 #include "runtime/random.h"
 
+#include <array>
 #include <cmath>
 
 namespace signeddrill {
 
 namespace {
 
-const struct {
+struct ModeEntry {
     Mode mode;
     const char* caption;
     const char* shownOperator;
-} modes[] = {
+};
+
+constexpr std::array<ModeEntry, 6> Modes = {{
     {Mode::Addition, "Addieren", "+"},
     {Mode::Subtraction, "Subtrahieren", "-"},
     {Mode::AddAndSubtract, "Addieren und Subtrahieren", ""},
     {Mode::SignedAddition, "Addieren mit negativen Zahlen", "+"},
     {Mode::SignedSubtraction, "Subtrahieren mit negativen Zahlen", "-"},
     {Mode::SignedAddAndSubtract, "Addieren und Subtrahieren mit negativen Zahlen", ""},
-};
+}};
 
 } // namespace
 
 QString captionOf(Mode mode) {
-    for (const auto& entry : modes)
+    for (const auto& entry : Modes)
         if (entry.mode == mode)
             return QString::fromLatin1(entry.caption);
     return {};
 }
 
 QString operatorOf(Mode mode) {
-    for (const auto& entry : modes)
+    for (const auto& entry : Modes)
         if (entry.mode == mode)
             return QString::fromLatin1(entry.shownOperator);
     return {};

@@ -14,7 +14,7 @@
 using reduceextend::Mode;
 
 ReduceExtendWindow::ReduceExtendWindow(Session& session, QWidget* parent)
-    : ModalWindow(parent), session(session) {
+    : ModalWindow(parent), m_session(session) {
     setupUi(this);
     onClick(newTaskButton, [this] { onNewTask(); });
     onClick(checkButton, [this] { onCheck(); });
@@ -24,7 +24,7 @@ ReduceExtendWindow::ReduceExtendWindow(Session& session, QWidget* parent)
     // The factor an extension asks for is the one on display, so the layout's
     // edit for it is never offered.
     extensionFactorEdit->hide();
-    factorBox = extensionFactorLabel->geometry();
+    m_factorBox = extensionFactorLabel->geometry();
     extensionFactorLabel->setAlignment(Qt::AlignCenter);
     seedRandomFromClock();
 }
@@ -46,14 +46,14 @@ void ReduceExtendWindow::setUpExtending() {
 // Reducing asks for the reduced fraction and the factor, extending shows the
 // factor and asks for the extended fraction; the rest is the same.
 void ReduceExtendWindow::setUp(Mode skill) {
-    mode = skill;
-    const bool reducing = mode == Mode::Reduce;
+    m_mode = skill;
+    const bool reducing = m_mode == Mode::Reduce;
     extensionFactorLabel->setVisible(!reducing);
     factorBracketsLabel->setVisible(reducing);
     factorEdit->setVisible(reducing);
     newTaskButton->hide();
     checkButton->show();
-    setWindowTitle(reduceextend::captionOf(mode));
+    setWindowTitle(reduceextend::captionOf(m_mode));
     clearTask();
     newTask();
 }
@@ -69,42 +69,42 @@ void ReduceExtendWindow::clearTask() {
 }
 
 void ReduceExtendWindow::newTask() {
-    if (mode == Mode::Reduce)
+    if (m_mode == Mode::Reduce)
         newReducingTask();
     else
         newExtendingTask();
 }
 
 void ReduceExtendWindow::newReducingTask() {
-    task = reduceextend::drawReducing(session.level());
+    task = reduceextend::drawReducing(m_session.level());
     shownNumeratorLabel->setText(
         formatInt(static_cast<std::int64_t>(task.numerator) * task.factor));
     shownDenominatorLabel->setText(
         formatInt(static_cast<std::int64_t>(task.factor) * task.denominator));
-    session.countTask(ScoreRow::Reducing);
+    m_session.countTask(ScoreRow::Reducing);
 }
 
 void ReduceExtendWindow::newExtendingTask() {
-    task = reduceextend::drawExtending(session.level());
+    task = reduceextend::drawExtending(m_session.level());
     shownNumeratorLabel->setText(formatInt(task.numerator));
     shownDenominatorLabel->setText(formatInt(task.denominator));
     showFactor();
-    session.countTask(ScoreRow::Extending);
+    m_session.countTask(ScoreRow::Extending);
 }
 
 void ReduceExtendWindow::showFactor() {
     extensionFactorLabel->setText(reduceextend::factorText(task.factor));
     // The layout's box fits a factor of two digits; larger levels give up to
     // four, so the box grows to both sides and stays centred over the "=".
-    const int width = std::max(factorBox.width(), extensionFactorLabel->sizeHint().width());
+    const int width = std::max(m_factorBox.width(), extensionFactorLabel->sizeHint().width());
     // Where the desktop rounds each glyph to whole pixels (Windows does), a
     // four-digit factor centred so would touch the end of the left fraction's
     // bar; it then moves right into the gap before the numerator's edit.
     const int barEnd = fractionBarsLabel->x() +
                        fractionBarsLabel->fontMetrics().horizontalAdvance(QStringLiteral("____"));
-    const int left = std::min(std::max(factorBox.center().x() - width / 2, barEnd + 1),
+    const int left = std::min(std::max(m_factorBox.center().x() - width / 2, barEnd + 1),
                               numeratorEdit->x() - 1 - width);
-    extensionFactorLabel->setGeometry(left, factorBox.y(), width, factorBox.height());
+    extensionFactorLabel->setGeometry(left, m_factorBox.y(), width, m_factorBox.height());
 }
 
 void ReduceExtendWindow::onNewTask() {
@@ -118,7 +118,7 @@ void ReduceExtendWindow::onNewTask() {
 void ReduceExtendWindow::onCheck() {
     newTaskButton->show();
     checkButton->hide();
-    const bool reducing = mode == Mode::Reduce;
+    const bool reducing = m_mode == Mode::Reduce;
     // A reduction is judged against the lowest terms, which the task keeps.
     if (reducing)
         reduceextend::reduceToLowestTerms(task);
@@ -130,7 +130,7 @@ void ReduceExtendWindow::onCheck() {
                                          factorEdit->text(), task)
             : reduceextend::extendedRight(numeratorEdit->text(), denominatorEdit->text(), task);
     // The line repeats the fraction as shown.
-    session.judge(verdictLabel, reducing ? ScoreRow::Reducing : ScoreRow::Extending, right, [&] {
+    m_session.judge(verdictLabel, reducing ? ScoreRow::Reducing : ScoreRow::Extending, right, [&] {
         return reducing ? reduceextend::reducingLine(shownNumeratorLabel->text(),
                                                      shownDenominatorLabel->text(),
                                                      numeratorEdit->text(), denominatorEdit->text(),

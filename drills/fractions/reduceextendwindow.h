@@ -47,7 +47,7 @@ private:
     // four-digit factor.
     void showFactor();
 
-    QRect factorBox;
-    reduceextend::Mode mode = reduceextend::Mode::Reduce;
-    Session& session;
+    QRect m_factorBox;
+    reduceextend::Mode m_mode = reduceextend::Mode::Reduce;
+    Session& m_session;
 };

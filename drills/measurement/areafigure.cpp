@@ -22,8 +22,8 @@ QString captionOf(FigureKind kind) {
 }
 
 QRect boxPixels(Box box) {
-    return QRect(QPoint(lineX(box.column), lineY(box.row)),
-                 QPoint(lineX(box.column + 1), lineY(box.row + 1)));
+    return {QPoint(lineX(box.column), lineY(box.row)),
+            QPoint(lineX(box.column + 1), lineY(box.row + 1))};
 }
 
 Staircase drawStaircase() {

@@ -17,7 +17,8 @@ QString hint() {
 
 } // namespace
 
-AreaWindow::AreaWindow(Session& session, QWidget* parent) : ModalWindow(parent), session(session) {
+AreaWindow::AreaWindow(Session& session, QWidget* parent)
+    : ModalWindow(parent), m_session(session) {
     setupUi(this);
     onClick(newTaskButton, [this] { onNewTask(); });
     onClick(checkButton, [this] { onCheck(); });
@@ -29,8 +30,8 @@ AreaWindow::AreaWindow(Session& session, QWidget* parent) : ModalWindow(parent),
 }
 
 void AreaWindow::setUpFigure(areafigure::FigureKind kind) {
-    figure = kind;
-    setWindowTitle(areafigure::captionOf(figure));
+    m_figure = kind;
+    setWindowTitle(areafigure::captionOf(m_figure));
 }
 
 void AreaWindow::drawPaper() {
@@ -67,13 +68,13 @@ void AreaWindow::onNewTask() {
     correctionLabel->clear();
     answerEdit->clear();
     area = 1;
-    session.countTask(ScoreRow::Area);
+    m_session.countTask(ScoreRow::Area);
     drawPaper();
 
     PaintCanvas& canvas = paperImage->canvas();
     canvas.pen.color = Green;
     canvas.brush.color = Green;
-    switch (figure) {
+    switch (m_figure) {
     case areafigure::FigureKind::Staircase: {
         const auto boxes = areafigure::staircaseBoxes(areafigure::drawStaircase());
         for (const areafigure::Box& box : boxes) {
@@ -100,7 +101,7 @@ void AreaWindow::onCheck() {
     const bool right = areafigure::isRightArea(area, answerEdit->text());
     if (!right)
         correctionLabel->setText(areafigure::correction(area));
-    session.judge(verdictLabel, ScoreRow::Area, right);
+    m_session.judge(verdictLabel, ScoreRow::Area, right);
     newTaskButton->show();
     checkButton->hide();
 }

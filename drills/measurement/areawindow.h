@@ -37,7 +37,7 @@ private:
 
     // The figure "Neu" draws; the staircase until a set-up chooses, as the
     // layout's caption says.
-    areafigure::FigureKind figure = areafigure::FigureKind::Staircase;
+    areafigure::FigureKind m_figure = areafigure::FigureKind::Staircase;
 
-    Session& session;
+    Session& m_session;
 };

@@ -6,6 +6,7 @@
 #include "runtime/random.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 
@@ -34,8 +35,8 @@ Decimal normalised(bool negative, std::string digits, long long exponent) {
 
 // Power of ten of each unit's size in the smallest unit of its family
 // (mm² or mm³), unit index 1 first.
-constexpr int AreaSize[] = {12, 10, 8, 6, 4, 2, 0};
-constexpr int VolumeSize[] = {18, 9, 6, 3, 0};
+constexpr std::array AreaSize = {12, 10, 8, 6, 4, 2, 0};
+constexpr std::array VolumeSize = {18, 9, 6, 3, 0};
 
 int sizeExponent(Family family, int index) {
     return family == Family::Area ? AreaSize[index - 1] : VolumeSize[index - 1];
@@ -47,9 +48,9 @@ Decimal Decimal::of(long long mantissa, long long exponent) {
     const bool negative = mantissa < 0;
     const unsigned long long magnitude =
         negative ? 0ULL - static_cast<unsigned long long>(mantissa) : mantissa;
-    char digits[24];
-    const auto written = std::to_chars(digits, digits + sizeof digits, magnitude);
-    return normalised(negative, std::string(digits, written.ptr), exponent);
+    std::array<char, 24> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    return normalised(negative, std::string(digits.data(), written.ptr), exponent);
 }
 
 namespace {
@@ -78,7 +79,7 @@ QString format(const Decimal& number, QChar separator) {
     const QString digits = QString::fromStdString(number.digits);
     if (number.exponent >= 0)
         return text + digits + QString(static_cast<qsizetype>(number.exponent), u'0');
-    const qsizetype fraction = static_cast<qsizetype>(-number.exponent);
+    const auto fraction = static_cast<qsizetype>(-number.exponent);
     if (fraction >= digits.size())
         return text + QStringLiteral("0") + separator + QString(fraction - digits.size(), u'0') +
                digits;
@@ -100,11 +101,13 @@ int unitCount(Family family) {
 
 QString givenLabel(Family family, int index) {
     if (family == Family::Area) {
-        static const char16_t* const area[] = {u"km²", u"ha", u"a", u"m²", u"dm²", u"cm²", u"mm²"};
-        return QString::fromUtf16(area[index - 1]);
+        static constexpr std::array<const char16_t*, 7> Area = {u"km²", u"ha",  u"a",  u"m²",
+                                                                u"dm²", u"cm²", u"mm²"};
+        return QString::fromUtf16(Area[index - 1]);
     }
-    static const char16_t* const volume[] = {u"km³", u"m³", u"dm3", u"cm³", u"mm³"};
-    return QString::fromUtf16(volume[index - 1]);
+    static constexpr std::array<const char16_t*, 5> Volume = {u"km³", u"m³", u"dm3", u"cm³",
+                                                              u"mm³"};
+    return QString::fromUtf16(Volume[index - 1]);
 }
 
 QString targetLabel(Family family, int index) {

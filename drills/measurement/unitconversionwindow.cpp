@@ -5,7 +5,7 @@
 #include "runtime/random.h"
 
 UnitConversionWindow::UnitConversionWindow(Session& session, QWidget* parent)
-    : ModalWindow(parent), session(session) {
+    : ModalWindow(parent), m_session(session) {
     setupUi(this);
     onClick(newTaskButton, [this] { onNewTask(); });
     onClick(checkButton, [this] { onCheck(); });
@@ -17,8 +17,8 @@ UnitConversionWindow::UnitConversionWindow(Session& session, QWidget* parent)
 }
 
 void UnitConversionWindow::setUpConversion(unitconversion::Family units) {
-    family = units;
-    setWindowTitle(unitconversion::captionOf(family));
+    m_family = units;
+    setWindowTitle(unitconversion::captionOf(m_family));
     newTaskButton->show();
     checkButton->hide();
 }
@@ -30,13 +30,13 @@ void UnitConversionWindow::onNewTask() {
     checkButton->show();
     newTaskButton->hide();
     answerEdit->clear();
-    const Task task = drawTask(family);
+    const Task task = drawTask(m_family);
     givenNumberLabel->setText(format(task.shown));
-    givenUnitLabel->setText(givenLabel(family, task.given));
-    targetUnitLabel->setText(targetLabel(family, task.target));
+    givenUnitLabel->setText(givenLabel(m_family, task.given));
+    targetUnitLabel->setText(targetLabel(m_family, task.target));
     expected = task.expected;
     // Both families count in the one row "Umrechnungen".
-    session.countTask(ScoreRow::UnitConversion);
+    m_session.countTask(ScoreRow::UnitConversion);
     answerEdit->setFocus();
 }
 
@@ -48,7 +48,7 @@ void UnitConversionWindow::onCheck() {
     // as shown beneath the verdict.
     if (!right)
         correctionLabel->setText(correction(expected, targetUnitLabel->text()));
-    session.judge(verdictLabel, ScoreRow::UnitConversion, right, [this] {
+    m_session.judge(verdictLabel, ScoreRow::UnitConversion, right, [this] {
         return errorLine(givenNumberLabel->text(), givenUnitLabel->text(), answerEdit->text(),
                          targetUnitLabel->text(), correctionLabel->text());
     });

@@ -28,7 +28,7 @@ public:
 
 private:
     // The family the window drills; the layout's caption names neither.
-    unitconversion::Family family = unitconversion::Family::Volume;
+    unitconversion::Family m_family = unitconversion::Family::Volume;
 
-    Session& session;
+    Session& m_session;
 };

@@ -43,8 +43,8 @@ void WrittenSheetWindow::setUpSubtraction() {
 }
 
 void WrittenSheetWindow::setUpSheet(Mode work) {
-    mode = work;
-    const bool division = mode == Mode::Division;
+    m_mode = work;
+    const bool division = m_mode == Mode::Division;
     setWindowTitle(division ? QStringLiteral("Division mit Dezimalzahlen")
                             : QStringLiteral("Schriftliches Rechnen - Geschicktes Subtrahieren"));
     sheetGrid->setColumnCount(division ? 20 : 16);
@@ -79,8 +79,8 @@ QStringList WrittenSheetWindow::rowTexts(int row) const {
 }
 
 void WrittenSheetWindow::onShowSolution() {
-    const QString solution = mode == Mode::Division ? formatRealWithPoint(division.quotient)
-                                                    : formatInt(subtraction.difference());
+    const QString solution = m_mode == Mode::Division ? formatRealWithPoint(m_division.quotient)
+                                                      : formatInt(m_subtraction.difference());
     solutionLabel->setText(QStringLiteral("Lösung: ") + solution);
     solutionPanel->show();
 }
@@ -88,7 +88,7 @@ void WrittenSheetWindow::onShowSolution() {
 void WrittenSheetWindow::onCheck() {
     newTaskButton->show();
     sheetGrid->finishEditing();
-    if (mode == Mode::Division)
+    if (m_mode == Mode::Division)
         checkDivision();
     else
         checkSubtraction();
@@ -98,7 +98,7 @@ void WrittenSheetWindow::onNewTask() {
     checkButton->show();
     newTaskButton->hide();
     sheetGrid->finishEditing();
-    if (mode == Mode::Division)
+    if (m_mode == Mode::Division)
         newDivisionTask();
     else
         newSubtractionTask();
@@ -110,15 +110,15 @@ void WrittenSheetWindow::newDivisionTask() {
     verdictLabel->setText(QString());
     solutionPanel->hide();
     clearSheet();
-    division = decimaldivision::drawTask();
-    const QStringList cells = decimaldivision::taskCells(division.dividend, division.divisor);
+    m_division = decimaldivision::drawTask();
+    const QStringList cells = decimaldivision::taskCells(m_division.dividend, m_division.divisor);
     for (int c = 0; c < cells.size(); ++c)
         sheetGrid->setCellText(c, 0, cells[c]);
     sheetGrid->setFixedRows(1);
 }
 
 void WrittenSheetWindow::checkDivision() {
-    const decimaldivision::Check result = decimaldivision::check(rowTexts(1), division);
+    const decimaldivision::Check result = decimaldivision::check(rowTexts(1), m_division);
     instructionLabel->setText(result.quotientVerdict);
     verdictLabel->setText(result.shiftVerdict);
     expectedDividendLabel->setText(result.expectedDividend);
@@ -150,10 +150,10 @@ void WrittenSheetWindow::newSubtractionTask() {
     // Column 6 stays empty between the numbers and the row names.
     writeWord(QStringLiteral("Uebertrag"), 6, 3);
     writeWord(QStringLiteral("Ergebnis"), 6, 4);
-    subtraction = multiplesubtraction::drawTask();
-    writeNumber(0, subtraction.minuend);
-    writeNumber(1, subtraction.firstSubtrahend);
-    writeNumber(2, subtraction.secondSubtrahend);
+    m_subtraction = multiplesubtraction::drawTask();
+    writeNumber(0, m_subtraction.minuend);
+    writeNumber(1, m_subtraction.firstSubtrahend);
+    writeNumber(2, m_subtraction.secondSubtrahend);
     sheetGrid->setFixedRows(3);
 }
 
@@ -162,7 +162,7 @@ void WrittenSheetWindow::newSubtractionTask() {
 // which digits were wrong.
 void WrittenSheetWindow::checkSubtraction() {
     const QStringList resultRow = rowTexts(4);
-    const int difference = subtraction.difference();
+    const int difference = m_subtraction.difference();
     verdictLabel->setText(multiplesubtraction::digitErrors(resultRow, difference));
     const double written = multiplesubtraction::resultValue(resultRow);
     if (!verdictLabel->text().isEmpty())

@@ -54,9 +54,9 @@ private:
     void writeNumber(int row, int value);
 
     // The division until a set-up chooses, as the layout's caption says.
-    Mode mode = Mode::Division;
+    Mode m_mode = Mode::Division;
     // The current tasks of both kinds; they stay while the window lives, so
     // "Lösung" still knows the task after the window was closed and reopened.
-    decimaldivision::Task division;
-    multiplesubtraction::Task subtraction;
+    decimaldivision::Task m_division;
+    multiplesubtraction::Task m_subtraction;
 };

@@ -282,7 +282,7 @@ class TestPupil : public QObject {
                     << QStringLiteral("%1: row %2 judged more often than set").arg(where).arg(j);
         }
         int wrong = 0;
-        for (const ScoreRowEntry& entry : scoreRows)
+        for (const ScoreRowEntry& entry : ScoreRows)
             if (entry.logsWrongAnswers()) {
                 const auto j = scoreRowIndex(entry.row) + 1;
                 wrong += now.counts[3][j] - m_last.counts[3][j];

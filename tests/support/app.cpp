@@ -218,7 +218,7 @@ void restoreStartLevel() {
 
 int score(int column, int row) {
     if (column < 1 || column > ScoreModel::CountedColumns || row < 1 ||
-        row > static_cast<int>(scoreRows.size()))
+        row > static_cast<int>(ScoreRows.size()))
         qFatal("cell %d,%d of the score table holds no count", column, row);
     return support::windows().session.scores().count(ScoreRow(row - 1), ScoreColumn(column - 1));
 }
