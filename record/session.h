@@ -20,8 +20,11 @@ public:
     Session();
     Q_DISABLE_COPY_MOVE(Session)
 
+    // The level every session starts with, until the pupil confirms another.
+    static constexpr int StartLevel = 50;
+
     // The difficulty level, one of 20, 50, 100, 500, 1000; the drills read it
-    // whenever they make a task. It is 50 until the pupil confirms another.
+    // whenever they make a task.
     int level() const { return m_level; }
     void setLevel(int level) { m_level = level; }
 
@@ -50,7 +53,7 @@ public:
     QTextDocument& errorList() { return m_errorList; }
 
 private:
-    int m_level = 50;
+    int m_level = StartLevel;
     ScoreModel m_scores;
     QTextDocument m_errorList;
 };

@@ -54,9 +54,10 @@ void seedRandomFromClock() {
 
 namespace randomscript {
 
-void push(const std::vector<int>& draws) {
+void set(const std::vector<int>& draws) {
+    clear();
     recording() = true;
-    script().insert(script().end(), draws.begin(), draws.end());
+    script().assign(draws.begin(), draws.end());
 }
 
 void clear() {

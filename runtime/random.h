@@ -14,10 +14,12 @@ void seedRandomFromClock();
 
 namespace randomscript {
 
-// Queues draws for tests: while the queue is not empty, randomBelow(n) returns its
+// Scripts draws for tests: replaces what was queued and what was recorded
+// with these draws. While the queue is not empty, randomBelow(n) returns its
 // next value instead of drawing (taken modulo n, so a script never yields a
 // number outside the range the caller asked for). seedRandomFromClock() leaves it alone.
-void push(const std::vector<int>& draws);
+void set(const std::vector<int>& draws);
+// Empties the queue and the record of requested ranges.
 void clear();
 int remaining();
 

@@ -16,12 +16,6 @@ using cleveraddition::Numbers;
 
 namespace {
 
-// The draws the next calls of randomBelow() return, in order.
-void script(const QList<int>& draws) {
-    randomscript::clear();
-    randomscript::push(std::vector<int>(draws.begin(), draws.end()));
-}
-
 QList<int> asList(const Numbers& values) {
     return {values.begin(), values.end()};
 }
@@ -53,7 +47,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(QList<int>, draws);
         QFETCH(QList<int>, numbers);
-        script(draws);
+        randomscript::set({draws.begin(), draws.end()});
         QCOMPARE(asList(cleveraddition::drawNumbers(level)), numbers);
         QCOMPARE(randomscript::remaining(), 0);
     }
@@ -109,7 +103,7 @@ private slots:
         QFETCH(QList<int>, draws);
         QFETCH(QList<int>, dealt);
         Numbers numbers{13, 7, 11, 9, 19};
-        script(draws);
+        randomscript::set({draws.begin(), draws.end()});
         QList<int> seen;
         for (int i = 0; i < 5; ++i)
             seen << cleveraddition::takeUndealt(numbers);

@@ -19,16 +19,6 @@ using boardtasks::Task;
 Q_DECLARE_METATYPE(Task)
 Q_DECLARE_METATYPE(boardtools::RadioTool)
 
-namespace {
-
-// The draws the next calls of randomBelow() return, in order.
-void script(const std::vector<int>& draws) {
-    randomscript::clear();
-    randomscript::push(draws);
-}
-
-} // namespace
-
 class TestBoardGeometry : public QObject {
     Q_OBJECT
 private slots:
@@ -160,7 +150,7 @@ private slots:
     void rightAndStraightAnglesForEveryDirection() {
         for (int angleCase : {2, 3}) {
             for (int first = 0; first < 360; ++first) {
-                script({angleCase, first, 0});
+                randomscript::set({angleCase, first, 0});
                 const boardtasks::AngleTask task = boardtasks::makeAngleTask();
                 const int degrees =
                     angles::degreesBetween(task.firstDirection, task.secondDirection);
@@ -173,7 +163,7 @@ private slots:
     }
 
     void angleTask() {
-        script({0, 10, 100});
+        randomscript::set({0, 10, 100});
         const boardtasks::AngleTask task = boardtasks::makeAngleTask();
         QCOMPARE(randomscript::requested(), std::vector<int>({5, 360, 360}));
         QCOMPARE(task.angleCase, 0);
@@ -184,7 +174,7 @@ private slots:
         // 200 * (cos 100°, sin 100°) = (-34.73, 196.96)
         QCOMPARE(task.secondRayEnd, QPoint(265, 103));
 
-        script({3, 359, 7});
+        randomscript::set({3, 359, 7});
         const boardtasks::AngleTask straight = boardtasks::makeAngleTask();
         QCOMPARE(straight.secondDirection, angles::radiansOf(359) + std::numbers::pi);
         QCOMPARE(straight.secondRayEnd, QPoint(100, 297));
@@ -326,14 +316,14 @@ private slots:
     }
 
     void randomSetUps() {
-        script({199, 199, 199, 199, 499, 49});
+        randomscript::set({199, 199, 199, 199, 499, 49});
         const boardtasks::Triangle far = boardtasks::makeTriangle();
         QCOMPARE(randomscript::requested(), std::vector<int>({200, 200, 200, 200, 500, 50}));
         QCOMPARE(far.a, QPoint(299, 349));
         QCOMPARE(far.b, QPoint(599, 349));
         QCOMPARE(far.c, QPoint(599, 149));
 
-        script({1, 10, 20, 30, 40, 50, 60});
+        randomscript::set({1, 10, 20, 30, 40, 50, 60});
         const boardtasks::LineTask line = boardtasks::makeLineTask();
         QCOMPARE(randomscript::requested(), std::vector<int>({2, 200, 500, 100, 500, 100, 500}));
         QVERIFY(line.parallel);
@@ -341,13 +331,13 @@ private slots:
         QCOMPARE(line.lineTo, QPoint(630, 40));
         QCOMPARE(line.pointA, QPoint(550, 60));
 
-        script({5, 2, 4});
+        randomscript::set({5, 2, 4});
         const boardtasks::CuboidTask largest = boardtasks::makeCuboidTask();
         QCOMPARE(randomscript::requested(), std::vector<int>({6, 3, 5}));
         QCOMPARE(largest.width, 8);
         QCOMPARE(largest.depth, 6);
         QCOMPARE(largest.height, 5);
-        script({0, 0, 0});
+        randomscript::set({0, 0, 0});
         const boardtasks::CuboidTask smallest = boardtasks::makeCuboidTask();
         QCOMPARE(smallest.width, 3);
         QCOMPARE(smallest.depth, 2);

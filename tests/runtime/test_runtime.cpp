@@ -195,8 +195,7 @@ private slots:
         }
         for (bool s : seen)
             QVERIFY(s);
-        randomscript::clear();
-        randomscript::push({3, 12, -1});
+        randomscript::set({3, 12, -1});
         seedRandomFromClock();
         QCOMPARE(randomBelow(10), 3);
         QCOMPARE(randomBelow(10), 2); // taken modulo the range

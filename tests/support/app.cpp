@@ -212,7 +212,7 @@ bool chooseDifficulty(int level) {
 }
 
 void restoreStartLevel() {
-    if (windows().session.level() != startLevel && !chooseDifficulty(startLevel))
+    if (windows().session.level() != Session::StartLevel && !chooseDifficulty(Session::StartLevel))
         QFAIL("the start level could not be chosen again");
 }
 
@@ -259,8 +259,7 @@ void script(const QList<int>& draws) {
 }
 
 void script(const std::vector<int>& draws) {
-    randomscript::clear();
-    randomscript::push(draws);
+    randomscript::set(draws);
 }
 
 void useGermanLocale() {

@@ -77,9 +77,6 @@ void typeInto(QWidget* edit, const QString& text);
 // when nothing has the focus.
 void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-// The level the program starts with.
-inline constexpr int startLevel = 50;
-
 // Chooses a difficulty level through the real dialog, as a pupil does;
 // returns false when the dialog did not open or has no such level.
 [[nodiscard]] bool chooseDifficulty(int level);

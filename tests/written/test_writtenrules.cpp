@@ -65,8 +65,7 @@ private slots:
         QFETCH(QString, quotient);
         QFETCH(QString, divisor);
         QFETCH(std::vector<int>, ranges);
-        randomscript::clear();
-        randomscript::push(draws);
+        randomscript::set(draws);
         const decimaldivision::Task task = decimaldivision::drawTask();
         QCOMPARE(formatRealWithPoint(task.quotient), quotient);
         QCOMPARE(formatRealWithPoint(task.divisor), divisor);
@@ -206,9 +205,8 @@ private slots:
     }
 
     void subtractionDraw() {
-        randomscript::clear();
         // 9999, 6331, 6331 leave no positive difference: drawn again
-        randomscript::push({0, 3332, 3332, 2346, 2001, 3641});
+        randomscript::set({0, 3332, 3332, 2346, 2001, 3641});
         const multiplesubtraction::Task task = multiplesubtraction::drawTask();
         QCOMPARE(task.minuend, 12345);
         QCOMPARE(task.firstSubtrahend, 5000);
