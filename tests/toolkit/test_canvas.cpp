@@ -1,29 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The canvas's pixel conventions, which the drawings of the drills rely on.
+// The canvas's pixel conventions, which the drawings of the drills rely on,
+// checked on plain images: the rasteriser needs no widget and no display.
 
-#include "toolkit/paintsurface.h"
+#include "toolkit/paintcanvas.h"
 
 #include <QSet>
 #include <QTest>
 #include <cstdlib>
 
+namespace {
+
+// A canvas on a white image of its own.
+struct Drawing {
+    Drawing(int width, int height) : image(width, height, QImage::Format_ARGB32_Premultiplied) {
+        image.fill(Qt::white);
+    }
+    Q_DISABLE_COPY_MOVE(Drawing)
+
+    QImage image;
+    PaintCanvas canvas{{[this]() -> QImage& { return image; }, [] { return QFont(); }, [] {}}};
+};
+
+QString row(Drawing& image, int y, int from, int to) {
+    QString s;
+    for (int x = from; x <= to; ++x)
+        s += image.canvas.pixel(x, y) == QColor(Qt::black) ? u'#' : u'.';
+    return s;
+}
+
+} // namespace
+
 class TestCanvas : public QObject {
     Q_OBJECT
 
-    static QString row(PaintSurface& image, int y, int from, int to) {
-        QString s;
-        for (int x = from; x <= to; ++x)
-            s += image.canvas().pixel(x, y) == QColor(Qt::black) ? u'#' : u'.';
-        return s;
-    }
-
 private slots:
     void lineLeavesOutItsLastPixel() {
-        PaintSurface image;
-        image.resize(20, 10);
-        image.canvas().line(2, 3, 8, 3);
+        Drawing image(20, 10);
+        image.canvas.line(2, 3, 8, 3);
         QCOMPARE(row(image, 3, 0, 10), QStringLiteral("..######..."));
-        image.canvas().line(5, 5, 5, 5);
+        image.canvas.line(5, 5, 5, 5);
         QCOMPARE(row(image, 5, 0, 10), QStringLiteral("..........."));
     }
 
@@ -44,17 +59,16 @@ private slots:
     }
     void lineInEveryDirection() {
         QFETCH(QPoint, step);
-        PaintSurface image;
-        image.resize(21, 21);
+        Drawing image(21, 21);
         const QPoint a(10, 10);
         const QPoint b = a + 6 * step;
-        image.canvas().line(a.x(), a.y(), b.x(), b.y());
+        image.canvas.line(a.x(), a.y(), b.x(), b.y());
         for (int y = 0; y < 21; ++y)
             for (int x = 0; x < 21; ++x) {
                 bool onLine = false;
                 for (int k = 0; k < 6; ++k)
                     onLine = onLine || QPoint(x, y) == a + k * step;
-                QVERIFY2(image.canvas().pixel(x, y) ==
+                QVERIFY2(image.canvas.pixel(x, y) ==
                              (onLine ? QColor(Qt::black) : QColor(Qt::white)),
                          qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
             }
@@ -75,16 +89,15 @@ private slots:
         QFETCH(QPoint, a);
         QFETCH(QPoint, b);
         const auto painted = [](QPoint from, QPoint to, bool asPolygon) {
-            PaintSurface image;
-            image.resize(30, 30);
+            Drawing image(30, 30);
             if (asPolygon)
-                image.canvas().polygon(QPolygon({from, to}));
+                image.canvas.polygon(QPolygon({from, to}));
             else
-                image.canvas().line(from.x(), from.y(), to.x(), to.y());
+                image.canvas.line(from.x(), from.y(), to.x(), to.y());
             QSet<QPair<int, int>> pixels;
             for (int y = 0; y < 30; ++y)
                 for (int x = 0; x < 30; ++x)
-                    if (image.canvas().pixel(x, y) == QColor(Qt::black))
+                    if (image.canvas.pixel(x, y) == QColor(Qt::black))
                         pixels.insert({x, y});
             return pixels;
         };
@@ -101,9 +114,8 @@ private slots:
     }
 
     void rectangleCoversUpToButNotIncludingItsSecondCorner() {
-        PaintSurface image;
-        image.resize(20, 10);
-        PaintCanvas& canvas = image.canvas();
+        Drawing image(20, 10);
+        PaintCanvas& canvas = image.canvas;
         canvas.brush.color = QColor(0, 128, 0);
         canvas.rectangle(2, 2, 7, 6);
         QCOMPARE(row(image, 2, 0, 8), QStringLiteral("..#####.."));
@@ -115,62 +127,43 @@ private slots:
     }
 
     void dottedLineHasGaps() {
-        PaintSurface image;
-        image.resize(40, 10);
-        image.canvas().pen.style = PaintCanvas::PenStyle::Dot;
-        image.canvas().line(0, 4, 30, 4);
+        Drawing image(40, 10);
+        image.canvas.pen.style = PaintCanvas::PenStyle::Dot;
+        image.canvas.line(0, 4, 30, 4);
         const QString pixels = row(image, 4, 0, 29);
         QVERIFY(pixels.contains(u'#'));
         QVERIFY(pixels.contains(u'.'));
     }
 
     void wholeCircleWhenStartAndEndCoincide() {
-        PaintSurface image;
-        image.resize(120, 120);
-        image.canvas().arc(10, 10, 110, 110, 100, 60, 100, 60);
+        Drawing image(120, 120);
+        image.canvas.arc(10, 10, 110, 110, 100, 60, 100, 60);
         // left, right, top and bottom of the circle are all drawn
         int black = 0;
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 120; ++x)
-                black += image.canvas().pixel(x, y) == QColor(Qt::black);
+                black += image.canvas.pixel(x, y) == QColor(Qt::black);
         QVERIFY2(black > 250, qPrintable(QString::number(black)));
-        QCOMPARE(image.canvas().pixel(60, 60), QColor(Qt::white));
+        QCOMPARE(image.canvas.pixel(60, 60), QColor(Qt::white));
     }
 
     void arcRunsAnticlockwiseOnScreen() {
-        PaintSurface image;
-        image.resize(120, 120);
+        Drawing image(120, 120);
         // from the right (east) anticlockwise to the top (north): the
         // upper-right quarter only
-        image.canvas().arc(10, 10, 110, 110, 110, 60, 60, 10);
+        image.canvas.arc(10, 10, 110, 110, 110, 60, 60, 10);
         auto blackIn = [&](int x0, int y0, int x1, int y1) {
             int n = 0;
             for (int y = y0; y < y1; ++y)
                 for (int x = x0; x < x1; ++x)
-                    n += image.canvas().pixel(x, y) == QColor(Qt::black);
+                    n += image.canvas.pixel(x, y) == QColor(Qt::black);
             return n;
         };
         QVERIFY(blackIn(62, 0, 120, 58) > 50);
         QCOMPARE(blackIn(0, 62, 58, 120), 0);
         QCOMPARE(blackIn(0, 0, 58, 58), 0);
     }
-
-    void transparentPartsAreNotShown() {
-        QWidget parent;
-        parent.resize(50, 50);
-        parent.setAutoFillBackground(true);
-        QPalette palette;
-        palette.setColor(QPalette::Window, Qt::red);
-        parent.setPalette(palette);
-        PaintSurface image(&parent);
-        image.resize(50, 50);
-        image.canvas().fill(Qt::transparent);
-        image.canvas().line(0, 10, 50, 10);
-        const QImage shown = parent.grab().toImage();
-        QCOMPARE(QColor(shown.pixel(5, 5)), QColor(Qt::red));
-        QCOMPARE(QColor(shown.pixel(5, 10)), QColor(Qt::black));
-    }
 };
 
-QTEST_MAIN(TestCanvas)
+QTEST_GUILESS_MAIN(TestCanvas)
 #include "test_canvas.moc"

@@ -3,11 +3,12 @@
 // code reaches them through a plain QLabel or QTableWidget pointer, as generic
 // Qt code (a loop over a window's labels, Qt's own item views) does; the grid
 // shows a model as it changes; a window's Enter and Escape press the buttons
-// its layout gives those roles.
+// its layout gives those roles; the image control shows what its canvas draws.
 
 #include "toolkit/autosizelabel.h"
 #include "toolkit/fixedcellgrid.h"
 #include "toolkit/modalwindow.h"
+#include "toolkit/paintsurface.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -280,6 +281,32 @@ private slots:
         QCOMPARE(window.cancelClicks, cancelClicks);
         QCOMPARE(window.otherClicks, 0);
         QVERIFY(window.isVisible());
+    }
+
+    // The image control's canvas draws on the control's bitmap, which grows
+    // with the control and keeps what was drawn; where the bitmap is
+    // transparent, what lies beneath the control shows through.
+    void surfaceShowsItsCanvas() {
+        QWidget parent;
+        parent.resize(50, 50);
+        parent.setAutoFillBackground(true);
+        QPalette palette;
+        palette.setColor(QPalette::Window, Qt::red);
+        parent.setPalette(palette);
+        PaintSurface image(&parent);
+        image.resize(30, 20);
+        image.canvas().fill(Qt::transparent);
+        image.canvas().line(0, 10, 30, 10);
+        const QImage shown = parent.grab().toImage();
+        QCOMPARE(QColor(shown.pixel(5, 5)), QColor(Qt::red));
+        QCOMPARE(QColor(shown.pixel(5, 10)), QColor(Qt::black));
+        QCOMPARE(QColor(shown.pixel(40, 10)), QColor(Qt::red));
+
+        image.resize(50, 50);
+        image.canvas().line(0, 40, 50, 40);
+        QCOMPARE(image.canvas().pixel(29, 10), QColor(Qt::black));
+        QCOMPARE(image.canvas().pixel(45, 40), QColor(Qt::black));
+        QCOMPARE(QColor(parent.grab().toImage().pixel(45, 40)), QColor(Qt::black));
     }
 };
 
