@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A screen reader's tour of the trainer (scripts/a11y_tour.py), through the
-# accessibility (AT-SPI) bus on a private X server: every window the menu
-# opens, read by role, name, table headers and the showing state, and a few
-# tasks solved. It runs on a German desktop (LANG=de_DE.UTF-8), or on the one
-# named in A11Y_LANG (e.g. C.UTF-8); A11Y_ONLY="Winkel Division" visits only
-# the windows named. scripts/test.sh runs it after the tests.
+# A screen reader's tour of the trainer (scripts/a11y_tour.py, its parts in
+# scripts/a11ytour/), through the accessibility (AT-SPI) bus on a private X
+# server: every window the menu opens, read by role, name, table headers and
+# the showing state, and a few tasks solved. It runs on a German desktop
+# (LANG=de_DE.UTF-8), or on the one named in A11Y_LANG (e.g. C.UTF-8);
+# A11Y_ONLY="Winkel Division" visits only the windows named. scripts/test.sh
+# runs it after the tests.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
