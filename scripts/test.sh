@@ -15,9 +15,9 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# The report's tests start a print server of their own: cupsd (cups-daemon),
-# lpadmin and cupsreject (cups-client), and CUPS's pdftopdf filter
-# (cups-filters-core-drivers) for a queue that writes PDF files.
+# The report's print tests start a print server of their own: cupsd
+# (cups-daemon), lpadmin and cupsreject (cups-client), and CUPS's pdftopdf
+# filter (cups-filters-core-drivers) for a queue that writes PDF files.
 # The window tests run once more under a headless weston, on Qt's Wayland
 # platform (qt6-wayland).
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" "${A11Y_PACKAGES[@]}" desktop-file-utils appstream

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-over of the report to the platform's print system, on its own:
 // what the pupil is told when the system does not take the job. Printing
-// through a real print server is test_report's (Linux).
+// through a real print server is test_reportprinting's (Linux).
 
 #include "record/printsystem.h"
 #include "record/report.h"

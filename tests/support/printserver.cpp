@@ -128,18 +128,25 @@ QString schedulerConfiguration(const QString& socket) {
         .arg(socket);
 }
 
+// The folder for the socket, whose path may be at most 108 bytes long: it lies
+// in /tmp, not in a temporary folder that TMPDIR may put deep in a checkout.
+std::unique_ptr<QTemporaryDir> socketFolder() {
+    return std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/zifferion-cups-XXXXXX"));
+}
+
+// Every libcups call of this program, Qt's print dialog included, goes to the
+// socket in the folder, and to nothing else even when no scheduler listens
+// there.
+void pointCupsAt(const QTemporaryDir& folder) {
+    qputenv("CUPS_SERVER", QFile::encodeName(folder.filePath(QStringLiteral("cups.sock"))));
+}
+
 } // namespace
 
-// The server's folder holds its socket, whose path may be at most 108 bytes
-// long: it lies in /tmp, not in a temporary folder that TMPDIR may put deep in
-// a checkout.
-PrintServer::PrintServer()
-    : m_folder(std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/zifferion-cups-XXXXXX"))) {
-    const QString socket = m_folder->filePath(QStringLiteral("cups.sock"));
-    // Before anything else: every libcups call of this program, Qt's print
-    // dialog included, goes to this socket, and to nothing else even when no
-    // scheduler can be started.
-    qputenv("CUPS_SERVER", QFile::encodeName(socket));
+PrintServer::PrintServer() : m_folder(socketFolder()) {
+    // Before anything else, so that not even a failed start reaches another
+    // print system.
+    pointCupsAt(*m_folder);
     m_cupsdPath = findTool(QStringLiteral("cupsd"));
     m_installed = !m_cupsdPath.isEmpty();
     if (!m_installed) {
@@ -161,6 +168,10 @@ PrintServer::~PrintServer() {
             m_cupsd.waitForFinished(10000);
         }
     }
+}
+
+NoPrintServer::NoPrintServer() : m_folder(socketFolder()) {
+    pointCupsAt(*m_folder);
 }
 
 bool PrintServer::running() const {

@@ -3,7 +3,8 @@
 
 // A print server of the test's own: cupsd with its own configuration, spool,
 // logs and socket in a temporary folder under /tmp, reached through
-// CUPS_SERVER. The machine's print system is never asked or changed.
+// CUPS_SERVER; or no print server at all. The machine's print system is never
+// asked or changed.
 
 #include <QProcess>
 #include <QString>
@@ -53,6 +54,19 @@ private:
     bool m_ready = false;
     QString m_failure;
     QString m_cupsdPath;
+};
+
+// No print server at all, for tests that print only to files: every libcups
+// call of this program, Qt's print dialog included, goes to a socket in a
+// temporary folder under /tmp where nothing listens, so the dialog offers no
+// printer, only printing into a file. Create it before anything asks for
+// printers.
+class NoPrintServer {
+public:
+    NoPrintServer();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
 };
 
 } // namespace support
