@@ -32,6 +32,13 @@ from a11ytour.windows import (board, brackets, difficulty, error_list, score_tab
                               signed_drill, typed_drill)
 
 
+def known_by(step):
+    """The words a step of the tour is chosen by: its name and the texts it
+    names (window titles, menu items), not where its code happens to live."""
+    texts = [value for value in step.__code__.co_consts if isinstance(value, str)]
+    return " ".join([step.__name__, *texts])
+
+
 def main():
     app = wait_for("Programm zifferion auf dem Barrierefreiheits-Bus", application)
     # The tour reads without a main loop, so no event would bring a kept copy
@@ -82,8 +89,7 @@ def main():
     ]
     only = sys.argv[1:]
     for step in steps:
-        if only and not any(word in repr(step.__code__.co_consts) + step.__name__
-                            for word in only):
+        if only and not any(word in known_by(step) for word in only):
             continue
         try:
             step()
