@@ -68,6 +68,22 @@ for entry in json.load(open(commands)):
         print(os.path.join(root, path))
 EOF
 )
+# The checks read each source as it stands, without the Qt headers the build
+# compiles ahead (CMakeLists.txt): clang's tools cannot read GCC's compiled
+# headers, and a source must name every header it needs itself. Their compile
+# commands are the build's, less those two options.
+database="$log/database"
+if [ -f "$build/compile_commands.json" ]; then
+    mkdir -p "$database"
+    python3 - "$build/compile_commands.json" "$database/compile_commands.json" <<'EOF'
+import json, re, sys
+commands = json.load(open(sys.argv[1]))
+for entry in commands:
+    entry["command"] = re.sub(r" -Winvalid-pch -include \S+/cmake_pch\.hxx", "", entry["command"])
+json.dump(commands, open(sys.argv[2], "w"), indent=1)
+EOF
+fi
+
 # Their headers are looked at too: those in the folders the sources live in,
 # which each layer includes through a link in the build folder
 # (cmake/layers.cmake), so a header's path may run through either.
@@ -84,7 +100,7 @@ if selected clang-tidy; then
     # One clang-tidy run over all sources, spread over the cores; the findings are
     # errors (.clang-tidy: WarningsAsErrors).
     status=0
-    run-clang-tidy -quiet -p "$build" -j "$jobs" -header-filter="$header_filter" "${sources[@]}" \
+    run-clang-tidy -quiet -p "$database" -j "$jobs" -header-filter="$header_filter" "${sources[@]}" \
         >"$log/clang-tidy.all" 2>&1 || status=1
     # Keep the findings and the notes that explain them, not the progress lines.
     # run-clang-tidy always asks for colours; the log has none.
@@ -100,7 +116,7 @@ if selected clazy; then
     # Every finding fails the check, whatever the build's warning flags.
     status=0
     printf '%s\n' "${sources[@]}" |
-        xargs -P "$jobs" -n 8 clazy-standalone -p "$build/compile_commands.json" \
+        xargs -P "$jobs" -n 8 clazy-standalone -p "$database/compile_commands.json" \
             -checks=level0,level1,no-qproperty-without-notify -header-filter="$header_filter" \
             >"$log/clazy.all" 2>&1 || status=1
     grep -E '(error|warning|note):|\[-Wclazy-' "$log/clazy.all" >"$log/clazy" || true
@@ -115,7 +131,7 @@ if selected includes; then
     # standard library depends on mapping tables that lag behind Qt 6, so it is
     # not followed.
     status=0
-    iwyu_tool -p "$build" -j "$jobs" "${sources[@]}" -- -Xiwyu --no_fwd_decls \
+    iwyu_tool -p "$database" -j "$jobs" "${sources[@]}" -- -Xiwyu --no_fwd_decls \
         >"$log/includes.all" 2>&1 || true
     python3 - "$log/includes.all" "$ROOT" >"$log/includes" <<'EOF' || status=1
 import re, sys
