@@ -13,22 +13,6 @@
 
 namespace boardfixture {
 
-namespace {
-
-// What the screen holds of the board window: its backing store, once every
-// repaint still queued has reached it.
-QImage onScreen() {
-    auto* image =
-        dynamic_cast<QImage*>(support::windows().geometryBoard.backingStore()->paintDevice());
-    return image ? image->convertToFormat(QImage::Format_RGB32) : QImage();
-}
-
-QImage drawnWhole() {
-    return support::windows().geometryBoard.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
-
 QColor pixel(int x, int y) {
     return support::windows().geometryBoard.boardSurface->canvas().pixel(x, y);
 }
@@ -103,6 +87,18 @@ int inkPixels(const QImage& picture, const QColor& colour) {
         for (int x = 0; x < picture.width(); ++x)
             n += picture.pixelColor(x, y) == colour ? 1 : 0;
     return n;
+}
+
+// What the screen holds of the board window: its backing store, once every
+// repaint still queued has reached it.
+QImage onScreen() {
+    auto* image =
+        dynamic_cast<QImage*>(support::windows().geometryBoard.backingStore()->paintDevice());
+    return image ? image->convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+QImage drawnWhole() {
+    return support::windows().geometryBoard.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QImage seen() {

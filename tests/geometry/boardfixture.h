@@ -67,6 +67,12 @@ void angleAnswerRows();
 // How many pixels of the picture have the colour.
 int inkPixels(const QImage& picture, const QColor& colour);
 
+// What the screen holds of the board window: its backing store, in device
+// pixels (null where the platform keeps none).
+QImage onScreen();
+// The board window drawn whole, in device pixels.
+QImage drawnWhole();
+
 // The picture of the board window as the pupil sees it: on X and offscreen
 // what the screen holds, once the repaints still queued have reached it; a
 // Wayland client cannot read the screen, so there the window drawn whole.

@@ -4,6 +4,7 @@
 // answers' panel that stands in front of the board - is exactly the picture
 // of the window drawn whole.
 
+#include "tests/geometry/boardfixture.h"
 #include "tests/support/app.h"
 
 #include "geometry/geometryboardwindow.h"
@@ -17,21 +18,12 @@
 #include <QWindow>
 #include <functional>
 
+using boardfixture::drawnWhole;
+using boardfixture::onScreen;
+
 namespace {
 
 const QString On = QStringLiteral("&Geodreieck an");
-
-// What the screen holds for the board window: its backing store, device
-// pixels.
-QImage onScreen() {
-    auto* image =
-        dynamic_cast<QImage*>(support::windows().geometryBoard.backingStore()->paintDevice());
-    return image ? image->convertToFormat(QImage::Format_RGB32) : QImage();
-}
-
-QImage drawnWhole() {
-    return support::windows().geometryBoard.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 // The first device pixel where two pictures differ, for the failure message.
 QString firstDifference(const QImage& a, const QImage& b) {
